@@ -1,0 +1,40 @@
+# Quick start: `make run` and `make test`. Both install the Debian packages
+# that are missing (as root), configure and build first.
+
+JOBS ?= $(shell nproc)
+BUILD := build/dev
+
+.PHONY: deps configure build run test bench fuzz sanitize package clean
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset dev >/dev/null
+
+build: configure
+	@cmake --build --preset dev -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display: starting the window under xvfb-run."; \
+	  xvfb-run -a $(BUILD)/ui/section-calc; \
+	else \
+	  $(BUILD)/ui/section-calc; \
+	fi
+
+test: build
+	@ctest --preset dev -j $(JOBS)
+
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@scripts/bench.sh build/release
+
+clean:
+	rm -rf build

@@ -1,0 +1,94 @@
+#pragma once
+// The numeric rules of every section formula, and the faults that stop one.
+//
+// Every formula is evaluated in the x87 extended format (64-bit significand,
+// 15-bit exponent), each operation rounded to nearest with ties to even, in
+// exactly the order written; a value assigned to a quantity of the section
+// store is rounded to double. Invalid operation, division by zero and overflow
+// stop the calculation; underflow, denormals and inexact results pass.
+//
+// How the faults are found. Division is the only operation of the formulas
+// that can meet a zero divisor, so `Divide` tests the divisor before it
+// divides (0/0 is an invalid operation, x/0 with x != 0 a division by zero).
+// Overflow in the extended format itself cannot happen: every store quantity
+// is a finite double (below 2^1024), and the longest product of the formulas
+// has five such factors times small constants, below 2^5200 < 2^16384, the
+// extended limit; the largest quotient, a product of four divided by the
+// smallest subnormal double, stays below 2^(4*1024+1075). So the only overflow
+// is that of rounding to double, which `Store` tests. Nothing relies on the
+// processor's trap settings, and no flag is left set behind a calculation.
+
+#include <exception>
+#include <limits>
+
+namespace calc {
+
+using Ext = long double;
+
+static_assert(std::numeric_limits<Ext>::digits == 64,
+              "the formulas need the 80-bit extended format: a 64-bit significand");
+static_assert(std::numeric_limits<Ext>::max_exponent == 16384,
+              "the formulas need the 80-bit extended format: a 15-bit exponent");
+static_assert(std::numeric_limits<double>::is_iec559, "store quantities are IEEE doubles");
+
+// A fault of the arithmetic; what() is its fixed English message.
+class ArithmeticFault : public std::exception {};
+
+class DivisionByZero final : public ArithmeticFault {
+ public:
+  const char* what() const noexcept override { return "Floating point division by zero"; }
+};
+
+class InvalidOperation final : public ArithmeticFault {
+ public:
+  const char* what() const noexcept override { return "Invalid floating point operation"; }
+};
+
+class Overflow final : public ArithmeticFault {
+ public:
+  const char* what() const noexcept override { return "Floating point overflow"; }
+};
+
+// dividend / divisor, rounded to the extended format; throws
+// InvalidOperation for 0/0 and DivisionByZero for x/0 with x != 0.
+// A zero of either sign counts as zero.
+inline Ext Divide(Ext dividend, Ext divisor) {
+  if (divisor == 0) {
+    if (dividend == 0) throw InvalidOperation();
+    throw DivisionByZero();
+  }
+  return dividend / divisor;
+}
+
+// The value rounded to double as a store quantity holds it; throws Overflow
+// when the rounded value lies beyond the largest double. A NaN, which the
+// formulas cannot make (see above), would be an invalid operation.
+inline double Store(Ext value) {
+  if (value != value) throw InvalidOperation();
+  const double stored = static_cast<double>(value);
+  if (stored == std::numeric_limits<double>::infinity() ||
+      stored == -std::numeric_limits<double>::infinity())
+    throw Overflow();
+  return stored;
+}
+
+// Assigns a formula's value to a store quantity (rounding it to double, or
+// throwing Overflow with the quantity unchanged) and gives back the stored
+// value in the extended format, for the later steps to read:
+//   const Ext BW = Assign(store.BW, B11 + B2);
+inline Ext Assign(double& quantity, Ext value) {
+  quantity = Store(value);
+  return quantity;
+}
+
+// Puts the numeric rules in force on this thread: the x87 unit in extended
+// precision, round to nearest, every exception masked and every flag clear
+// (control word 0x037F); SSE likewise (MXCSR 0x1F80). Called at start-up and
+// after an arithmetic fault has been reported.
+void PutNumericRulesInForce();
+
+// True when the x87 unit rounds to the 64-bit significand and to nearest,
+// as the formulas need.
+bool NumericRulesInForce();
+
+}  // namespace calc

@@ -1,0 +1,53 @@
+#pragma once
+// The three section families. Each branch converts the texts of its input
+// boxes one at a time, in its fixed order, storing each value before it
+// converts the next, and then computes A, II and IT into the store. A failure
+// (a text that is not a number, or an arithmetic fault) stops the branch at
+// once; what was stored before it keeps its new value.
+//
+// The branches do not read numbers themselves: the caller hands them the
+// conversion to use (the window's decimal separator and its rule for empty
+// boxes live in the logic layer).
+
+#include <functional>
+#include <string_view>
+
+#include "calc/numeric.h"
+#include "calc/section_store.h"
+
+namespace calc {
+
+// Turns the text of one input box into a number, or throws.
+using ReadNumber = std::function<Ext(std::string_view text)>;
+
+// Rectangular, T or box section: top flange BS x HS, webs (B11 + B2) x HF,
+// bottom flange BX x HX, stacked from the bottom face upward. Texts are
+// converted in the order BS, HS, BX, HX, B11, B2, HF.
+struct RectTBoxTexts {
+  std::string_view BS, HS, BX, HX, B11, B2, HF;
+};
+
+// Hollow-core slab: a B x H rectangle with N voids, each a circle of
+// diameter D split by a straight middle part H1, B1 apart. Texts are
+// converted in the order B, H, D, H1, B1, N.
+struct HollowSlabTexts {
+  std::string_view B, H, D, H1, B1, N;
+};
+
+// Annular section between radii R1 (outer) and R2 (inner). Texts are
+// converted inner radius first: R2, then R1.
+struct AnnularTexts {
+  std::string_view R1, R2;
+};
+
+// The coefficient K of a rectangle with short side t and long side b, such
+// that its torsional moment of inertia is K*b*t^3:
+// K = (1 - 0.63*t/b + 0.052*(t/b)^5)/3, rounded to double.
+// TorsionK(0.5, 1) = 0.228875; TorsionK(0, b) = 1/3.
+double TorsionK(double t, double b);
+
+void CalcRectTBox(SectionStore& store, const RectTBoxTexts& texts, const ReadNumber& read);
+void CalcHollowSlab(SectionStore& store, const HollowSlabTexts& texts, const ReadNumber& read);
+void CalcAnnular(SectionStore& store, const AnnularTexts& texts, const ReadNumber& read);
+
+}  // namespace calc

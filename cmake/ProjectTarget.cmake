@@ -1,0 +1,19 @@
+# Settings every target of our own shares: strict warnings as errors, and no
+# contraction of a*b+c into a fused multiply-add, which would skip a rounding
+# that the formulas rely on.
+function(project_settings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
+    -ffp-contract=off)
+endfunction()
+
+# A GoogleTest executable beside the layer it tests, registered with CTest.
+function(project_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  project_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,42 @@
+#include "logic/error_report.h"
+
+#include <stdexcept>
+
+#include "calc/numeric.h"
+
+namespace logic {
+
+std::string FailureText(std::string_view message) {
+  std::string text(message);
+  // Every byte of a UTF-8 character beyond ASCII is 0x80 or more, so the
+  // last byte decides for the last character.
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+    text += '.';
+  return text;
+}
+
+void ReportFailure(ErrorBox& box, const std::string& applicationTitle,
+                   const std::exception& failure) noexcept {
+  try {
+    box.Show(applicationTitle, FailureText(failure.what()), ErrorBox::Buttons::Ok,
+             ErrorBox::Icon::Stop);
+  } catch (...) {
+    // A box that cannot be shown leaves nothing else to report to.
+  }
+}
+
+void EventGuard::Run(const std::function<void()>& handler) noexcept {
+  try {
+    handler();
+  } catch (const calc::ArithmeticFault& fault) {
+    calc::PutNumericRulesInForce();
+    ReportFailure(box_, applicationTitle_, fault);
+  } catch (const std::exception& failure) {
+    ReportFailure(box_, applicationTitle_, failure);
+  } catch (...) {
+    const std::runtime_error unknown("Unknown failure");
+    ReportFailure(box_, applicationTitle_, unknown);
+  }
+}
+
+}  // namespace logic

@@ -1,0 +1,56 @@
+#pragma once
+// Error reports: a failure that escapes an event handler is caught by the
+// event guard, the arithmetic is put back in order after an arithmetic
+// fault, and ReportFailure shows the failure's message in a modal error box
+// under the application title. The event loop then goes on.
+//
+// The text shown is the failure's message with "." appended when its last
+// character is greater than "." by character code (any non-ASCII character
+// counts as greater):
+//   "Floating point overflow"               -> "Floating point overflow."
+//   "'1,5' is not a valid floating point value" -> "... value."
+//   "ends in a space "                      -> unchanged
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace logic {
+
+// The modal box that shows a failure: the window toolkit implements it, the
+// tests record what would be shown. It returns when the user closes the box.
+class ErrorBox {
+ public:
+  enum class Buttons { Ok };
+  enum class Icon { Stop };
+  virtual ~ErrorBox() = default;
+  virtual void Show(const std::string& caption, const std::string& text, Buttons buttons,
+                    Icon icon) = 0;
+};
+
+// The message with the period rule applied.
+std::string FailureText(std::string_view message);
+
+// Shows the failure's message in the error box, one OK button and the stop
+// icon, under the application title. Raises nothing.
+void ReportFailure(ErrorBox& box, const std::string& applicationTitle,
+                   const std::exception& failure) noexcept;
+
+// Runs one event handler; any failure that escapes it is reported and
+// discarded, so that no failure ends the program.
+class EventGuard {
+ public:
+  EventGuard(ErrorBox& box, std::string applicationTitle)
+      : box_(box), applicationTitle_(std::move(applicationTitle)) {}
+
+  void Run(const std::function<void()>& handler) noexcept;
+
+  const std::string& ApplicationTitle() const { return applicationTitle_; }
+
+ private:
+  ErrorBox& box_;
+  std::string applicationTitle_;
+};
+
+}  // namespace logic

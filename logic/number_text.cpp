@@ -1,0 +1,319 @@
+#include "logic/number_text.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace logic {
+
+namespace {
+
+#include "logic/powers_of_ten.inc"
+
+static_assert(sizeof(kPowersSmall) / sizeof(kPowersSmall[0]) == 32);
+static_assert(sizeof(kPowersMiddle) / sizeof(kPowersMiddle[0]) == 15);
+static_assert(sizeof(kPowersLarge) / sizeof(kPowersLarge[0]) == 9);
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "number texts are read and shown in the 80-bit extended format");
+
+using Ext = long double;
+
+// Scales below this give 0: 10^-5120 lies far below the smallest extended
+// subnormal (about 3.6e-4951).
+constexpr std::int64_t kSmallestScale = -5120;
+
+// m brought to the scale k: multiplied (k > 0) or divided (k < 0) by
+// 10^(|k| mod 32), then 10^(32*((|k| div 32) mod 16)), then
+// 10^(512*(|k| div 512)), leaving out factors of 10^0, each step rounded.
+// |k| div 512 is at most 9 for the scales that reach here: a text's exponent
+// is below 5000 and a shown value's scale within -291 ... 341.
+Ext Scale(Ext m, std::int64_t k) {
+  if (k == 0) return m;
+  if (k <= kSmallestScale) return 0;
+  const auto a = static_cast<std::uint64_t>(k < 0 ? -k : k);
+  const std::uint64_t small = a % 32;
+  const std::uint64_t middle = (a / 32) % 16;
+  const std::uint64_t large = a / 512;
+  if (k > 0) {
+    if (small != 0) m = m * kPowersSmall[small];
+    if (middle != 0) m = m * kPowersMiddle[middle - 1];
+    if (large != 0) m = m * kPowersLarge[large - 1];
+  } else {
+    if (small != 0) m = m / kPowersSmall[small];
+    if (middle != 0) m = m / kPowersMiddle[middle - 1];
+    if (large != 0) m = m / kPowersLarge[large - 1];
+  }
+  return m;
+}
+
+// The decimal separator as UTF-8 bytes, without allocating.
+struct SeparatorBytes {
+  char bytes[4];
+  std::size_t size;
+};
+
+SeparatorBytes Encode(char32_t c) {
+  SeparatorBytes s{};
+  if (c < 0x80) {
+    s.bytes[0] = static_cast<char>(c);
+    s.size = 1;
+  } else if (c < 0x800) {
+    s.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+    s.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+    s.size = 2;
+  } else if (c < 0x10000) {
+    s.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+    s.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+    s.size = 3;
+  } else {
+    s.bytes[0] = static_cast<char>(0xF0 | (c >> 18));
+    s.bytes[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s.bytes[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s.bytes[3] = static_cast<char>(0x80 | (c & 0x3F));
+    s.size = 4;
+  }
+  return s;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The x87 unit rounds to nearest with the 64-bit significand (control word
+// bits 8-11 = 0011); the conversions need exactly that.
+class ExtendedRounding {
+ public:
+  ExtendedRounding() {
+    asm volatile("fnstcw %0" : "=m"(saved_));
+    if ((saved_ & 0x0F00) != 0x0300) {
+      const std::uint16_t wanted = static_cast<std::uint16_t>((saved_ & ~0x0F00) | 0x0300);
+      asm volatile("fldcw %0" : : "m"(wanted));
+      changed_ = true;
+    }
+  }
+  ~ExtendedRounding() {
+    if (changed_) asm volatile("fldcw %0" : : "m"(saved_));
+  }
+  ExtendedRounding(const ExtendedRounding&) = delete;
+  ExtendedRounding& operator=(const ExtendedRounding&) = delete;
+
+ private:
+  std::uint16_t saved_ = 0;
+  bool changed_ = false;
+};
+
+}  // namespace
+
+NumberTextError::NumberTextError(std::string_view text) : text_(text) {
+  message_.reserve(text.size() + 40);
+  message_ += '\'';
+  message_ += text;
+  message_ += "' is not a valid floating point value";
+}
+
+long double TextToNumber(std::string_view text, char32_t decimalPoint) {
+  const ExtendedRounding rounding;
+  const SeparatorBytes separator = Encode(decimalPoint);
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+
+  // m := m*10 + digit over all digits. While m*10 + digit stays below 2^64
+  // every step is exact in the 64-bit significand, so it runs in integers;
+  // from the first step that would not, it runs in the extended format.
+  std::uint64_t exact = 0;
+  Ext m = 0;
+  bool inexact = false;
+  bool tooLarge = false;
+  auto addDigit = [&](char c) {
+    const auto digit = static_cast<unsigned>(c - '0');
+    if (!inexact) {
+      std::uint64_t next;
+      if (!__builtin_mul_overflow(exact, 10u, &next) &&
+          !__builtin_add_overflow(next, digit, &next)) {
+        exact = next;
+        return;
+      }
+      inexact = true;
+      m = static_cast<Ext>(exact);
+    }
+    m = m * 10 + static_cast<Ext>(digit);
+    if (std::isinf(m)) tooLarge = true;
+  };
+
+  bool mantissa = false;  // a digit or the separator was taken
+  while (i < n && IsDigit(text[i])) {
+    addDigit(text[i++]);
+    mantissa = true;
+  }
+  std::int64_t fractionDigits = 0;
+  if (n - i >= separator.size && text.compare(i, separator.size,
+                                              std::string_view(separator.bytes, separator.size)) == 0) {
+    i += separator.size;
+    mantissa = true;
+    while (i < n && IsDigit(text[i])) {
+      addDigit(text[i++]);
+      ++fractionDigits;
+    }
+  }
+  if (!mantissa) throw NumberTextError(text);
+
+  std::int64_t exponent = 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool exponentNegative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      exponentNegative = text[i] == '-';
+      ++i;
+    }
+    // Digits are read while the exponent so far is below 500: so at most
+    // 4999 is read, and a further digit is left over.
+    while (i < n && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    if (exponentNegative) exponent = -exponent;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) throw NumberTextError(text);
+
+  if (!inexact) m = static_cast<Ext>(exact);
+  if (!tooLarge) {
+    m = Scale(m, exponent - fractionDigits);
+    tooLarge = std::isinf(m);
+  }
+  if (tooLarge) {
+    // The overflow was the conversion's own: leave no flag of it behind.
+    std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+    throw NumberTextError(text);
+  }
+  return negative ? -m : m;
+}
+
+long double TextToNumberOrZero(std::string_view text, char32_t decimalPoint) {
+  if (text.empty()) return 0;
+  return TextToNumber(text, decimalPoint);
+}
+
+std::string NumberToText(double value, char32_t decimalPoint) {
+  if (value == 0) return "0";
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+  const ExtendedRounding rounding;
+  const Ext x = std::fabs(static_cast<Ext>(value));
+  // 2^e2 <= |x| < 2^(e2+1); 19728/65536 is a little below log10(2), and the
+  // shift floors also for negative e2.
+  const int e2 = std::ilogb(value);
+  int E0 = ((e2 * 19728) >> 16) + 1;
+
+  // y: |x| at the scale 18 - E, rounded to an integer of exactly 18 digits.
+  constexpr Ext k1e17 = 1e17L;
+  constexpr Ext k1e18 = 1e18L;
+  Ext y;
+  int E;
+  for (;;) {
+    y = std::rint(Scale(x, 18 - E0));
+    if (y >= k1e18) {
+      y = std::rint(y / 10);
+      E = E0 + 1;
+      break;
+    }
+    if (y < k1e17) {
+      --E0;
+      continue;
+    }
+    E = E0;
+    break;
+  }
+  const auto digits18 = static_cast<std::uint64_t>(y);
+
+  // Round half up at the 15th digit, judging the half by the 16th digit alone.
+  std::uint64_t digits15 = digits18 / 1000;
+  if ((digits18 / 100) % 10 >= 5) {
+    ++digits15;
+    if (digits15 == 1'000'000'000'000'000) {
+      digits15 = 100'000'000'000'000;
+      ++E;
+    }
+  }
+  char digits[15];
+  for (int k = 14; k >= 0; --k) {
+    digits[k] = static_cast<char>('0' + digits15 % 10);
+    digits15 /= 10;
+  }
+  int count = 15;
+  while (digits[count - 1] == '0') --count;
+
+  const SeparatorBytes separator = Encode(decimalPoint);
+  std::string text;
+  text.reserve(32);
+  if (std::signbit(value)) text += '-';
+  if (E > 15 || E < -3) {
+    text += digits[0];
+    if (count > 1) {
+      text.append(separator.bytes, separator.size);
+      text.append(digits + 1, static_cast<std::size_t>(count - 1));
+    }
+    text += 'E';
+    const int power = E - 1;
+    if (power < 0) text += '-';
+    text += std::to_string(power < 0 ? -power : power);
+  } else if (E >= 1) {
+    const auto whole = static_cast<std::size_t>(E);
+    const auto shown = static_cast<std::size_t>(count);
+    if (shown <= whole) {
+      text.append(digits, shown);
+      text.append(whole - shown, '0');
+    } else {
+      text.append(digits, whole);
+      text.append(separator.bytes, separator.size);
+      text.append(digits + whole, shown - whole);
+    }
+  } else {
+    text += '0';
+    text.append(separator.bytes, separator.size);
+    text.append(static_cast<std::size_t>(-E), '0');
+    text.append(digits, static_cast<std::size_t>(count));
+  }
+  return text;
+}
+
+std::string DecimalPointText(char32_t decimalPoint) {
+  const SeparatorBytes s = Encode(decimalPoint);
+  return std::string(s.bytes, s.size);
+}
+
+char32_t DecimalPointFromText(std::string_view separator) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(separator[k]); };
+  const std::size_t n = separator.size();
+  if (n == 0) return U'.';
+  const unsigned char lead = byte(0);
+  std::size_t length;
+  char32_t c;
+  char32_t smallest;
+  if (lead < 0x80) {
+    length = 1, c = lead, smallest = 0;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2, c = lead & 0x1Fu, smallest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, c = lead & 0x0Fu, smallest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, c = lead & 0x07u, smallest = 0x10000;
+  } else {
+    return U'.';
+  }
+  if (n != length) return U'.';
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return U'.';
+    c = (c << 6) | (byte(k) & 0x3Fu);
+  }
+  // Overlong forms, surrogates and values beyond Unicode are no character.
+  if (c < smallest || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return U'.';
+  return c;
+}
+
+}  // namespace logic

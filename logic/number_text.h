@@ -1,0 +1,67 @@
+#pragma once
+// Number texts: the conversions between the text of an edit box and a number.
+//
+// Both conversions take the decimal separator as a parameter: one Unicode
+// character, "." unless the user's regional settings say otherwise
+// (ReadDecimalPoint). Texts are UTF-8.
+//
+// TextToNumber accepts: blanks, an optional sign, digits with an optional
+// separator and fraction digits (at least one digit or the separator), an
+// optional exponent ("E" or "e", an optional sign, digits, possibly none),
+// blanks. Blanks are ASCII spaces; digits are ASCII digits.
+//   "12.5", " 12.5 ", "+12.5" -> 12.5      "." and ".e5" -> 0
+//   "1e", "1E+", "1e-"        -> 1         "-0" and "-."  -> -0
+//   "1e4932"  -> about 1.0e4932 (overflows when stored as a double)
+//   "", " ", "+", "e5", "- 5", "1 000", "1.5.2", "0x10", "INF", "1e5000",
+//   "2e4932"  -> NumberTextError
+//
+// NumberToText shows at most 15 significant digits, rounded half up, without
+// an exponent from 0.0001 up to below 1E15:
+//   0 and -0 -> "0"      -2.5 -> "-2.5"       1/3 -> "0.333333333333333"
+//   1e15     -> "1E15"   9.5e-5 -> "9.5E-5"   DBL_MAX -> "1.79769313486232E308"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace logic {
+
+// The text of an input box is not a number. what() is the fixed message
+// "'<text>' is not a valid floating point value", the text exactly as given.
+class NumberTextError : public std::exception {
+ public:
+  explicit NumberTextError(std::string_view text);
+  const char* what() const noexcept override { return message_.c_str(); }
+  const std::string& Text() const noexcept { return text_; }
+
+ private:
+  std::string text_;
+  std::string message_;
+};
+
+// The value of a box's text in the x87 extended format; throws
+// NumberTextError when the text is not a number or its digits or value go
+// beyond the extended range. Leaves no floating-point flag set.
+long double TextToNumber(std::string_view text, char32_t decimalPoint);
+
+// 0 for an empty text (no characters at all), otherwise TextToNumber.
+long double TextToNumberOrZero(std::string_view text, char32_t decimalPoint);
+
+// The text that a result box shows for a value.
+std::string NumberToText(double value, char32_t decimalPoint);
+
+// The decimal separator from the text a locale gives for it: its one
+// character, or "." when the text is not exactly one character (a valid
+// UTF-8 sequence of one code point).
+char32_t DecimalPointFromText(std::string_view separator);
+
+// The decimal separator of the user's numeric locale (LC_ALL, LC_NUMERIC,
+// LANG, as the C library resolves them), read without touching the process's
+// global locale; "." when it is not a single character or no such locale is
+// installed.
+char32_t ReadDecimalPoint();
+
+// The separator as UTF-8, for writing it into a text.
+std::string DecimalPointText(char32_t decimalPoint);
+
+}  // namespace logic

@@ -36,5 +36,11 @@ bench: deps
 	@cmake --build --preset release -j $(JOBS)
 	@scripts/bench.sh build/release
 
+fuzz: deps
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
+
+package: build
+	@scripts/package.sh
+
 clean:
 	rm -rf build

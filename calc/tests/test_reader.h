@@ -1,0 +1,27 @@
+#pragma once
+// A reader for the calculation tests: the text's correctly rounded extended
+// value, which for the short decimal texts of these tests is also what the
+// window's number reading gives. An empty or malformed text throws.
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calc/numeric.h"
+
+namespace calc::testing {
+
+struct NotANumber : std::runtime_error {
+  explicit NotANumber(std::string_view text) : std::runtime_error(std::string(text)) {}
+};
+
+inline Ext ReadTestNumber(std::string_view text) {
+  const std::string s(text);
+  char* end = nullptr;
+  const Ext value = std::strtold(s.c_str(), &end);
+  if (s.empty() || end != s.c_str() + s.size()) throw NotANumber(text);
+  return value;
+}
+
+}  // namespace calc::testing

@@ -7,13 +7,14 @@ function(project_settings target)
     -ffp-contract=off)
 endfunction()
 
-# A GoogleTest executable beside the layer it tests, registered with CTest.
+# A GoogleTest executable beside the layer it tests, registered with CTest;
+# PROPERTIES are set on every test it holds.
 function(project_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   project_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
 endfunction()

@@ -1,0 +1,120 @@
+#pragma once
+// CSV records (RFC 4180), read as a stream: one record at a time, so that a
+// table of any length passes through in flat memory.
+//
+// The dialect, and what this reader does beyond the RFC:
+// - Cells are split by the delimiter ("," unless told otherwise). A cell that
+//   begins with a double quote is quoted: it runs to the next lone quote, and
+//   may hold the delimiter, CR and LF; a doubled quote inside it stands for
+//   one quote. Every other cell is taken byte for byte, blanks included; a
+//   quote inside such a cell is an ordinary character.
+//     a,"b,c",""""  -> [a] [b,c] ["]        a, b ,  -> [a] [ b ] [ ]
+//     12" pipe,1    -> [12" pipe] [1]       ,       -> [] []
+// - A record ends at CRLF, LF or a lone CR outside quotes, or at the end of
+//   the input (a last line without a line end is a record). Inside quotes the
+//   line ends are kept in the cell as they were written.
+// - A blank line (no bytes at all between two line ends, or before the end of
+//   the input) is no record and is skipped. `""` alone is a record of one
+//   empty cell.
+// - A UTF-8 byte order mark (EF BB BF) at the very start of the input is
+//   dropped; anywhere else it is data.
+// - Line numbers count from 1, and every CRLF, LF or lone CR counts one line,
+//   inside quotes too, so that a message can name the line of a file that an
+//   editor shows.
+//
+// Malformed records. A record that cannot be read is still reported, with its
+// reason, so that nothing of the input goes unaccounted for:
+// - a quoted cell that is not closed before the end of the input (it takes
+//   the rest of the input with it, as the RFC leaves no other reading);
+// - a byte other than the delimiter or a line end right after the closing
+//   quote of a cell ("ab"c: the cell's text cannot be known);
+// - a record of more than Dialect::maxRecordBytes bytes, which keeps the
+//   memory bounded whatever the input. Its cells are dropped as they pass;
+//   the quotes are still followed, so the next record starts where it should.
+// Reading goes on with the next record after any of these.
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace csv {
+
+struct Dialect {
+  char delimiter = ',';
+  // The bytes of one record, delimiters, quotes and quoted line ends
+  // included, the line end that ends it not.
+  // 1 MiB is far beyond any row of section dimensions and their names.
+  std::size_t maxRecordBytes = std::size_t{1} << 20;
+};
+
+struct Record {
+  std::size_t line = 0;            // the line on which the record starts
+  std::vector<std::string> cells;  // empty when the record is malformed
+  std::string malformed;           // why it could not be read; empty for a good record
+};
+
+// Pulls records out of an input stream or a whole buffer.
+class RecordReader {
+ public:
+  // Reads from the stream in chunks; the stream must outlive the reader.
+  RecordReader(std::istream& in, const Dialect& dialect);
+  // Reads from the bytes, which must outlive the reader.
+  RecordReader(std::string_view bytes, const Dialect& dialect);
+
+  // The next record, good or malformed; false at the end of the input (the
+  // record is then left empty).
+  bool Next(Record& record);
+
+  // A byte order mark was dropped at the start.
+  bool BomDropped() const { return bomDropped_; }
+  // The stream failed while being read (not its ordinary end): what came
+  // before was reported, the rest is lost.
+  bool InputFailed() const { return inputFailed_; }
+  // The line after the last one read: the number of lines read so far, plus 1.
+  std::size_t NextLine() const { return line_; }
+
+ private:
+  int Get();
+  int Peek();
+  bool Refill();
+  std::streamsize SafeRead(char* into, std::streamsize most);
+  void DropBom();
+
+  std::istream* in_ = nullptr;
+  std::vector<char> chunk_;
+  const char* pos_ = nullptr;
+  const char* end_ = nullptr;
+  Dialect dialect_;
+  std::size_t line_ = 1;
+  bool started_ = false;
+  bool bomDropped_ = false;
+  bool inputFailed_ = false;
+};
+
+// Every record of a whole input, in order, good and malformed alike: the
+// entry point for checking the reader as a whole (by a fuzz target, say).
+//
+// The contract, for any bytes:
+// - onRecord is called once per record, in input order, and never for a blank
+//   line; nothing is thrown for any input.
+// - Record::line is at least 1, grows strictly from one record to the next,
+//   and is at most the number of line ends in the input plus 1.
+// - A good record has at least one cell and an empty `malformed`; a malformed
+//   one has no cells and a non-empty `malformed`, which names no line itself.
+// - Chunking does not matter: reading the same bytes through a stream gives
+//   the same records.
+// - For an input that only this reader's writer made (WriteCell for each
+//   cell, the delimiter between cells, a line end after each record, no
+//   record that is one empty unquoted cell), the records come back exactly.
+void ReadRecords(std::string_view bytes, const Dialect& dialect,
+                 const std::function<void(const Record&)>& onRecord);
+
+// Appends one cell as a CSV field: unchanged, or in quotes with its quotes
+// doubled when it holds the delimiter, a quote, CR or LF.
+//   ab -> ab     a,b -> "a,b"     say "hi" -> "say ""hi"""     (empty) -> (empty)
+void WriteCell(std::string& line, std::string_view cell, char delimiter);
+
+}  // namespace csv

@@ -1,0 +1,69 @@
+#pragma once
+// section-props, the batch tool: the calculator's three section families run
+// over a CSV table, one section per row, through the same core as the window.
+//
+// The road of one row: the CSV reader (csv.h) hands over the row's cells; the
+// header has said which cell holds which symbol of one family; the cells go,
+// exactly as written, to that family's Run (logic/run.h) on a fresh section
+// store, so no row sees another's quantities; the results come back as the
+// texts the window would show (NumberToText), or the failure as the text of
+// the window's error box (FailureText). The row is written out with its own
+// cells first, then A, II, IT and error.
+//
+//   in:  name,BS,HS,BX,HX,B11,B2,HF
+//        T-beam,2,0.25,0,0,0.5,0,1
+//        no web height,2,0.25,0,0,0.5,0,
+//   out: name,BS,HS,BX,HX,B11,B2,HF,A,II,IT,error
+//        T-beam,2,0.25,0,0,0.5,0,1,1,0.141927083333333,0.0382057456970215,
+//        no web height,2,0.25,0,0,0.5,0,,,,,'' is not a valid floating point value.
+//
+// Exit status: 0 when every row was computed or its failure reported in its
+// row; 1 when some row could not be read as CSV or had the wrong number of
+// cells (each is named on standard error and left out); 2 when nothing
+// trustworthy could be written: bad options, a header that names no single
+// family, an input that cannot be read or an output that cannot be written.
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace section_props {
+
+enum ExitStatus : int {
+  kEveryRowAccounted = 0,  // computed, or its failure in its error cell
+  kMalformedRows = 1,      // some rows named on standard error and left out
+  kUnusable = 2,           // options, header, input or output unusable
+};
+
+struct Options {
+  bool exact = false;            // add A_hex, II_hex, IT_hex
+  char32_t decimalPoint = U'.';  // in the cells read and the numbers written
+};
+
+// The CSV delimiter that goes with a decimal point: ";" beside a decimal
+// comma, "," beside any other.
+char DelimiterFor(char32_t decimalPoint);
+
+// The decimal point that an option value names, or a reason to refuse it.
+// It must be one character (UTF-8), and none that a number text or the CSV
+// framing already gives a meaning: no digit, "+", "-", "E", "e", blank,
+// quote, CR or LF.
+//   "." -> '.'    "," -> ','    "·" -> U'·'    ",," / "" / "e" / "\"" -> refused
+bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::string& problem);
+
+// The stored double as printf("%a") writes it in the C locale, whatever the
+// locale of the process: 1 -> "0x1p+0", 0.1 -> "0x1.999999999999ap-4".
+std::string HexText(double value);
+
+// Reads the table from `in` and writes the results to `out`, messages to
+// `err`, each message naming the line it is about. Returns an ExitStatus.
+int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options);
+
+// The whole command: `section-props [--exact] [--decimal-point C] [FILE]`,
+// `args` without the program's name. FILE absent or "-" reads `standardInput`.
+int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
+                     std::ostream& out, std::ostream& err);
+
+}  // namespace section_props

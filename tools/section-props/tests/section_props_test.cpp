@@ -1,1 +1,391 @@
+// The batch tool without a process: the results each family's row gets, the
+// table around them (cells carried through, quoting, line numbers in the
+// messages), the header's checks, the exit statuses and the command line.
+
+#include "tools/section-props/section_props.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/numeric.h"
+#include "tools/section-props/csv.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunTool(const std::string& input, const section_props::Options& options = {}) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = section_props::RunSectionProps(in, out, err, options);
+  return {status, out.str(), err.str()};
+}
+
+Outcome Main(const std::vector<std::string_view>& args, const std::string& standardInput = "") {
+  std::istringstream in(standardInput);
+  std::ostringstream out, err;
+  const int status = section_props::SectionPropsMain(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::vector<std::string>> Records(const std::string& output, char delimiter) {
+  std::vector<std::vector<std::string>> records;
+  csv::ReadRecords(output, csv::Dialect{delimiter}, [&](const csv::Record& r) {
+    EXPECT_EQ(r.malformed, "");
+    records.push_back(r.cells);
+  });
+  return records;
+}
+
+const std::string kRect = "BS,HS,BX,HX,B11,B2,HF";
+const std::string kSlab = "B,H,D,H1,B1,N";
+const std::string kRing = "R1,R2";
+
+// One row and the four texts it gets: A, II, IT and error.
+struct RowCase {
+  const char* name;
+  std::string header;
+  std::string row;
+  std::vector<std::string> results;
+  char32_t decimalPoint = U'.';
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+class RowResultTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(RowResultTest, GetsTheTextsTheWindowWouldShow) {
+  const RowCase& c = GetParam();
+  section_props::Options options;
+  options.decimalPoint = c.decimalPoint;
+  const Outcome outcome = RunTool(c.header + "\n" + c.row + "\n", options);
+  EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
+  EXPECT_EQ(outcome.err, "");
+  const auto records = Records(outcome.out, section_props::DelimiterFor(c.decimalPoint));
+  ASSERT_EQ(records.size(), 2u);
+  const std::vector<std::string>& row = records[1];
+  ASSERT_GE(row.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(row.end() - 4, row.end()), c.results);
+}
+
+const std::vector<std::string> kTSection = {"1", "0.141927083333333", "0.0382057456970215", ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowResultTest,
+    testing::Values(
+        RowCase{"TSection", kRect, "2,0.25,0,0,0.5,0,1", kTSection},
+        RowCase{"TSectionColumnsInAnotherOrder", "HF,B2,B11,HX,BX,HS,BS", "1,0,0.5,0,0,0.25,2", kTSection},
+        RowCase{"TSectionBesideOtherColumns", "name," + kRect + ",R1,note", "T1,2,0.25,0,0,0.5,0,1,x,y", kTSection},
+        RowCase{"BlanksAroundTheNumbersAreTheirs", kRect, " 2,0.25 ,  0,0,0.5,0,1", kTSection},
+        RowCase{"EmptyBoxIsNoNumber", kRect, "2,0.25,0,0,0.5,0,", {"", "", "", "'' is not a valid floating point value."}},
+        RowCase{"FirstBadTextInInputOrder", "HF,BS,HS,BX,HX,B11,B2", "y,x,0.25,0,0,0.5,0",
+                {"", "", "", "'x' is not a valid floating point value."}},
+        RowCase{"TextKeepsItsBlanksInTheMessage", kRect, "2,0.25,0,0,0.5,0,\" 1,5 \"",
+                {"", "", "", "' 1,5 ' is not a valid floating point value."}},
+        RowCase{"DecimalCommaUnderDecimalPoint", kRect, "2,\"0,25\",0,0,0.5,0,1",
+                {"", "", "", "'0,25' is not a valid floating point value."}},
+        RowCase{"AllZeros", kRect, "0,0,0,0,0,0,0", {"", "", "", "Invalid floating point operation."}},
+        RowCase{"AreasCancel", kRect, "1,1,0,0,-1,0,1", {"", "", "", "Floating point division by zero."}},
+        RowCase{"BeyondTheLargestDouble", kRect, "1e400,0.25,0,0,0.5,0,1", {"", "", "", "Floating point overflow."}},
+        RowCase{"BoxTakesTheClosedFormula", kRect, "3,0.25,2,0.125,0.5,0.25,1.5",
+                {"2.125", "0.857804840686274", "1.01887977155854", ""}},
+        RowCase{"Annular", kRing, "0.5,0.3", {"0.502654816", "0.04272565936", "0.08545131872", ""}},
+        RowCase{"AnnularInnerRadiusFirst", "R2,R1", "0.3,0.5", {"0.502654816", "0.04272565936", "0.08545131872", ""}},
+        RowCase{"AnnularEmptyBoxesAreZero", kRing, ",", {"0", "0", "0", ""}},
+        RowCase{"AnnularBlankIsNoNumber", kRing, "0.5, ", {"", "", "", "' ' is not a valid floating point value."}},
+        RowCase{"HollowSlab", kSlab, "1,0.5,0.3,0.1,0.1,2", {"0.298628333", "0.0083180792713958", "0.014630625", ""}},
+        RowCase{"DecimalComma", "BS;HS;BX;HX;B11;B2;HF", "2;0,25;0;0;0,5;0;1",
+                {"1", "0,141927083333333", "0,0382057456970215", ""}, U','},
+        RowCase{"DecimalCommaRefusesThePoint", "BS;HS;BX;HX;B11;B2;HF", "2;0.25;0;0;0,5;0;1",
+                {"", "", "", "'0.25' is not a valid floating point value."}, U','},
+        RowCase{"OtherDecimalPointKeepsTheComma", kRing, "0\xC2\xB7" "5,0\xC2\xB7" "3",
+                {"0\xC2\xB7" "502654816", "0\xC2\xB7" "04272565936", "0\xC2\xB7" "08545131872", ""}, U'\u00B7'}),
+    [](const testing::TestParamInfo<RowCase>& row) { return std::string(row.param.name); });
+
+TEST(SectionPropsTable, ExampleOfTheHeaderComment) {
+  const Outcome outcome = RunTool(
+      "name,BS,HS,BX,HX,B11,B2,HF\n"
+      "T-beam,2,0.25,0,0,0.5,0,1\n"
+      "no web height,2,0.25,0,0,0.5,0,\n");
+  EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
+  EXPECT_EQ(outcome.out,
+            "name,BS,HS,BX,HX,B11,B2,HF,A,II,IT,error\r\n"
+            "T-beam,2,0.25,0,0,0.5,0,1,1,0.141927083333333,0.0382057456970215,\r\n"
+            "no web height,2,0.25,0,0,0.5,0,,,,,'' is not a valid floating point value.\r\n");
+  EXPECT_EQ(outcome.err, "");
+}
+
+// The cells go out as they came in, quoted only where the delimiter, a quote
+// or a line end needs it; a byte order mark is dropped; the error text is a
+// cell like any other.
+TEST(SectionPropsTable, CarriesCellsThroughAndQuotesOnlyWhereNeeded) {
+  const Outcome outcome = RunTool(
+      "\xEF\xBB\xBF\"name\",R1,R2,\"note, free\"\r\n"
+      "\"ring \"\"A\"\"\",0.5,0.3,\"two\r\nlines\"\r\n"
+      "\"ring, B\",\"0,5\",0.3,\r\n"
+      "ring C,0.5,0.3,12\" pipe");
+  EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.out,
+            "name,R1,R2,\"note, free\",A,II,IT,error\r\n"
+            "\"ring \"\"A\"\"\",0.5,0.3,\"two\r\nlines\",0.502654816,0.04272565936,0.08545131872,\r\n"
+            "\"ring, B\",\"0,5\",0.3,,,,,\"'0,5' is not a valid floating point value.\"\r\n"
+            "ring C,0.5,0.3,\"12\"\" pipe\",0.502654816,0.04272565936,0.08545131872,\r\n");
+}
+
+TEST(SectionPropsTable, ExactAddsTheStoredDoublesInHexadecimal) {
+  section_props::Options options;
+  options.exact = true;
+  const Outcome outcome = RunTool(kRect + "\n2,0.25,0,0,0.5,0,1\n0,0,0,0,0,0,0\n", options);
+  EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
+  // A = 1, II = 0.14192708333333334, IT = 0.038205745697021481.
+  EXPECT_EQ(outcome.out,
+            "BS,HS,BX,HX,B11,B2,HF,A,II,IT,error,A_hex,II_hex,IT_hex\r\n"
+            "2,0.25,0,0,0.5,0,1,1,0.141927083333333,0.0382057456970215,,"
+            "0x1p+0,0x1.22aaaaaaaaaabp-3,0x1.38fb4189374bcp-5\r\n"
+            "0,0,0,0,0,0,0,,,,Invalid floating point operation.,,,\r\n");
+}
+
+TEST(SectionPropsTable, DecimalCommaTakesTheSemicolonAsDelimiter) {
+  section_props::Options options;
+  options.exact = true;
+  options.decimalPoint = U',';
+  const Outcome outcome = RunTool("name;R1;R2\nring, 1;0,5;0,3\nring; 2;;\n", options);
+  // A = 0.50265481600000006, II = 0.042725659360000001, IT = 2 II.
+  EXPECT_EQ(outcome.out,
+            "name;R1;R2;A;II;IT;error;A_hex;II_hex;IT_hex\r\n"
+            "ring, 1;0,5;0,3;0,502654816;0,04272565936;0,08545131872;;"
+            "0x1.015bf8d7cb363p-1;0x1.5e0233b4d6ed8p-5;0x1.5e0233b4d6ed8p-4\r\n");
+  EXPECT_EQ(outcome.status, section_props::kMalformedRows);
+  EXPECT_EQ(outcome.err, "section-props: line 3: 4 cells where the header has 3; row left out\n");
+}
+
+// Rows with the wrong number of cells and rows that are no CSV are named by
+// the line they start on, as an editor counts lines, and left out; the rows
+// after them are still computed.
+TEST(SectionPropsTable, MalformedRowsAreNamedAndLeftOut) {
+  const Outcome outcome = RunTool(
+      "name,R1,R2\n"
+      "\"first\nring\",0.5,0.3\n"
+      "short,0.5\n"
+      "\n"
+      "long,0.5,0.3,0\n"
+      "\"bad\"quote,0.5,0.3\n"
+      "last,0.5,0.3\n"
+      "open,\"0.5,0.3\n");
+  EXPECT_EQ(outcome.status, section_props::kMalformedRows);
+  EXPECT_EQ(outcome.out,
+            "name,R1,R2,A,II,IT,error\r\n"
+            "\"first\nring\",0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n"
+            "last,0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
+  EXPECT_EQ(outcome.err,
+            "section-props: line 4: 2 cells where the header has 3; row left out\n"
+            "section-props: line 6: 4 cells where the header has 3; row left out\n"
+            "section-props: line 7: text after the closing quote of cell 1; row left out\n"
+            "section-props: line 9: the quoted cell 2 is not closed before the end of the input; row left out\n");
+}
+
+// A failed row leaves nothing behind: neither in the quantities of the next
+// row (each row has a store of its own) nor in the arithmetic's state.
+TEST(SectionPropsTable, EachRowIsComputedOnItsOwn) {
+  const std::string tSection = "2,0.25,0,0,0.5,0,1";
+  const Outcome alone = RunTool(kRect + "\n" + tSection + "\n");
+  const Outcome afterFailures = RunTool(kRect + "\n1e400,0,0,0,0,0,0\n1,1,0,0,-1,0,1\n0,0,0,0,0,0,0\n2,0.25,0,0,0.5,0,x\n" +
+                                    tSection + "\n");
+  const auto first = Records(alone.out, ',');
+  const auto last = Records(afterFailures.out, ',');
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(last.size(), 6u);
+  EXPECT_EQ(last.back(), first.back());
+  EXPECT_TRUE(calc::NumericRulesInForce());
+}
+
+struct HeaderCase {
+  const char* name;
+  std::string input;
+  std::string message;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class HeaderProblemTest : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderProblemTest, IsRefusedWithItsLine) {
+  const Outcome outcome = RunTool(GetParam().input + "\n2,0.25,0,0,0.5,0,1\n");
+  EXPECT_EQ(outcome.status, section_props::kUnusable);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, "section-props: " + GetParam().message + "\n");
+}
+
+const std::string kSets =
+    "BS,HS,BX,HX,B11,B2,HF (rectangular/T/box section), B,H,D,H1,B1,N (hollow-core slab) or R1,R2 "
+    "(annular section)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderProblemTest,
+    testing::Values(
+        HeaderCase{"LacksASymbol", "name,BS,HS,BX,HX,B11,B2",
+                   "line 1: the header names no family's full set of input columns: " + kSets +
+                       "; the rectangular/T/box section lacks HF"},
+        HeaderCase{"NearestIsTheLargestShare", "R1,B,H,D,H1",
+                   "line 1: the header names no family's full set of input columns: " + kSets +
+                       "; the hollow-core slab lacks B1,N"},
+        HeaderCase{"SymbolsAreCaseSensitive", "bs,hs,bx,hx,b11,b2,hf",
+                   "line 1: the header names no family's full set of input columns: " + kSets},
+        HeaderCase{"SymbolsAreNotTrimmed", "BS, HS,BX,HX,B11,B2,HF",
+                   "line 1: the header names no family's full set of input columns: " + kSets +
+                       "; the rectangular/T/box section lacks HS"},
+        HeaderCase{"TwoFamilies", "\n\nR1,R2,B,H,D,H1,B1,N",
+                   "line 3: the header names the input columns of more than one family (B,H,D,H1,B1,N and "
+                   "R1,R2); a table holds one family"},
+        HeaderCase{"SymbolTwice", "BS,HS,BX,HX,B11,B2,HF,HS", "line 1: the header names HS twice (columns 2 and 8)"},
+        HeaderCase{"NotCsv", "\"BS\"x,HS", "line 1: the header cannot be read: text after the closing quote of cell 1"}),
+    [](const testing::TestParamInfo<HeaderCase>& row) { return std::string(row.param.name); });
+
+TEST(SectionPropsHeader, AnInputWithoutALineHasNoHeader) {
+  for (const std::string input : {"", "\r\n\n", "\xEF\xBB\xBF"}) {
+    const Outcome outcome = RunTool(input);
+    EXPECT_EQ(outcome.status, section_props::kUnusable);
+    EXPECT_EQ(outcome.err,
+              "section-props: the input is empty: a header line naming the input columns is needed\n");
+  }
+}
+
+TEST(SectionPropsHeader, UnterminatedQuoteInTheHeaderIsUnusable) {
+  const Outcome outcome = RunTool("R1,\"R2\n0.5,0.3\n");
+  EXPECT_EQ(outcome.status, section_props::kUnusable);
+  EXPECT_EQ(outcome.err,
+            "section-props: line 1: the header cannot be read: the quoted cell 2 is not closed before the end of "
+            "the input\n");
+}
+
+// Output that cannot be written is no success, whatever the rows were.
+TEST(SectionPropsStreams, AnOutputThatFailsIsReported) {
+  std::istringstream in(kRing + "\n0.5,0.3\n");
+  std::ostringstream out, err;
+  out.setstate(std::ios_base::badbit);
+  EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), section_props::kUnusable);
+  EXPECT_EQ(err.str(), "section-props: the output cannot be written\n");
+}
+
+// An input that fails half way is not mistaken for a shorter table.
+class FailingAfterBuffer : public std::streambuf {
+ public:
+  explicit FailingAfterBuffer(std::string bytes) : bytes_(std::move(bytes)) {}
+
+ protected:
+  int_type underflow() override {
+    if (handedOut_) throw std::ios_base::failure("read error");
+    handedOut_ = true;
+    setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+    return traits_type::to_int_type(bytes_[0]);
+  }
+
+ private:
+  std::string bytes_;
+  bool handedOut_ = false;
+};
+
+TEST(SectionPropsStreams, AnInputThatFailsIsReported) {
+  FailingAfterBuffer buffer(kRing + "\n0.5,0.3\n");
+  std::istream in(&buffer);
+  std::ostringstream out, err;
+  EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), section_props::kUnusable);
+  EXPECT_EQ(out.str(), "R1,R2,A,II,IT,error\r\n0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
+  EXPECT_EQ(err.str(), "section-props: reading the input failed after line 2; the rest of the table is missing\n");
+}
+
+// printf("%a") is the documented form; the tool writes it without the
+// locale's say, and these values cover the normal, subnormal and signed cases.
+TEST(SectionPropsHex, WritesWhatPrintfWritesInTheCLocale) {
+  const std::vector<double> values = {
+      0.0, -0.0, 1.0, -2.5, 0.1, 0x1.22aaaaaaaaaabp-3, 0x1p-1022, 0x1p-1074, 0x0.fffffffffffffp-1022,
+      std::numeric_limits<double>::max(), 1e300, 123456789.0};
+  for (const double value : values) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%a", value);
+    EXPECT_EQ(section_props::HexText(value), expected);
+  }
+  EXPECT_EQ(section_props::HexText(1.0), "0x1p+0");
+  EXPECT_EQ(section_props::HexText(-0.0), "-0x0p+0");
+}
+
+struct CommandCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  std::string standardInput;
+  int status;
+  std::string out;  // a prefix of the output
+  std::string err;  // the first line of the messages
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineTest : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandLineTest, StatusOutputAndMessage) {
+  const CommandCase& c = GetParam();
+  const Outcome outcome = Main(c.args, c.standardInput);
+  EXPECT_EQ(outcome.status, c.status);
+  EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out);
+  EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), c.err);
+  if (c.status == section_props::kUnusable && c.out.empty()) {
+    EXPECT_EQ(outcome.out, "");
+  }
+}
+
+const std::string kRingTable = "R1,R2\n0.5,0.3\n";
+const std::string kRingOut = "R1,R2,A,II,IT,error\r\n0.5,0.3,0.502654816";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineTest,
+    testing::Values(
+        CommandCase{"StandardInputByDefault", {}, kRingTable, 0, kRingOut, ""},
+        CommandCase{"DashIsStandardInput", {"-"}, kRingTable, 0, kRingOut, ""},
+        CommandCase{"Exact", {"--exact"}, kRingTable, 0, "R1,R2,A,II,IT,error,A_hex,II_hex,IT_hex\r\n", ""},
+        CommandCase{"DecimalPointApart", {"--decimal-point", ","}, "R1;R2\n0,5;0,3\n", 0, "R1;R2;A;II;IT;error\r\n0,5;0,3;0,502654816", ""},
+        CommandCase{"DecimalPointJoined", {"--exact", "--decimal-point=,"}, "R1;R2\n", 0, "R1;R2;A;II;IT;error;A_hex;II_hex;IT_hex\r\n", ""},
+        CommandCase{"DecimalPointTab", {"--decimal-point", "\t"}, "R1,R2\n0\t5,0\t3\n", 0, "R1,R2,A,II,IT,error\r\n0\t5,0\t3,0\t502654816", ""},
+        CommandCase{"Help", {"--help"}, "", 0, "usage: section-props [--exact] [--decimal-point C] [FILE]\n", ""},
+        CommandCase{"UnknownOption", {"--exakt"}, kRingTable, 2, "", "section-props: unknown option '--exakt'"},
+        CommandCase{"DecimalPointMissing", {"--decimal-point"}, kRingTable, 2, "", "section-props: --decimal-point needs a character"},
+        CommandCase{"DecimalPointTwoCharacters", {"--decimal-point", ",,"}, kRingTable, 2, "",
+                    "section-props: --decimal-point takes one character, not ',,'"},
+        CommandCase{"DecimalPointEmpty", {"--decimal-point="}, kRingTable, 2, "",
+                    "section-props: --decimal-point takes one character, not ''"},
+        CommandCase{"DecimalPointBrokenUtf8", {"--decimal-point", "\xC2"}, kRingTable, 2, "",
+                    "section-props: --decimal-point takes one character, not '\xC2'"},
+        CommandCase{"DecimalPointOfTheNumberSyntax", {"--decimal-point", "e"}, kRingTable, 2, "",
+                    "section-props: --decimal-point 'e' is already a part of the number texts"},
+        CommandCase{"DecimalPointDigit", {"--decimal-point", "0"}, kRingTable, 2, "",
+                    "section-props: --decimal-point '0' is already a part of the number texts"},
+        CommandCase{"DecimalPointQuote", {"--decimal-point", "\""}, kRingTable, 2, "",
+                    "section-props: --decimal-point cannot be the quote or a line end of the table"},
+        CommandCase{"TwoFiles", {"a.csv", "b.csv"}, "", 2, "", "section-props: one input file at most, not 'a.csv' and 'b.csv'"},
+        CommandCase{"MissingFile", {"/nonexistent/sections.csv"}, "", 2, "",
+                    "section-props: cannot open '/nonexistent/sections.csv': No such file or directory"},
+        CommandCase{"AfterDoubleDashAllAreFiles", {"--", "--exact"}, kRingTable, 2, "",
+                    "section-props: cannot open '--exact': No such file or directory"}),
+    [](const testing::TestParamInfo<CommandCase>& row) { return std::string(row.param.name); });
+
+TEST(SectionPropsCommandLine, ReadsTheNamedFile) {
+  const std::string path = testing::TempDir() + "section_props_rings.csv";
+  std::ofstream(path, std::ios::binary) << kRingTable;
+  const std::string name = path;
+  const Outcome outcome = Main({name}, "R1,R2\n9,9\n");
+  EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
+  EXPECT_EQ(outcome.out, "R1,R2,A,II,IT,error\r\n0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
+  std::remove(path.c_str());
+}
+
+}  // namespace

@@ -112,7 +112,9 @@ bool RecordReader::Next(Record& record) {
 
   for (;; c = Get()) {
     if (c == kEnd) {
-      if (state == State::Quoted) fail("the quoted cell " + cellNumber() + " is not closed before the end of the input");
+      // An open quote is the first thing to mend, whatever else went wrong.
+      if (state == State::Quoted)
+        record.malformed = "the quoted cell " + cellNumber() + " is not closed before the end of the input";
       return finish();
     }
     // Every byte counts but the line end that ends the record, so that not
@@ -171,7 +173,8 @@ void ReadRecords(std::string_view bytes, const Dialect& dialect,
 }
 
 void WriteCell(std::string& line, std::string_view cell, char delimiter) {
-  if (cell.find_first_of(std::string{delimiter, '"', '\r', '\n'}) == std::string_view::npos) {
+  const auto special = [delimiter](char ch) { return ch == delimiter || ch == '"' || ch == '\r' || ch == '\n'; };
+  if (std::none_of(cell.begin(), cell.end(), special)) {
     line += cell;
     return;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -191,14 +192,15 @@ bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::strin
 }
 
 std::string HexText(double value) {
-  // std::to_chars writes what "%a" writes, without the "0x" and without the
-  // locale's say over the point.
-  std::array<char, 32> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                 std::chars_format::hex).ptr;
-  std::string text(digits.data(), end);
-  text.insert(text.starts_with('-') ? 1 : 0, "0x");
-  return text;
+  // std::to_chars writes what "%a" writes but the "0x", and leaves the
+  // locale no say over the point. 32 bytes hold the longest, "-0x1.fffffffffffffp+1023".
+  std::array<char, 32> text{};
+  char* digits = text.data();
+  if (std::signbit(value)) *digits++ = '-';
+  *digits++ = '0';
+  *digits++ = 'x';
+  const auto end = std::to_chars(digits, text.data() + text.size(), std::fabs(value), std::chars_format::hex).ptr;
+  return std::string(text.data(), end);
 }
 
 int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3
   fonts-wqy-microhei locales
   xvfb xauth xdotool xclip x11-utils
   clang-14 libclang-rt-14-dev valgrind

@@ -98,13 +98,14 @@ bool RecordReader::Next(Record& record) {
   State state = State::CellStart;
   std::size_t bytes = 0;
   bool tooLong = false;
+  std::size_t cells = 1;  // counted on, also when a record too long keeps none
   std::string* cell = &record.cells.emplace_back();
   const char delimiter = dialect_.delimiter;
 
   const auto fail = [&record](const std::string& reason) {
     if (record.malformed.empty()) record.malformed = reason;
   };
-  const auto cellNumber = [&record] { return std::to_string(record.cells.size()); };
+  const auto cellNumber = [&cells] { return std::to_string(cells); };
   const auto finish = [&] {
     if (!record.malformed.empty()) record.cells.clear();
     return true;
@@ -147,6 +148,7 @@ bool RecordReader::Next(Record& record) {
       return finish();
     }
     if (ch == delimiter) {
+      ++cells;
       if (!tooLong) cell = &record.cells.emplace_back();
       state = State::CellStart;
       continue;

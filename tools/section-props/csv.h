@@ -43,7 +43,7 @@
 namespace csv {
 
 struct Dialect {
-  char delimiter = ',';
+  char delimiter = ',';  // any byte but the quote, CR and LF
   // The bytes of one record, delimiters, quotes and quoted line ends
   // included, the line end that ends it not.
   // 1 MiB is far beyond any row of section dimensions and their names.

@@ -1,5 +1,6 @@
 #include "tools/section-props/section_props.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -65,21 +66,18 @@ struct Layout {
 
 // The layout that the header's cells name, or the reason there is none.
 std::optional<Layout> ReadHeader(const std::vector<std::string>& header, std::string& problem) {
+  const auto named = [&header](std::string_view symbol) {
+    return std::find(header.begin(), header.end(), symbol) != header.end();
+  };
   std::vector<const Family*> complete;
+  // The family with the largest share of its set named, for the message.
   const Family* nearest = nullptr;
   std::size_t nearestFound = 0;
   for (const Family& family : Families()) {
-    std::size_t found = 0;
-    for (const std::string_view symbol : family.symbols)
-      for (const std::string& cell : header)
-        if (cell == symbol) {
-          ++found;
-          break;
-        }
+    const auto found = static_cast<std::size_t>(std::count_if(family.symbols.begin(), family.symbols.end(), named));
     if (found == family.symbols.size()) complete.push_back(&family);
-    // The nearest family is the one with the largest part of its set named.
-    if (found * (nearest == nullptr ? 1 : nearest->symbols.size()) >
-        nearestFound * family.symbols.size()) {
+    // found / size > nearestFound / nearest's size, without fractions.
+    if (found * (nearest == nullptr ? 1 : nearest->symbols.size()) > nearestFound * family.symbols.size()) {
       nearest = &family;
       nearestFound = found;
     }
@@ -100,11 +98,8 @@ std::optional<Layout> ReadHeader(const std::vector<std::string>& header, std::st
                  Joined(families[k].symbols) + " (" + std::string(families[k].name) + ")";
     if (nearest != nullptr) {
       std::vector<std::string_view> missing;
-      for (const std::string_view symbol : nearest->symbols) {
-        bool named = false;
-        for (const std::string& cell : header) named = named || cell == symbol;
-        if (!named) missing.push_back(symbol);
-      }
+      for (const std::string_view symbol : nearest->symbols)
+        if (!named(symbol)) missing.push_back(symbol);
       problem += "; the " + std::string(nearest->name) + " lacks " + Joined(missing);
     }
     return std::nullopt;

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {3, {}, "the record is longer than 4 bytes"},
                     {5, {"x", ""}}},
                    csv::Dialect{',', 4}},
-        ReaderCase{"OpenQuoteOutweighsTheLimit", "\"abcdefgh\nij", {{1, {}, "the quoted cell 1 is not closed before the end of the input"}}, csv::Dialect{',', 4}},
+        ReaderCase{"OpenQuoteOutweighsTheLimit", "a,b,c,\"abcdefgh\nij", {{1, {}, "the quoted cell 4 is not closed before the end of the input"}}, csv::Dialect{',', 4}},
         ReaderCase{"ManyEmptyCellsHitTheLimit", std::string(10, ',') + "\na", {{1, {}, "the record is longer than 4 bytes"}, {2, {"a"}}}, csv::Dialect{',', 4}}),
     [](const testing::TestParamInfo<ReaderCase>& row) { return std::string(row.param.name); });
 

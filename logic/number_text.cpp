@@ -248,38 +248,52 @@ std::string NumberToText(double value, char32_t decimalPoint) {
   int count = 15;
   while (digits[count - 1] == '0') --count;
 
+  // Written into a buffer first, so that the text costs one allocation at
+  // most: sign, 15 digits, 4 separator bytes, "E-" and 3 exponent digits.
   const SeparatorBytes separator = Encode(decimalPoint);
-  std::string text;
-  text.reserve(32);
-  if (std::signbit(value)) text += '-';
+  char buffer[32];
+  char* out = buffer;
+  const auto put = [&out](const char* from, std::size_t size) {
+    for (std::size_t k = 0; k < size; ++k) *out++ = from[k];
+  };
+  const auto shown = static_cast<std::size_t>(count);
+  if (std::signbit(value)) *out++ = '-';
   if (E > 15 || E < -3) {
-    text += digits[0];
-    if (count > 1) {
-      text.append(separator.bytes, separator.size);
-      text.append(digits + 1, static_cast<std::size_t>(count - 1));
+    *out++ = digits[0];
+    if (shown > 1) {
+      put(separator.bytes, separator.size);
+      put(digits + 1, shown - 1);
     }
-    text += 'E';
-    const int power = E - 1;
-    if (power < 0) text += '-';
-    text += std::to_string(power < 0 ? -power : power);
+    *out++ = 'E';
+    int power = E - 1;
+    if (power < 0) {
+      *out++ = '-';
+      power = -power;
+    }
+    char exponent[4];
+    std::size_t places = 0;
+    do {
+      exponent[places++] = static_cast<char>('0' + power % 10);
+      power /= 10;
+    } while (power != 0);
+    while (places != 0) *out++ = exponent[--places];
   } else if (E >= 1) {
     const auto whole = static_cast<std::size_t>(E);
-    const auto shown = static_cast<std::size_t>(count);
     if (shown <= whole) {
-      text.append(digits, shown);
-      text.append(whole - shown, '0');
+      put(digits, shown);
+      for (std::size_t k = shown; k < whole; ++k) *out++ = '0';
     } else {
-      text.append(digits, whole);
-      text.append(separator.bytes, separator.size);
-      text.append(digits + whole, shown - whole);
+      put(digits, whole);
+      put(separator.bytes, separator.size);
+      put(digits + whole, shown - whole);
     }
   } else {
-    text += '0';
-    text.append(separator.bytes, separator.size);
-    text.append(static_cast<std::size_t>(-E), '0');
-    text.append(digits, static_cast<std::size_t>(count));
+    *out++ = '0';
+    put(separator.bytes, separator.size);
+    for (int k = 0; k < -E; ++k) *out++ = '0';
+    put(digits, shown);
   }
-  return text;
+  return std::string(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 std::string DecimalPointText(char32_t decimalPoint) {

@@ -11,7 +11,7 @@ packages=(
   fonts-wqy-microhei locales
   xvfb xauth xdotool xclip x11-utils
   clang-14 libclang-rt-14-dev valgrind
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 missing=()

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The Debian package, built from this build tree and unpacked into a scratch
+# root: it holds what a desktop installation needs, its dependencies come from
+# dpkg-shlibdeps, the installed batch tool computes the example table exactly
+# as the built one does, and the desktop entry and the AppStream metainfo pass
+# their validators.
+#
+# usage: package_test.sh BUILD_DIR SOURCE_DIR EXPECTED_FILES APP_ID VERSION BUILT_SECTION_PROPS
+set -uo pipefail
+
+build_dir=$1 source_dir=$2 expected_files=$3 app_id=$4 version=$5 built_props=$6
+caption='截面几何性质计算'  # the window's caption, which the menu entry repeats
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/section-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli groff; do
+  command -v "$tool" >/dev/null ||
+    { echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+
+# ---- Build the package ----------------------------------------------------------
+if ! cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  echo "FAIL: cpack could not build the package" >&2
+  exit 1
+fi
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: cpack made no single .deb" >&2; exit 1; }
+deb=${debs[0]}
+
+# ---- The control fields ---------------------------------------------------------------
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = section-calc ] || fail "package name is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "package version '$(field Version)' is not $version"
+depends=$(field Depends)
+for library in libc6 libstdc++6; do
+  [[ $depends == *"$library "* ]] || fail "Depends ($depends) lacks $library: dpkg-shlibdeps did not run"
+done
+
+# ---- Unpack into the scratch root --------------------------------------------------
+root=$work/root
+dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x failed" >&2; exit 1; }
+
+while IFS= read -r path; do
+  [ -z "$path" ] && continue
+  [ -f "$root/usr/$path" ] || fail "the package lacks /usr/$path"
+done <"$expected_files"
+
+outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+for program in "$root"/usr/bin/*; do
+  description=$(file -b "$program")
+  [[ $description == ELF* ]] || fail "$program is not an ELF executable: $description"
+  [[ $description == *", stripped"* ]] || fail "$program is not stripped: $description"
+  missing=$(ldd "$program" 2>&1 | grep 'not found' || true)
+  [ -z "$missing" ] || fail "$program needs libraries that are not installed: $missing"
+done
+if [ -f "$root/usr/bin/section-calc" ]; then
+  [[ $depends == *libqt6widgets6* ]] || fail "Depends ($depends) lacks libqt6widgets6"
+fi
+
+# ---- The installed batch tool on the example table -------------------------------------
+example=$root/usr/share/doc/section-calc/examples/sections.csv
+[ -f "$example" ] || example=$source_dir/examples/sections.csv
+if [ ! -f "$example" ]; then
+  fail "no example table: examples/sections.csv is missing"
+else
+  "$root/usr/bin/section-props" "$example" >"$work/installed.out" 2>"$work/installed.err"
+  installed_status=$?
+  "$built_props" "$example" >"$work/built.out" 2>"$work/built.err"
+  built_status=$?
+  [ "$installed_status" -eq 0 ] || fail "installed section-props exits with $installed_status"
+  [ "$installed_status" -eq "$built_status" ] ||
+    fail "installed section-props exits with $installed_status, the built one with $built_status"
+  cmp -s "$work/installed.out" "$work/built.out" ||
+    fail "installed and built section-props write different tables: $(diff "$work/built.out" "$work/installed.out" | head -5)"
+  cmp -s "$work/installed.err" "$work/built.err" || fail "installed and built section-props write different messages"
+  header=$(head -n 1 "$work/installed.out" | tr -d '\r')
+  [[ $header == *,A,II,IT,error ]] || fail "the output's header '$header' does not end in A,II,IT,error"
+  rows=$(($(wc -l <"$work/installed.out") - 1))
+  [ "$rows" -gt 0 ] || fail "the example table gave no rows"
+fi
+
+# ---- The desktop entry ---------------------------------------------------------------------
+desktop=$root/usr/share/applications/$app_id.desktop
+if [ -f "$desktop" ]; then
+  report=$(desktop-file-validate "$desktop" 2>&1)
+  [ $? -eq 0 ] && [ -z "$report" ] || fail "desktop-file-validate: $report"
+  key() { sed -n "s/^$1=//p" "$desktop"; }
+  [ "$(key Name)" = "$caption" ] || fail "the desktop entry's Name '$(key Name)' is not the caption $caption"
+  [ "$(key Exec)" = section-calc ] || fail "Exec is '$(key Exec)'"
+  [ "$(key Icon)" = section-calc ] || fail "Icon is '$(key Icon)'"
+  if grep -qx 'bin/section-calc' "$expected_files"; then
+    [ -x "$root/usr/bin/$(key Exec)" ] || fail "the desktop entry starts $(key Exec), which the package lacks"
+  fi
+  if grep -q icons/hicolor "$expected_files"; then
+    ls "$root"/usr/share/icons/hicolor/*/apps/"$(key Icon)".* >/dev/null 2>&1 ||
+      fail "no hicolor icon named $(key Icon)"
+  fi
+fi
+
+# ---- The AppStream metainfo ------------------------------------------------------------------
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+if [ -f "$metainfo" ]; then
+  report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
+    fail "appstreamcli validate: $report"
+  grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $app_id.desktop"
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+  grep -q "<name>$caption</name>" "$metainfo" || fail "the metainfo's name is not the caption $caption"
+fi
+
+# ---- The manual pages ------------------------------------------------------------------------------
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  [ -f "$page" ] || continue
+  for device in utf8 ascii; do
+    report=$(zcat "$page" | groff -man -ww -z -T"$device" 2>&1)
+    [ -z "$report" ] || fail "$(basename "$page") on $device: $report"
+  done
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) of $(basename "$deb") failed" >&2
+  exit 1
+fi
+echo "$(basename "$deb"): $(dpkg-deb --contents "$deb" | grep -vc '/$') files; Depends: $depends"

@@ -358,7 +358,7 @@ Figure SingleCellBox() {
   const SingleCell boxes[] = {
       {"2.4 × 1.2, walls 0.1", {"2.4", "0.1", "2.4", "0.1", "0.2", "0", "1"}, {"2.4", "0.1", "2.4", "0.1", "0.1", "0.1", "1"}},
       {"2.4 × 1.2, walls 0.2", {"2.4", "0.2", "2.4", "0.2", "0.4", "0", "0.8"}, {"2.4", "0.2", "2.4", "0.2", "0.2", "0.2", "0.8"}},
-      {"3 × 1.875 with overhangs (3, 0.25, 2, 0.125, HF 1.5), webs 0.25",
+      {"with overhangs: BS 3, HS 0.25, BX 2, HX 0.125, HF 1.5, webs 0.25",
        {"3", "0.25", "2", "0.125", "0.5", "0", "1.5"}, {"3", "0.25", "2", "0.125", "0.25", "0.25", "1.5"}},
   };
   for (const SingleCell& box : boxes) {
@@ -499,7 +499,7 @@ Figure CaptionEffects() {
 }
 
 Figure NumberTexts() {
-  Table table({"stored double", "shown", "shown with the separator \",\""});
+  Table table({"stored double, to 20 digits", "shown", "shown with the separator \",\""});
   const double values[] = {
       0.1 + 0.2,
       1.0 / 3,
@@ -514,7 +514,7 @@ Figure NumberTexts() {
       -2.5,
   };
   for (const double value : values)
-    table.Row({Digits17(value), Shown(value), logic::NumberToText(value, U',')});
+    table.Row({Digits20(value), Shown(value), logic::NumberToText(value, U',')});
   return {"number-texts", table.Text()};
 }
 

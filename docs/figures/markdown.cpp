@@ -84,6 +84,12 @@ std::string Digits17(double x) {
   return buffer;
 }
 
+std::string Digits20(double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.20g", x);
+  return buffer;
+}
+
 std::string Hex(double x) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%a", x);

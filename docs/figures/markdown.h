@@ -34,6 +34,10 @@ std::string Percent(long double relative, int significant = 3);
 // The double to 17 significant digits, enough to tell every double apart.
 std::string Digits17(double x);
 
+// The double to 20 significant digits, to show where it lies between two
+// decimals: 0.15 -> "0.14999999999999999445".
+std::string Digits20(double x);
+
 // The double as a C99 hexadecimal literal: 0.1 -> "0x1.999999999999ap-4".
 std::string Hex(double x);
 std::string Hex(long double x);

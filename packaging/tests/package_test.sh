@@ -2,8 +2,12 @@
 # The Debian package, built from this build tree and unpacked into a scratch
 # root: it holds what a desktop installation needs, its dependencies come from
 # dpkg-shlibdeps, the installed batch tool computes the example table exactly
-# as the built one does, and the desktop entry and the AppStream metainfo pass
-# their validators.
+# as the built one does and prints what its manual's examples show, the
+# desktop entry and the AppStream metainfo pass their validators, and the
+# manual pages render without a warning.
+#
+# cpack installs the build tree as it is; like every test, this one expects
+# the tree to be built (cpack's "preinstall" step finds nothing to do then).
 #
 # usage: package_test.sh BUILD_DIR SOURCE_DIR EXPECTED_FILES APP_ID VERSION BUILT_SECTION_PROPS
 set -uo pipefail
@@ -108,6 +112,8 @@ metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 if [ -f "$metainfo" ]; then
   report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
     fail "appstreamcli validate: $report"
+  report=$(appstreamcli validate-tree --no-net --strict "$root" 2>&1) ||
+    fail "appstreamcli validate-tree: $report"
   grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
@@ -123,6 +129,39 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
     [ -z "$report" ] || fail "$(basename "$page") on $device: $report"
   done
 done
+
+# ---- The manual's examples, run with the installed tool ---------------------------------------
+# In the rendered EXAMPLES section a line "$ command" is followed by what the
+# command prints, up to a blank line; "$ cat FILE" gives the content of FILE.
+manual=$root/usr/share/man/man1/section-props.1.gz
+if [ -f "$manual" ]; then
+  mkdir "$work/examples"
+  command="" expected="" ran=0
+  run_example() {
+    if [[ $command == "cat "* ]]; then
+      printf '%s' "$expected" >"$work/examples/${command#cat }"
+      return
+    fi
+    actual=$(cd "$work/examples" && PATH="$root/usr/bin:$PATH" bash -c "$command" 2>&1 | tr -d '\r')
+    [ "$actual" = "${expected%$'\n'}" ] ||
+      fail "the manual's example '$command' prints"$'\n'"$actual"$'\n'"instead of"$'\n'"$expected"
+    ran=$((ran + 1))
+  }
+  while IFS= read -r line; do
+    line=${line#"${line%%[! ]*}"}
+    if [[ $line == '$ '* ]]; then
+      [ -n "$command" ] && run_example
+      command=${line#'$ '} expected=""
+    elif [ -n "$command" ] && [ -n "$line" ]; then
+      expected+=$line$'\n'
+    elif [ -n "$command" ]; then
+      run_example
+      command=""
+    fi
+  done < <(zcat "$manual" | groff -man -Tutf8 -P-cbou 2>/dev/null | sed -n '/^EXAMPLES/,/^[A-Z]/p')
+  [ -n "$command" ] && run_example
+  [ "$ran" -ge 2 ] || fail "only $ran of the manual's examples ran"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) of $(basename "$deb") failed" >&2

@@ -13,7 +13,14 @@
 set -uo pipefail
 
 build_dir=$1 source_dir=$2 expected_files=$3 app_id=$4 version=$5 built_props=$6
-caption='截面几何性质计算'  # the window's caption, which the menu entry repeats
+# The window's caption, which the menu entry and the metainfo repeat: as the
+# window's description declares it, where that is in the tree.
+caption='截面几何性质计算'
+form=$source_dir/ui/form1.ui
+if [ -f "$form" ]; then
+  declared=$(grep -m 1 -A 1 '<property name="windowTitle">' "$form" | sed -n 's/.*<string[^>]*>\(.*\)<\/string>.*/\1/p')
+  [ "$declared" = "$caption" ] || { echo "FAIL: ui/form1.ui captions the window '$declared', not $caption" >&2; exit 1; }
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/section-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT

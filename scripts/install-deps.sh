@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3
   fonts-wqy-microhei locales
-  xvfb xauth xdotool xclip x11-utils
+  xvfb xauth xdotool xclip x11-utils openbox imagemagick
   clang-14 libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file groff-base
 )

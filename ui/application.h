@@ -1,0 +1,55 @@
+#pragma once
+// The application frame: everything from the start of the process until the
+// window stands on the screen, the event loop, and the end.
+//
+// RunApplication, top to bottom:
+//  1. the numeric rules of the formulas are put in force for the process;
+//  2. the application object is made; it runs every event of the program
+//     inside an event guard, so that no failure of a handler ends it;
+//  3. the application title is derived from the executable's file name; it
+//     names the program to the window manager (WM_CLASS) and captions every
+//     error box, while the window's own caption stays "截面几何性质计算";
+//  4. the window font becomes the application's, so the error boxes use it;
+//  5. the window is built (it reads the decimal separator), shown, and the
+//     event loop runs until the window is closed;
+//  6. the process ends with 0 after every way of closing.
+// A failure before the event loop shows "Application Error" and ends the
+// process with 1.
+
+#include <QString>
+#include <QStringView>
+#include <exception>
+#include <functional>
+
+namespace ui {
+
+class TForm1;
+
+// The application title: the executable's file name up to its first ".",
+// every character after the first in lower case, the first as it is. A dot
+// in a directory name does not count, and "/" alone separates directories:
+//   "/x/SECTION.Main.EXE" -> "Section"    "/My.Apps/calc"   -> "calc"
+//   "/usr/bin/section-calc" -> "section-calc"
+QString ApplicationTitle(QStringView executablePath);
+
+// The text of the "Application Error" box for a failure before the event
+// loop: the failure's class and the module, then its message with "." added
+// when it does not end with one. A C++ exception carries no address, so the
+// text names none:
+//   "Exception std::runtime_error in module section-calc.\nResource TFORM1 not found."
+QString StartupFailureText(const QString& className, const QString& moduleName,
+                           const QString& message);
+
+// The class name and message of the exception being handled, for
+// StartupFailureText; only callable inside a catch block.
+QString CurrentExceptionClassName();
+QString CurrentExceptionMessage();
+
+// Called with the window once it is shown, just before the event loop starts
+// (the tests close the window from here, or fail).
+using StartedHook = std::function<void(TForm1&)>;
+
+// The program: start-up, event loop and shutdown; gives the exit code.
+int RunApplication(int& argc, char** argv, const StartedHook& started = {});
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+// The error box: a failure's message in a modal box, one OK button and the
+// stop icon, under the caption it is given (the application title for the
+// failures of a Run).
+//
+// While the box is open no other window of the program takes input. Before
+// it opens, a mouse grab (a pressed button, a drag) is let go; after it
+// closes, the window that was active is active again with the focus where it
+// was. The text is shown as plain text, never as markup, and can be selected
+// with the mouse; Ctrl+C copies the whole box, caption, text and button, as
+// on Windows. A message too long for a label on the screen (a rejected
+// text may run to the edit box's 32767 characters) is shown in a scrolling,
+// selectable pane instead, so that the box still fits on the screen and the
+// whole message stays readable.
+
+#include <string>
+
+#include "logic/error_report.h"
+
+class QWidget;
+
+namespace ui {
+
+class MessageErrorBox final : public logic::ErrorBox {
+ public:
+  // The box is centred over `owner`'s window, or over the active window when
+  // there is no owner.
+  explicit MessageErrorBox(QWidget* owner = nullptr) : owner_(owner) {}
+
+  void Show(const std::string& caption, const std::string& text, Buttons buttons,
+            Icon icon) override;
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+// A child process for the frame tests: runs the program's application frame
+// and, once the window is shown, does what its one argument names. What it
+// sees of a box goes to standard output as "box: <caption> | <text>", line
+// breaks written as "\n"; "ready" tells the parent to send its signal.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+
+namespace {
+
+void Say(const QString& line) { std::cout << line.toStdString() << std::endl; }
+
+// Polls for the next modal box; reports it, and closes it with Enter unless
+// told to leave it open.
+void WhenBoxOpens(bool close) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, close] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    Say("box: " + box->windowTitle() + " | " + QString(box->text()).replace("\n", "\\n"));
+    if (close) {
+      QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+    } else {
+      Say("ready");
+    }
+  });
+  timer->start();
+}
+
+template <class Control>
+Control* Find(ui::TForm1& form, const char* name) {
+  return form.findChild<Control*>(QString::fromLatin1(name));
+}
+
+void Act(const std::string& way, ui::TForm1& form) {
+  QPushButton* exit = Find<QPushButton>(form, "Button2");
+  if (way == "exit-click") {
+    QTimer::singleShot(0, exit, &QPushButton::click);
+  } else if (way == "exit-space" || way == "exit-enter") {
+    QTimer::singleShot(0, exit, [exit, way] {
+      exit->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(exit, way == "exit-space" ? Qt::Key_Space : Qt::Key_Return);
+    });
+  } else if (way == "close-request") {
+    // What the window system delivers for the close box, Alt+F4, the
+    // window menu's Close and a window list's Close.
+    QTimer::singleShot(0, &form, [&form] {
+      QCloseEvent close;
+      QCoreApplication::sendEvent(form.windowHandle(), &close);
+    });
+  } else if (way == "quit") {
+    // What the session manager's end of the session delivers.
+    QTimer::singleShot(0, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
+  } else if (way == "wait") {
+    QTimer::singleShot(0, [] { Say("ready"); });
+  } else if (way == "error-then-exit" || way == "error-then-wait") {
+    // A Run of an empty rectangular section fails; then Exit.
+    QTimer::singleShot(0, &form, [&form, exit, way] {
+      Find<QRadioButton>(form, "rbtx")->click();
+      WhenBoxOpens(way == "error-then-exit");
+      Find<QPushButton>(form, "Button1")->click();
+      if (way == "error-then-exit") exit->click();
+    });
+  } else if (way == "fail-before-loop") {
+    WhenBoxOpens(true);
+    throw std::runtime_error("Resource TFORM1 not found");
+  } else if (way == "bad-alloc-before-loop") {
+    WhenBoxOpens(true);
+    throw std::bad_alloc();
+  } else {
+    throw std::invalid_argument("no such way: " + way);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::string way = argc > 1 ? argv[1] : "";
+  return ui::RunApplication(argc, argv, [way](ui::TForm1& form) { Act(way, form); });
+}

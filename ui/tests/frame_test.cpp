@@ -1,0 +1,168 @@
+// The application frame: the title rule, the text of a failure before the
+// event loop, and the exit code of the program after each way of closing
+// (a child process, ui_frame_child, runs the frame for each).
+
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+#include <new>
+#include <stdexcept>
+
+#include "logic/number_text.h"
+#include "ui/application.h"
+
+namespace ui::test {
+
+class FrameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void applicationTitle_data();
+  void applicationTitle();
+  void startupFailureText_data();
+  void startupFailureText();
+  void exceptionParts_data();
+  void exceptionParts();
+  void exitCode_data();
+  void exitCode();
+};
+
+void FrameTest::applicationTitle_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("title");
+
+  QTest::newRow("cut at the first dot, lower case") << "/x/SECTION.Main" << "Section";
+  QTest::newRow("with an extension") << "/Tools/SECTION.Main.EXE" << "Section";
+  QTest::newRow("a dot in a directory") << "/My.Apps/calc" << "calc";
+  QTest::newRow("first letter not raised") << "/My.Apps/calc.exe" << "calc";
+  QTest::newRow("the installed program") << "/usr/bin/section-calc" << "section-calc";
+  QTest::newRow("mixed case") << "/opt/SectionCalc" << "Sectioncalc";
+  QTest::newRow("no directory") << "CALC" << "Calc";
+  QTest::newRow("backslash is a character") << "/x/A\\B.exe" << "A\\b";
+  QTest::newRow("starts with a dot") << "/x/.Hidden" << "";
+  QTest::newRow("ends with a slash") << "/x/" << "";
+  QTest::newRow("accented capitals") << "/x/ÉTUDE.bin" << "Étude";
+  QTest::newRow("Chinese") << "/x/截面计算.exe" << "截面计算";
+  QTest::newRow("first character beyond 16 bits") << "/x/\U0001D400BC" << "\U0001D400bc";
+}
+
+void FrameTest::applicationTitle() {
+  QFETCH(QString, path);
+  QFETCH(QString, title);
+  QCOMPARE(ApplicationTitle(path), title);
+}
+
+void FrameTest::startupFailureText_data() {
+  QTest::addColumn<QString>("className");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("message gets a period")
+      << "std::runtime_error" << "Resource TFORM1 not found"
+      << "Exception std::runtime_error in module section-calc.\nResource TFORM1 not found.";
+  QTest::newRow("message with its period")
+      << "std::runtime_error" << "Error creating window class."
+      << "Exception std::runtime_error in module section-calc.\nError creating window class.";
+  QTest::newRow("no message") << "int" << ""
+                              << "Exception int in module section-calc.\n.";
+}
+
+void FrameTest::startupFailureText() {
+  QFETCH(QString, className);
+  QFETCH(QString, message);
+  QFETCH(QString, text);
+  QCOMPARE(StartupFailureText(className, "section-calc", message), text);
+}
+
+void FrameTest::exceptionParts_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("className");
+  QTest::addColumn<QString>("message");
+
+  QTest::newRow("runtime_error") << 0 << "std::runtime_error" << "Resource TFORM1 not found";
+  QTest::newRow("bad_alloc") << 1 << "std::bad_alloc" << "std::bad_alloc";
+  QTest::newRow("a class of the program")
+      << 2 << "logic::NumberTextError" << "'x' is not a valid floating point value";
+  QTest::newRow("not an exception class") << 3 << "int" << "";
+}
+
+void FrameTest::exceptionParts() {
+  QFETCH(int, kind);
+  QFETCH(QString, className);
+  QFETCH(QString, message);
+  try {
+    switch (kind) {
+      case 0: throw std::runtime_error("Resource TFORM1 not found");
+      case 1: throw std::bad_alloc();
+      case 2: throw logic::NumberTextError("x");
+      default: throw 42;
+    }
+  } catch (...) {
+    QCOMPARE(CurrentExceptionClassName(), className);
+    QCOMPARE(CurrentExceptionMessage(), message);
+  }
+}
+
+void FrameTest::exitCode_data() {
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<int>("signal");  // sent once the child says "ready"
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QStringList>("boxes");
+
+  const QStringList none;
+  QTest::newRow("Exit clicked") << "exit-click" << 0 << 0 << none;
+  QTest::newRow("Exit by Space") << "exit-space" << 0 << 0 << none;
+  QTest::newRow("Exit by Enter") << "exit-enter" << 0 << 0 << none;
+  QTest::newRow("close box, Alt+F4, window menu") << "close-request" << 0 << 0 << none;
+  QTest::newRow("session manager ends the session") << "quit" << 0 << 0 << none;
+  QTest::newRow("log-out: SIGTERM") << "wait" << SIGTERM << 0 << none;
+  QTest::newRow("hang-up: SIGHUP") << "wait" << SIGHUP << 0 << none;
+  QTest::newRow("Exit after an error box")
+      << "error-then-exit" << 0 << 0
+      << QStringList{"box: ui_frame_child | '' is not a valid floating point value."};
+  QTest::newRow("SIGTERM with an error box open")
+      << "error-then-wait" << SIGTERM << 0
+      << QStringList{"box: ui_frame_child | '' is not a valid floating point value."};
+  QTest::newRow("failure before the event loop")
+      << "fail-before-loop" << 0 << 1
+      << QStringList{"box: Application Error | Exception std::runtime_error in module "
+                     "ui_frame_child.\\nResource TFORM1 not found."};
+  QTest::newRow("out of memory before the event loop")
+      << "bad-alloc-before-loop" << 0 << 1
+      << QStringList{"box: Application Error | Exception std::bad_alloc in module "
+                     "ui_frame_child.\\nstd::bad_alloc."};
+}
+
+void FrameTest::exitCode() {
+  QFETCH(QString, way);
+  QFETCH(int, signal);
+  QFETCH(int, code);
+  QFETCH(QStringList, boxes);
+
+  QProcess child;
+  child.setProcessChannelMode(QProcess::SeparateChannels);
+  child.start(QStringLiteral(UI_FRAME_CHILD), {way});
+  QVERIFY2(child.waitForStarted(30000), qPrintable(child.errorString()));
+  QByteArray output;
+  if (signal != 0) {
+    // Generous waits: a loaded two-core machine starts Qt slowly.
+    while (!output.contains("ready\n") && child.state() == QProcess::Running)
+      if (child.waitForReadyRead(30000)) output += child.readAllStandardOutput();
+    QVERIFY2(output.contains("ready\n"), output.constData());
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), signal), 0);
+  }
+  QVERIFY2(child.waitForFinished(60000), "the program did not end");
+  output += child.readAllStandardOutput();
+
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), code);
+  QStringList seen;
+  for (const QByteArray& line : output.split('\n'))
+    if (line.startsWith("box: ")) seen << QString::fromUtf8(line);
+  QCOMPARE(seen, boxes);
+}
+
+}  // namespace ui::test
+
+QTEST_GUILESS_MAIN(ui::test::FrameTest)
+#include "frame_test.moc"

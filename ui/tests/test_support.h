@@ -1,0 +1,96 @@
+#pragma once
+// What the window's tests share.
+//
+// BoxWatcher waits for the next modal message box, notes what it shows and closes it
+// with a key, as a user would. Error boxes run their own event loop inside
+// the handler that shows them, so the watcher is started before the action
+// that opens the box, and polls.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/form1.h"
+
+namespace ui::test {
+
+struct SeenBox {
+  bool seen = false;
+  QString caption;
+  QString text;          // QMessageBox::text()
+  QString shownText;     // the text of the visible label or text pane
+  bool shownSelectable = false;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;   // the captions of the box's buttons
+  Qt::TextFormat format = Qt::AutoText;
+  Qt::WindowModality modality = Qt::NonModal;
+  QRect frame;           // the box on the screen
+  QRect screen;          // the screen's available area
+  bool focusOnOk = false; // the OK button has the focus when the box opens
+  bool mouseGrabbed = false; // a widget held the mouse while the box was open
+};
+
+class BoxWatcher : public QObject {
+ public:
+  // `first`, if given, acts on the open box before it is closed.
+  explicit BoxWatcher(SeenBox& seen, int closeKey = Qt::Key_Return,
+                      std::function<void(QMessageBox&)> first = {})
+      : seen_(seen), closeKey_(closeKey), first_(std::move(first)) {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &BoxWatcher::Poll);
+    timer_.start();
+  }
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    timer_.stop();
+    seen_.seen = true;
+    seen_.caption = box->windowTitle();
+    seen_.text = box->text();
+    seen_.icon = box->icon();
+    seen_.format = box->textFormat();
+    seen_.modality = box->windowModality();
+    for (QAbstractButton* button : box->buttons()) seen_.buttons << button->text().remove(u'&');
+    seen_.frame = box->frameGeometry();
+    seen_.screen = box->screen()->availableGeometry();
+    if (auto* pane = box->findChild<QPlainTextEdit*>(); pane != nullptr && pane->isVisible()) {
+      seen_.shownText = pane->toPlainText();
+      seen_.shownSelectable = pane->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+    } else if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+               label != nullptr && label->isVisible()) {
+      seen_.shownText = label->text();
+      seen_.shownSelectable = label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+    }
+    QWidget* focus = box->focusWidget();
+    seen_.focusOnOk = focus != nullptr && focus == box->button(QMessageBox::Ok);
+    seen_.mouseGrabbed = QWidget::mouseGrabber() != nullptr;
+    if (first_) first_(*box);
+    QTest::keyClick(focus != nullptr ? focus : box, static_cast<Qt::Key>(closeKey_));
+  }
+
+  SeenBox& seen_;
+  int closeKey_;
+  std::function<void(QMessageBox&)> first_;
+  QTimer timer_;
+};
+
+}  // namespace ui::test
+
+// A QTest main with the program's application font, so that message boxes
+// are measured as the program shows them.
+#define UI_TEST_MAIN(TestClass)                    \
+  int main(int argc, char** argv) {                \
+    QApplication application(argc, argv);          \
+    QApplication::setFont(ui::TForm1::WindowFont()); \
+    TestClass test;                                \
+    QTEST_SET_MAIN_SOURCE_PATH                     \
+    return QTest::qExec(&test, argc, argv);        \
+  }

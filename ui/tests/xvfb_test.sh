@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# End to end in a real X server: the built program under Xvfb, driven with
+# xdotool as a user would, results read back through the clipboard (xclip).
+#
+#  1. Without a window manager the client area is the whole 555 x 378, at
+#     186,132. A rectangular section is chosen with the mouse, typed in and
+#     run with the keyboard alone; the three results are copied out of their
+#     boxes. A rejected text opens the error box under the application
+#     title; Ctrl+C copies its caption and text, Enter closes it, and the
+#     results stay.
+#     Exit is clicked: the process ends with 0.
+#  2. Under openbox, when it is installed, the outer frame is 555 x 378 at
+#     186,132, and Alt+F4 ends the process with 0.
+#
+# Usage: xvfb_test.sh path/to/section-calc
+# Ends with 77 (skipped) when a tool is missing. Every wait polls, with
+# generous limits for a loaded machine; every process started here is ended
+# on the way out.
+set -euo pipefail
+
+program=$(realpath "$1")
+for tool in Xvfb xdotool xclip xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+started=()
+cleanup() {
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+  exit 1
+}
+
+# wait_for SECONDS COMMAND...: polls until the command succeeds.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# ---- The X server, on a display number it picks itself ----------------------
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+started+=($!)
+wait_for 60 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+wait_for 60 xprop -root || fail "no connection to $DISPLAY"
+echo "X server on $DISPLAY"
+
+# The program sees a clean home and the C locale (decimal point ".").
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset SESSION_MANAGER WAYLAND_DISPLAY
+
+caption='截面几何性质计算'
+title=section-calc  # the application title of an executable named section-calc
+
+start_program() {
+  "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  started+=("$program_pid")
+  wait_for 60 find_window || fail "the window did not appear"
+}
+
+find_window() {
+  window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$caption\$" | head -n 1)
+  [ -n "$window" ]
+}
+
+has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+
+# click X Y: a left click at a point of the window's client area.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+
+# copied_from X Y EXPECTED: the text of the edit box at X,Y, through the
+# clipboard: a click in the box, Ctrl+A, Ctrl+C.
+copied_from() {
+  click "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  wait_for 30 clipboard_is "$3" ||
+    fail "box at $1,$2 holds '$(xclip -o -selection clipboard 2>/dev/null)', not '$3'"
+}
+
+ended() {
+  local state
+  state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 0
+  [ "$state" = Z ]
+}
+
+# expect_exit CODE: the program ends by itself, with that exit code.
+expect_exit() {
+  wait_for 60 ended "$program_pid" || fail "the program did not end"
+  local code=0
+  wait "$program_pid" || code=$?
+  [ "$code" = "$1" ] || fail "exit code $code, not $1"
+}
+
+# The client area's place on the screen and its size, as X, Y, WIDTH and
+# HEIGHT (xwininfo's absolute place holds also inside a window manager's
+# frame, where xdotool's does not).
+client_geometry() {
+  eval "$(xwininfo -id "$window" | sed -n \
+    -e 's/^ *Absolute upper-left X: *\([0-9-]*\)$/X=\1/p' \
+    -e 's/^ *Absolute upper-left Y: *\([0-9-]*\)$/Y=\1/p' \
+    -e 's/^ *Width: *\([0-9]*\)$/WIDTH=\1/p' \
+    -e 's/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
+}
+
+geometry_is() {
+  client_geometry
+  [ "$X,$Y ${WIDTH}x$HEIGHT" = "$1" ]
+}
+
+# Points of the client area: a control's place in its frame plus the frame's.
+rbtx=(40 24)
+Editbs=(224 82)
+edita=(496 250)
+editii=(496 274)
+editit=(496 298)
+Button1=(324 332)
+Button2=(428 332)
+
+# ---- 1. Without a window manager -----------------------------------------
+start_program
+geometry_is "186,132 555x378" || fail "window at $X,$Y ${WIDTH}x$HEIGHT"
+xprop -id "$window" WM_CLASS | grep -qx "WM_CLASS(STRING) = \"$title\", \"$title\"" ||
+  fail "$(xprop -id "$window" WM_CLASS)"
+xprop -id "$window" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" ||
+  fail "$(xprop -id "$window" _NET_WM_NAME)"
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$icons" = "Icon (16 x 16) Icon (32 x 32) " ] || fail "window icons: $icons"
+
+# The member type by the mouse, then the keyboard alone: Tab wraps from the
+# checked radio button to Editbs; the boxes in their tab order BS, HS, B11,
+# B2, HF, BX, HX; four Tabs to Run, Enter. A 1 x 2 top flange alone.
+click "${rbtx[@]}"
+wait_for 30 has_focus "$window" || fail "the window did not take the focus"
+xdotool key Tab type 1
+xdotool key Tab type 2
+for _ in 1 2 3 4 5; do xdotool key Tab type 0; done
+xdotool key Tab Tab Tab Tab Return
+copied_from "${edita[@]}" 2
+copied_from "${editii[@]}" 0.666666666666667
+copied_from "${editit[@]}" 0.45775
+echo "Run: A, II and IT copied out of their boxes"
+
+# A text that is not a number: the error box, under the application title.
+click "${Editbs[@]}"
+xdotool key ctrl+a type 1,5
+click "${Button1[@]}"
+find_box() {
+  box=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" | head -n 1)
+  [ -n "$box" ]
+}
+wait_for 30 find_box || fail "no error box"
+wait_for 30 has_focus "$box" || fail "the error box did not take the focus"
+xdotool key ctrl+c
+box_text() {
+  local copied
+  copied=$(xclip -o -selection clipboard 2>/dev/null)
+  grep -qx "$title" <<<"$copied" && grep -qx "'1,5' is not a valid floating point value." <<<"$copied"
+}
+wait_for 30 box_text || fail "the box's text: $(xclip -o -selection clipboard)"
+xdotool key Return
+box_closed() { ! find_box; }
+wait_for 30 box_closed || fail "Enter did not close the error box"
+copied_from "${edita[@]}" 2
+echo "Error box: its text copied, closed with Enter, the results kept"
+
+click "${Button2[@]}"
+expect_exit 0
+echo "Exit clicked: exit code 0"
+
+# ---- 2. Under a window manager --------------------------------------------
+if ! command -v openbox >/dev/null; then
+  echo "openbox is not installed: the window manager's part is left out"
+  exit 0
+fi
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+started+=($!)
+wait_for 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  fail "openbox did not start"
+
+start_program
+# The frame's size is known once openbox has framed the window; the window
+# then fits its client area into the outer size.
+outer_is() {
+  local extents
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+  [ -n "$extents" ] || return 1
+  IFS=', ' read -r left right top bottom <<<"$extents"
+  client_geometry
+  [ "$((X - left)),$((Y - top)) $((WIDTH + left + right))x$((HEIGHT + top + bottom))" = "$1" ]
+}
+wait_for 30 outer_is "186,132 555x378" ||
+  fail "outer frame at $((X - left)),$((Y - top)) $((WIDTH + left + right))x$((HEIGHT + top + bottom))"
+echo "Under openbox: outer frame 555x378 at 186,132, client ${WIDTH}x$HEIGHT"
+
+wait_for 30 has_focus "$window" || xdotool windowactivate "$window"
+wait_for 30 has_focus "$window" || fail "the window did not take the focus"
+xdotool key alt+F4
+expect_exit 0
+echo "Alt+F4: exit code 0"

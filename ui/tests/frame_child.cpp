@@ -43,6 +43,16 @@ void WhenBoxOpens(bool close) {
   timer->start();
 }
 
+// An object whose handler runs out of memory on any event posted to it.
+class Thrower final : public QObject {
+ public:
+  using QObject::QObject;
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::bad_alloc();
+    return QObject::event(event);
+  }
+};
+
 template <class Control>
 Control* Find(ui::TForm1& form, const char* name) {
   return form.findChild<Control*>(QString::fromLatin1(name));
@@ -76,6 +86,16 @@ void Act(const std::string& way, ui::TForm1& form) {
       WhenBoxOpens(way == "error-then-exit");
       Find<QPushButton>(form, "Button1")->click();
       if (way == "error-then-exit") exit->click();
+    });
+  } else if (way == "bad-alloc-in-handler") {
+    // A failure in a handler that is not one of the window's own: the
+    // application's event guard reports it, and the program goes on.
+    auto* thrower = new Thrower(&form);
+    QTimer::singleShot(0, &form, [thrower, exit] {
+      WhenBoxOpens(true);
+      QEvent event(QEvent::User);
+      QCoreApplication::sendEvent(thrower, &event);
+      exit->click();
     });
   } else if (way == "fail-before-loop") {
     WhenBoxOpens(true);

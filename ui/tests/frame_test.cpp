@@ -123,6 +123,8 @@ void FrameTest::exitCode_data() {
   QTest::newRow("SIGTERM with an error box open")
       << "error-then-wait" << SIGTERM << 0
       << QStringList{"box: ui_frame_child | '' is not a valid floating point value."};
+  QTest::newRow("out of memory in a handler, then Exit")
+      << "bad-alloc-in-handler" << 0 << 0 << QStringList{"box: ui_frame_child | std::bad_alloc."};
   QTest::newRow("failure before the event loop")
       << "fail-before-loop" << 0 << 1
       << QStringList{"box: Application Error | Exception std::runtime_error in module "

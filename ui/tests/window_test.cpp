@@ -57,6 +57,7 @@ class WindowTest : public QObject {
   void keysOnButtons();
   void selectAllOnKeyboardFocus_data();
   void selectAllOnKeyboardFocus();
+  void modelReachesTheControlsByName();
   void sameTextKeepsCaretAndSelection();
   void hiddenBoxesKeepTheirTexts();
   void runOfEachFamily_data();
@@ -410,6 +411,34 @@ void WindowTest::selectAllOnKeyboardFocus() {
   }
   QCOMPARE(FocusName(), QStringLiteral("editb2"));
   QCOMPARE(edit->selectedText(), selected ? QStringLiteral("12.5") : QString());
+}
+
+// The logic names each box and radio button; the window model must reach
+// the control of that name.
+void WindowTest::modelReachesTheControlsByName() {
+  for (const logic::EditBox box : logic::kAllEditBoxes) {
+    const QString name = QString::fromUtf8(logic::Name(box).data(),
+                                           static_cast<qsizetype>(logic::Name(box).size()));
+    form_->SetText(box, name.toStdString() + " text");
+    QCOMPARE(Box(name)->text(), name + " text");
+    Box(name)->setText(name);
+    QCOMPARE(form_->Text(box), name.toStdString());
+    form_->SetVisible(box, false);
+    QVERIFY2(!Box(name)->isVisible(), qPrintable(name));
+    form_->SetVisible(box, true);
+    QVERIFY2(Box(name)->isVisible(), qPrintable(name));
+  }
+  for (const logic::RadioButton button :
+       {logic::RadioButton::rbtx, logic::RadioButton::rbtj, logic::RadioButton::rbth}) {
+    const QString name = QString::fromUtf8(logic::Name(button).data(),
+                                           static_cast<qsizetype>(logic::Name(button).size()));
+    QVERIFY(!form_->IsChecked(button));
+    Find<QRadioButton>(name)->setChecked(true);
+    QVERIFY2(form_->IsChecked(button), qPrintable(name));
+    Find<QRadioButton>(name)->setAutoExclusive(false);
+    Find<QRadioButton>(name)->setChecked(false);
+    Find<QRadioButton>(name)->setAutoExclusive(true);
+  }
 }
 
 void WindowTest::sameTextKeepsCaretAndSelection() {

@@ -165,7 +165,8 @@ int RunApplication(int& argc, char** argv, const StartedHook& started) {
   } catch (...) {
     // There is no window system to show a box on yet.
     std::cerr << "Application Error: "
-              << StartupFailureText(CurrentExceptionClassName(), QStringLiteral("section-calc"),
+              << StartupFailureText(CurrentExceptionClassName(),
+                                    QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(),
                                     CurrentExceptionMessage())
                      .toStdString()
               << '\n';

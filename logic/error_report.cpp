@@ -1,10 +1,17 @@
 #include "logic/error_report.h"
 
-#include <stdexcept>
-
 #include "calc/numeric.h"
 
 namespace logic {
+
+namespace {
+// A failure that is no std::exception; its message needs no allocation, so
+// reporting it cannot fail in turn.
+class UnknownFailure final : public std::exception {
+ public:
+  const char* what() const noexcept override { return "Unknown failure"; }
+};
+}  // namespace
 
 std::string FailureText(std::string_view message) {
   std::string text(message);
@@ -34,8 +41,7 @@ void EventGuard::Run(const std::function<void()>& handler) noexcept {
   } catch (const std::exception& failure) {
     ReportFailure(box_, applicationTitle_, failure);
   } catch (...) {
-    const std::runtime_error unknown("Unknown failure");
-    ReportFailure(box_, applicationTitle_, unknown);
+    ReportFailure(box_, applicationTitle_, UnknownFailure());
   }
 }
 

@@ -4,7 +4,8 @@
 // - BM_Calc/<family>: the family's calculation (calc/) on numbers already
 //   read: its ReadNumber hands back the stored doubles of the benchmark
 //   sections, so only the arithmetic and the store are timed.
-// - BM_Plain/<family>: the same formulas in plain doubles (plain_formulas.h).
+// - BM_Plain/<family>: the same formulas in plain doubles (plain_formulas.h);
+//   BM_PlainExtended/<family> in long double, for the x87 unit's share.
 // - BM_Run/<family>: Button1Click through the window model: the box texts
 //   read, converted, computed, the three results shown.
 // Each works through the family's 64 sections per iteration.
@@ -100,23 +101,29 @@ void TimePlain(benchmark::State& state, const std::vector<bench::Section<N>>& se
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sections.size()));
 }
 
+template <typename T>
 void BM_Plain_RectTBox(benchmark::State& state) {
   TimePlain(state, bench::RectSections(), [](const std::array<double, 7>& v) {
-    return bench::plain::RectTBox(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+    return bench::plain::RectTBox<T>(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
   });
 }
+template <typename T>
 void BM_Plain_HollowSlab(benchmark::State& state) {
   TimePlain(state, bench::HollowSections(), [](const std::array<double, 6>& v) {
-    return bench::plain::HollowSlab(v[0], v[1], v[2], v[3], v[4], v[5]);
+    return bench::plain::HollowSlab<T>(v[0], v[1], v[2], v[3], v[4], v[5]);
   });
 }
+template <typename T>
 void BM_Plain_Annular(benchmark::State& state) {
   TimePlain(state, bench::AnnularSections(),
-            [](const std::array<double, 2>& v) { return bench::plain::Annular(v[0], v[1]); });
+            [](const std::array<double, 2>& v) { return bench::plain::Annular<T>(v[0], v[1]); });
 }
-BENCHMARK(BM_Plain_RectTBox)->Name("BM_Plain/RectTBox");
-BENCHMARK(BM_Plain_HollowSlab)->Name("BM_Plain/HollowSlab");
-BENCHMARK(BM_Plain_Annular)->Name("BM_Plain/Annular");
+BENCHMARK(BM_Plain_RectTBox<double>)->Name("BM_Plain/RectTBox");
+BENCHMARK(BM_Plain_HollowSlab<double>)->Name("BM_Plain/HollowSlab");
+BENCHMARK(BM_Plain_Annular<double>)->Name("BM_Plain/Annular");
+BENCHMARK(BM_Plain_RectTBox<long double>)->Name("BM_PlainExtended/RectTBox");
+BENCHMARK(BM_Plain_HollowSlab<long double>)->Name("BM_PlainExtended/HollowSlab");
+BENCHMARK(BM_Plain_Annular<long double>)->Name("BM_PlainExtended/Annular");
 
 // ---- Whole Runs ---------------------------------------------------------------
 

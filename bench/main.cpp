@@ -8,6 +8,7 @@
 //                                      for the batch tool to standard output
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +28,9 @@ namespace {
 // repetitions, or their median when only the aggregates are reported.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal.
+  RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -63,12 +67,16 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians_;
 };
 
-// "subject is N x faster than reference" with N at least `goal`, or
-// "subject takes N x the time of reference" with N at most `goal`.
+// How a subject's time compares with its reference's in the same run:
+//   Faster:  the reference takes at least `goal` times the subject's time;
+//   AtMost:  the subject takes at most `goal` times the reference's;
+//   PerRun:  the ratio is reported, and the subject's time per Run (64 Runs
+//            an iteration) should be below 1 us;
+//   Context: the ratio is reported only.
 struct Ratio {
   const char* what;
   std::string subject, reference;
-  enum { Faster, AtMost } kind;
+  enum Kind { Faster, AtMost, PerRun, Context } kind;
   double goal;
 };
 
@@ -77,11 +85,14 @@ const Ratio kRatios[] = {
     {"NumberToText vs snprintf(\"%.15Lg\")", "BM_NumberToText", "BM_snprintf_Lg", Ratio::Faster, 3},
     {"NumberToText vs std::to_chars(15)", "BM_NumberToText", "BM_to_chars", Ratio::Faster, 1},
     {"CalcRectTBox vs plain doubles", "BM_Calc/RectTBox", "BM_Plain/RectTBox", Ratio::AtMost, 3},
+    {"  the formulas in long double alone", "BM_PlainExtended/RectTBox", "BM_Plain/RectTBox", Ratio::Context, 0},
     {"CalcHollowSlab vs plain doubles", "BM_Calc/HollowSlab", "BM_Plain/HollowSlab", Ratio::AtMost, 3},
+    {"  the formulas in long double alone", "BM_PlainExtended/HollowSlab", "BM_Plain/HollowSlab", Ratio::Context, 0},
     {"CalcAnnular vs plain doubles", "BM_Calc/Annular", "BM_Plain/Annular", Ratio::AtMost, 3},
-    {"Run RectTBox vs its calculation", "BM_Run/RectTBox", "BM_Calc/RectTBox", Ratio::AtMost, 0},
-    {"Run HollowSlab vs its calculation", "BM_Run/HollowSlab", "BM_Calc/HollowSlab", Ratio::AtMost, 0},
-    {"Run Annular vs its calculation", "BM_Run/Annular", "BM_Calc/Annular", Ratio::AtMost, 0},
+    {"  the formulas in long double alone", "BM_PlainExtended/Annular", "BM_Plain/Annular", Ratio::Context, 0},
+    {"Run RectTBox vs its calculation", "BM_Run/RectTBox", "BM_Calc/RectTBox", Ratio::PerRun, 0},
+    {"Run HollowSlab vs its calculation", "BM_Run/HollowSlab", "BM_Calc/HollowSlab", Ratio::PerRun, 0},
+    {"Run Annular vs its calculation", "BM_Run/Annular", "BM_Calc/Annular", Ratio::PerRun, 0},
 };
 
 // A benchmark family over lengths: the shortest, and the two longest, whose
@@ -117,22 +128,31 @@ void PrintRatios(const RecordingReporter& report) {
   for (const Ratio& r : kRatios) {
     const double subject = report.Nanoseconds(r.subject), reference = report.Nanoseconds(r.reference);
     if (subject == 0 || reference == 0) continue;
-    if (r.kind == Ratio::Faster) {
-      const double x = reference / subject;
-      const bool met = x >= r.goal;
-      allMet = allMet && met;
-      std::printf("  %-40s %6.2fx faster    goal >= %.0fx  %s\n", r.what, x, r.goal, met ? "met" : "MISSED");
-    } else if (r.goal > 0) {
-      const double x = subject / reference;
-      const bool met = x <= r.goal;
-      allMet = allMet && met;
-      std::printf("  %-40s %6.2fx the time  goal <= %.0fx  %s\n", r.what, x, r.goal, met ? "met" : "MISSED");
-    } else {
-      const double perRun = subject / kSectionsPerIteration;
-      const bool met = perRun < 1000;
-      allMet = allMet && met;
-      std::printf("  %-40s %6.2fx the time  %.0f ns per Run, aim < 1 us  %s\n", r.what,
-                  subject / reference, perRun, met ? "met" : "MISSED");
+    const double x = r.kind == Ratio::Faster ? reference / subject : subject / reference;
+    switch (r.kind) {
+      case Ratio::Faster: {
+        const bool met = x >= r.goal;
+        allMet = allMet && met;
+        std::printf("  %-40s %6.2fx faster    goal >= %.0fx  %s\n", r.what, x, r.goal, met ? "met" : "MISSED");
+        break;
+      }
+      case Ratio::AtMost: {
+        const bool met = x <= r.goal;
+        allMet = allMet && met;
+        std::printf("  %-40s %6.2fx the time  goal <= %.0fx  %s\n", r.what, x, r.goal, met ? "met" : "MISSED");
+        break;
+      }
+      case Ratio::PerRun: {
+        const double perRun = subject / kSectionsPerIteration;
+        const bool met = perRun < 1000;
+        allMet = allMet && met;
+        std::printf("  %-40s %6.2fx the time  %.0f ns a Run, aim < 1 us  %s\n", r.what, x, perRun,
+                    met ? "met" : "MISSED");
+        break;
+      }
+      case Ratio::Context:
+        std::printf("  %-40s %6.2fx the time\n", r.what, x);
+        break;
     }
   }
 
@@ -155,7 +175,7 @@ void PrintRatios(const RecordingReporter& report) {
   if (batch != 0)
     std::printf("\nBatch tool in memory: %.2f million rows per second (goal >= 1)  %s\n",
                 1e5 / batch * 1e3, 1e5 / batch * 1e3 >= 1 ? "met" : "MISSED");
-  std::printf("\n%s\n", allMet ? "All goals met." : "Some goals MISSED: see above.");
+  std::printf("\n%s\n", allMet ? "Every goal measured in this run was met." : "Some goals MISSED: see above.");
 }
 
 }  // namespace

@@ -73,8 +73,10 @@ done
 awk -v t="${seconds[1000000]}" -v small="${peak[100000]}" -v large="${peak[1000000]}" 'BEGIN {
   rate = 1 / t
   growth = large / small
-  printf "  10^6 rows: %.2f million rows per second (goal >= 1)  %s\n", rate, rate >= 1 ? "met" : "MISSED"
-  printf "  peak memory 10^6 / 10^5 rows: %.3f (goal: the same)  %s\n", growth, growth < 1.1 ? "met" : "MISSED" }'
+  verdict = "MISSED"; if (rate >= 1) verdict = "met"
+  printf "  10^6 rows: %.2f million rows per second (goal >= 1)  %s\n", rate, verdict
+  verdict = "MISSED"; if (growth < 1.1) verdict = "met"
+  printf "  peak memory 10^6 / 10^5 rows: %.3f (goal: the same)  %s\n", growth, verdict }'
 echo
 
 # ---- The long run under valgrind -------------------------------------------------

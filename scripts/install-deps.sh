@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev python3
   fonts-wqy-microhei locales
   xvfb xauth xdotool xclip x11-utils openbox imagemagick
-  clang-14 libclang-rt-14-dev valgrind
+  clang-14 libclang-rt-14-dev valgrind time
   desktop-file-utils appstream dpkg-dev file groff-base
 )
 

@@ -54,16 +54,14 @@ template <std::size_t N>
 struct StoredReader {
   const std::array<double, N>* values = nullptr;
   std::size_t next = 0;
-  calc::ReadNumber Reader() {
-    return [this](std::string_view) -> calc::Ext { return (*values)[next++]; };
-  }
+  calc::Ext operator()(std::string_view) { return (*values)[next++]; }
 };
 
 template <std::size_t N, typename Calc>
 void TimeCalc(benchmark::State& state, const std::vector<bench::Section<N>>& sections, Calc calc) {
   calc::SectionStore store;
   StoredReader<N> reader;
-  const calc::ReadNumber read = reader.Reader();
+  const calc::ReadNumber read = reader;  // refers to reader
   for (auto _ : state) {
     for (const auto& s : sections) {
       reader.values = &s.values;

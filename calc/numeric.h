@@ -18,6 +18,7 @@
 // is that of rounding to double, which `Store` tests. Nothing relies on the
 // processor's trap settings, and no flag is left set behind a calculation.
 
+#include <cmath>
 #include <exception>
 #include <limits>
 
@@ -64,12 +65,16 @@ inline Ext Divide(Ext dividend, Ext divisor) {
 // when the rounded value lies beyond the largest double. A NaN, which the
 // formulas cannot make (see above), would be an invalid operation.
 inline double Store(Ext value) {
-  if (value != value) throw InvalidOperation();
-  const double stored = static_cast<double>(value);
-  if (stored == std::numeric_limits<double>::infinity() ||
-      stored == -std::numeric_limits<double>::infinity())
+  // Rounded to nearest, a value from the midpoint between the largest double
+  // (2^1024 - 2^971) and 2^1024 on rounds to 2^1024, beyond the range (the
+  // tie goes to the even 2^1024); the test stays in the x87 unit. A NaN
+  // fails it too.
+  constexpr Ext kFirstOverflow = 0x1.fffffffffffff8p+1023L;  // 2^1024 - 2^970
+  if (!(std::fabs(value) < kFirstOverflow)) [[unlikely]] {
+    if (value != value) throw InvalidOperation();
     throw Overflow();
-  return stored;
+  }
+  return static_cast<double>(value);
 }
 
 // Assigns a formula's value to a store quantity (rounding it to double, or

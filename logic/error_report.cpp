@@ -1,6 +1,7 @@
 #include "logic/error_report.h"
 
 #include "calc/numeric.h"
+#include "logic/number_text.h"
 
 namespace logic {
 
@@ -12,6 +13,11 @@ class UnknownFailure final : public std::exception {
   const char* what() const noexcept override { return "Unknown failure"; }
 };
 }  // namespace
+
+std::string FailureMessage(const std::exception& failure) {
+  if (const auto* text = dynamic_cast<const NumberTextError*>(&failure)) return text->Message();
+  return failure.what();
+}
 
 std::string FailureText(std::string_view message) {
   std::string text(message);
@@ -25,7 +31,7 @@ std::string FailureText(std::string_view message) {
 void ReportFailure(ErrorBox& box, const std::string& applicationTitle,
                    const std::exception& failure) noexcept {
   try {
-    box.Show(applicationTitle, FailureText(failure.what()), ErrorBox::Buttons::Ok,
+    box.Show(applicationTitle, FailureText(FailureMessage(failure)), ErrorBox::Buttons::Ok,
              ErrorBox::Icon::Stop);
   } catch (...) {
     // A box that cannot be shown leaves nothing else to report to.

@@ -29,6 +29,10 @@ class ErrorBox {
                     Icon icon) = 0;
 };
 
+// The failure's whole message: what() of a std::exception, and the full text
+// of a NumberTextError, whatever bytes its text holds.
+std::string FailureMessage(const std::exception& failure);
+
 // The message with the period rule applied.
 std::string FailureText(std::string_view message);
 

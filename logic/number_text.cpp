@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace logic {
@@ -77,6 +78,17 @@ SeparatorBytes Encode(char32_t c) {
   return s;
 }
 
+// The exponent e2 of a finite nonzero double, 2^e2 <= |x| < 2^(e2+1), from
+// its bits; a subnormal's is that of its highest set fraction bit.
+int BinaryExponent(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased != 0) return biased - 1023;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  return -1075 + (64 - __builtin_clzll(fraction));
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The x87 unit rounds to nearest with the 64-bit significand (control word
@@ -132,6 +144,9 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
   bool inexact = false;
   bool tooLarge = false;
   auto addDigit = [&](char c) {
+    // Once m is beyond the range the text is invalid; only its syntax is
+    // left to read (and arithmetic on an infinity is slow on the x87 unit).
+    if (tooLarge) return;
     const auto digit = static_cast<unsigned>(c - '0');
     if (!inexact) {
       std::uint64_t next;
@@ -144,7 +159,12 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
       m = static_cast<Ext>(exact);
     }
     m = m * 10 + static_cast<Ext>(digit);
-    if (std::isinf(m)) tooLarge = true;
+    if (std::isinf(m)) {
+      // The overflow is the conversion's own: leave no flag of it behind,
+      // whichever way the text is then rejected.
+      std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+      tooLarge = true;
+    }
   };
 
   bool mantissa = false;  // a digit or the separator was taken
@@ -153,8 +173,12 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
     mantissa = true;
   }
   std::int64_t fractionDigits = 0;
-  if (n - i >= separator.size && text.compare(i, separator.size,
-                                              std::string_view(separator.bytes, separator.size)) == 0) {
+  const bool atSeparator =
+      separator.size == 1
+          ? i < n && text[i] == separator.bytes[0]
+          : n - i >= separator.size &&
+                text.compare(i, separator.size, std::string_view(separator.bytes, separator.size)) == 0;
+  if (atSeparator) {
     i += separator.size;
     mantissa = true;
     while (i < n && IsDigit(text[i])) {
@@ -186,8 +210,7 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
     tooLarge = std::isinf(m);
   }
   if (tooLarge) {
-    // The overflow was the conversion's own: leave no flag of it behind.
-    std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+    if (std::isinf(m)) std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
     throw NumberTextError(text);
   }
   return negative ? -m : m;
@@ -207,7 +230,7 @@ std::string NumberToText(double value, char32_t decimalPoint) {
   const Ext x = std::fabs(static_cast<Ext>(value));
   // 2^e2 <= |x| < 2^(e2+1); 19728/65536 is a little below log10(2), and the
   // shift floors also for negative e2.
-  const int e2 = std::ilogb(value);
+  const int e2 = BinaryExponent(value);
   int E0 = ((e2 * 19728) >> 16) + 1;
 
   // y: |x| at the scale 18 - E, rounded to an integer of exactly 18 digits.
@@ -229,7 +252,9 @@ std::string NumberToText(double value, char32_t decimalPoint) {
     E = E0;
     break;
   }
-  const auto digits18 = static_cast<std::uint64_t>(y);
+  // y is an integer below 10^18 < 2^63: converted exactly under the current
+  // (nearest) rounding, with no switch of the x87 unit to truncation.
+  const auto digits18 = static_cast<std::uint64_t>(__builtin_llrintl(y));
 
   // Round half up at the 15th digit, judging the half by the 16th digit alone.
   std::uint64_t digits15 = digits18 / 1000;

@@ -26,12 +26,14 @@
 
 namespace logic {
 
-// The text of an input box is not a number. what() is the fixed message
-// "'<text>' is not a valid floating point value", the text exactly as given.
+// The text of an input box is not a number. Message() is the fixed message
+// "'<text>' is not a valid floating point value", the text exactly as given;
+// what() is the same, as a C string (so it ends early at a NUL in the text).
 class NumberTextError : public std::exception {
  public:
   explicit NumberTextError(std::string_view text);
   const char* what() const noexcept override { return message_.c_str(); }
+  const std::string& Message() const noexcept { return message_; }
   const std::string& Text() const noexcept { return text_; }
 
  private:

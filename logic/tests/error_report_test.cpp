@@ -8,6 +8,7 @@
 
 #include "calc/numeric.h"
 #include "logic/error_report.h"
+#include "logic/number_text.h"
 #include "logic/tests/fake_window.h"
 
 namespace logic {
@@ -51,6 +52,16 @@ TEST(EventGuard, ReportsEveryFailureAndGoesOn) {
   EXPECT_EQ(box.shown[2].text, "Disk 100% full.");
   EXPECT_EQ(box.shown[3].text, "Unknown failure.");
   for (const auto& shown : box.shown) EXPECT_EQ(shown.caption, "calc");
+}
+
+TEST(EventGuard, ReportsTheWholeTextOfANumberTextError) {
+  // A NUL inside the text would end what(); the message keeps every byte.
+  FakeErrorBox box;
+  EventGuard guard(box, "calc");
+  const std::string text("1\0" "2", 3);
+  guard.Run([&] { throw NumberTextError(text); });
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].text, "'" + text + "' is not a valid floating point value.");
 }
 
 TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {

@@ -95,6 +95,11 @@ TEST(TextToNumber, DigitsBeyondTheExtendedRangeAreInvalid) {
   const std::string manyDigits(4940, '9');
   EXPECT_THROW(TextToNumber(manyDigits + "e-4999", U'.'), NumberTextError);
   EXPECT_THROW(TextToNumber("1." + std::string(4940, '0'), U'.'), NumberTextError);
+  // Rejected for its syntax after its digits overflowed: no flag is left.
+  for (const std::string& text : {std::string(4933, '9') + "x", std::string(4933, '9') + "e5000"}) {
+    EXPECT_THROW(TextToNumber(text, U'.'), NumberTextError);
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+  }
   // Leading zeros do not count, and far below the range there is 0.
   EXPECT_EQ(Stored(std::string(6000, '0') + "1"), 1);
   EXPECT_EQ(Stored("0." + std::string(6000, '0') + "1"), 0);
@@ -158,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"1.5E-7", 1.5e-7, "1.5E-7"},
         ShowCase{"LargestDouble", 0x1.fffffffffffffp+1023, "1.79769313486232E308"},
         ShowCase{"SmallestSubnormal", 0x0.0000000000001p-1022, "4.94065645841247E-324"},
+        ShowCase{"LargestSubnormal", 0x0.fffffffffffffp-1022, "2.2250738585072E-308"},
+        ShowCase{"Subnormal", 0x1p-1050, "8.28904605845809E-317"},
+        ShowCase{"SubnormalTwoBits", 0x1.8p-1070, "1.18575755001899E-322"},
+        ShowCase{"SmallestNormal", 0x1p-1022, "2.2250738585072E-308"},
         ShowCase{"HalfUpNotToEven", 207408288164816.5, "207408288164817"},
         // The scaled value ...499.49 rounds to ...499.5 in the extended
         // format, then to ...500, and the 16th digit 5 rounds up.

@@ -176,7 +176,10 @@ void ReadRecords(std::string_view bytes, const Dialect& dialect,
 
 void WriteCell(std::string& line, std::string_view cell, char delimiter) {
   const auto special = [delimiter](char ch) { return ch == delimiter || ch == '"' || ch == '\r' || ch == '\n'; };
-  if (std::none_of(cell.begin(), cell.end(), special)) {
+  // A cell that begins with a byte order mark is quoted too: as the first
+  // cell of a file, a reader would drop those bytes.
+  const bool byteOrderMark = cell.substr(0, 3) == "\xEF\xBB\xBF";
+  if (!byteOrderMark && std::none_of(cell.begin(), cell.end(), special)) {
     line += cell;
     return;
   }

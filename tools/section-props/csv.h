@@ -113,7 +113,8 @@ void ReadRecords(std::string_view bytes, const Dialect& dialect,
                  const std::function<void(const Record&)>& onRecord);
 
 // Appends one cell as a CSV field: unchanged, or in quotes with its quotes
-// doubled when it holds the delimiter, a quote, CR or LF.
+// doubled when it holds the delimiter, a quote, CR or LF, or begins with a
+// UTF-8 byte order mark.
 //   ab -> ab     a,b -> "a,b"     say "hi" -> "say ""hi"""     (empty) -> (empty)
 void WriteCell(std::string& line, std::string_view cell, char delimiter);
 

@@ -157,7 +157,7 @@ RowResult Compute(const Layout& layout, const std::vector<std::string>& cells, c
     calc::PutNumericRulesInForce();
     result.error = logic::FailureText(fault.what());
   } catch (const logic::NumberTextError& failure) {
-    result.error = logic::FailureText(failure.what());
+    result.error = logic::FailureText(failure.Message());
   }
   return result;
 }

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"Lf", "a\nb", ',', "\"a\nb\""},
                     WriteCase{"CrLf", "a\r\nb", ',', "\"a\r\nb\""},
                     WriteCase{"LoneCr", "a\r", ',', "\"a\r\""},
-                    WriteCase{"LeadingByteOrderMarkInACellIsData", "\xEF\xBB\xBF" "a", ',', "\xEF\xBB\xBF" "a"}),
+                    WriteCase{"LeadingByteOrderMarkIsQuoted", "\xEF\xBB\xBF" "a", ',', "\"\xEF\xBB\xBF" "a\""}),
     [](const testing::TestParamInfo<WriteCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -164,6 +164,20 @@ bool RecordReader::Next(Record& record) {
     }
     state = State::Unquoted;
     if (!tooLong) *cell += ch;
+    // The rest of the unquoted cell that this chunk holds, taken at once:
+    // every byte up to the next delimiter or line end is the cell's.
+    const char* runEnd = pos_;
+    while (runEnd != end_ && *runEnd != delimiter && *runEnd != '\n' && *runEnd != '\r') ++runEnd;
+    if (runEnd != pos_) {
+      const auto run = static_cast<std::size_t>(runEnd - pos_);
+      bytes += run;
+      if (bytes > dialect_.maxRecordBytes && !tooLong) {
+        tooLong = true;
+        fail("the record is longer than " + std::to_string(dialect_.maxRecordBytes) + " bytes");
+      }
+      if (!tooLong) cell->append(pos_, run);
+      pos_ = runEnd;
+    }
   }
 }
 

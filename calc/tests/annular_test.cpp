@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "calc/sections.h"
@@ -11,13 +10,8 @@
 namespace calc {
 namespace {
 
-Ext ReadOrZero(std::string_view text) { return text.empty() ? 0 : testing::ReadTestNumber(text); }
-
-std::string Digits15(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
+using testing::Digits15;
+constexpr auto ReadOrZero = testing::ReadTestNumberOrZero;
 
 struct RingCase {
   const char* name;

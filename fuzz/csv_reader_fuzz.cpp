@@ -118,10 +118,6 @@ void CheckReader(std::string_view table, const csv::Dialect& dialect, std::size_
     }
     written += "\r\n";
   }
-  // A first cell that begins with the bytes of a byte order mark is written
-  // unquoted, and read back the mark is dropped: known, and left to the
-  // writer (it could quote such a cell).
-  if (written.starts_with("\xEF\xBB\xBF")) return;
   if (!SameRecords(good, ReadAll(written, dialect), false))
     fuzz::Fail("the good records, written back, read differently");
 }
@@ -133,16 +129,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// One of the arithmetic faults, or the message that names one of the row's
+// cells exactly, with the period the error box adds.
 bool IsErrorBoxText(const std::string& error, const std::vector<std::string>& cells) {
   if (error == "Floating point division by zero." || error == "Invalid floating point operation." ||
       error == "Floating point overflow.")
     return true;
-  if (!error.starts_with('\'')) return false;
-  if (error.ends_with("' is not a valid floating point value.")) return true;
-  // The error box shows the failure's what(), a C string, which ends at a
-  // NUL byte of the text.
-  return std::any_of(cells.begin(), cells.end(),
-                     [](const std::string& c) { return c.find('\0') != std::string::npos; });
+  return std::any_of(cells.begin(), cells.end(), [&](const std::string& cell) {
+    return error == "'" + cell + "' is not a valid floating point value.";
+  });
 }
 
 void CheckTool(std::string_view table, const section_props::Options& options,
@@ -164,10 +159,7 @@ void CheckTool(std::string_view table, const section_props::Options& options,
   const Records written = ReadAll(out.str(), dialect);
   const std::size_t results = options.exact ? 7 : 4;
   const std::vector<std::string> messages = Lines(err.str());
-  // The output starts with the header's first cell: bytes of a byte order
-  // mark at its start are dropped when the output is read (as above).
-  std::vector<std::string> header = rows[0].cells;
-  if (out.str().starts_with("\xEF\xBB\xBF")) header[0].erase(0, 3);
+  const std::vector<std::string>& header = rows[0].cells;
   if (written.empty() || written[0].cells.size() != header.size() + results ||
       !std::equal(header.begin(), header.end(), written[0].cells.begin()))
     fuzz::Fail("the header does not come out as it went in");

@@ -7,7 +7,8 @@
 // its own written straight from the rules, and holds the two against each
 // other:
 //   - a text outside the syntax must raise, with the message naming it
-//     exactly: "'" + text + "' is not a valid floating point value";
+//     exactly: "'" + text + "' is not a valid floating point value" (what()
+//     is the same up to a NUL of the text);
 //   - a text inside it must give a value, unless its digits or its value go
 //     beyond the extended range (about 1.19e4932), which must raise;
 //   - the value lies within the rounding of the rules' steps of the exact
@@ -98,11 +99,10 @@ Outcome Convert(std::string_view text, char32_t decimalPoint, std::uint16_t cont
     outcome.value = logic::TextToNumber(text, decimalPoint);
   } catch (const logic::NumberTextError& e) {
     outcome.raised = true;
-    // what() is a C string: a text holding a NUL byte is cut there, the
-    // rest is Text()'s to give.
-    std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
-    expected.resize(expected.find('\0') == std::string::npos ? expected.size() : expected.find('\0'));
-    if (e.what() != expected) fuzz::Fail("message '" + fuzz::Printable(e.what()) + "'");
+    const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
+    if (e.Message() != expected) fuzz::Fail("message '" + fuzz::Printable(e.Message()) + "'");
+    // what() is the same as a C string, so it ends at a NUL of the text.
+    if (std::strcmp(e.what(), expected.c_str()) != 0) fuzz::Fail("what() differs from the message");
     if (e.Text() != text) fuzz::Fail("the error's text differs from the input");
   }
   const std::uint16_t after = ControlWord();

@@ -29,8 +29,11 @@ echo "== Benchmarks"
 if [ "$quick" = --quick ]; then
   "$bench" --benchmark_color=false
 else
-  # The median of five repetitions of each, on a shared machine.
-  "$bench" --benchmark_repetitions=5 --benchmark_display_aggregates_only=true --benchmark_color=false
+  # The median of five repetitions of each, the repetitions of all the
+  # benchmarks interleaved in random order, so that a slow spell of a shared
+  # machine spreads over both sides of a ratio.
+  "$bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_display_aggregates_only=true --benchmark_color=false
 fi
 echo
 

@@ -95,10 +95,11 @@ const Ratio kRatios[] = {
     {"Run Annular vs its calculation", "BM_Run/Annular", "BM_Calc/Annular", Ratio::PerRun, 0},
 };
 
-// A benchmark family over lengths: the shortest, and the two longest, whose
-// time per character should be the same if the time is linear in the
-// length. (The shortest can be cheaper per character: a text whose digits
-// go beyond the extended range pays more for each digit after that point.)
+// A benchmark family over lengths: the shortest, a longer and the longest.
+// Linear when the time per character at the longest is below 3 times that
+// at the shortest: a time quadratic in the length would give 8 times (CSV
+// cells, 125000 to 10^6) or 32 times (box texts, 1024 to 32767), while the
+// noise of a shared machine and the caches stay well below 3.
 struct Growth {
   std::string family;
   long shortest, longer, longest;
@@ -156,15 +157,15 @@ void PrintRatios(const RecordingReporter& report) {
     }
   }
 
-  std::printf("\nLong inputs: time per character (ns) at three lengths; linear when the two\n"
-              "longest agree (ratio below 1.5)\n");
+  std::printf("\nLong inputs: time per character (ns) at three lengths; linear when the longest\n"
+              "costs less than 3 times the shortest per character\n");
   for (const Growth& g : kGrowths) {
     const auto perChar = [&](long length) {
       return report.Nanoseconds(g.family + "/" + std::to_string(length)) / static_cast<double>(length);
     };
     const double shortest = perChar(g.shortest), longer = perChar(g.longer), longest = perChar(g.longest);
     if (shortest == 0 || longer == 0 || longest == 0) continue;
-    const bool linear = longest / longer < 1.5;
+    const bool linear = longest / shortest < 3;
     allMet = allMet && linear;
     std::printf("  %-24s %7ld: %7.2f  %7ld: %7.2f  %7ld: %7.2f  (whole: %.3g ms)  %s\n", g.family.c_str(),
                 g.shortest, shortest, g.longer, longer, g.longest, longest,

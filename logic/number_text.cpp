@@ -234,14 +234,17 @@ std::string NumberToText(double value, char32_t decimalPoint) {
   int E0 = ((e2 * 19728) >> 16) + 1;
 
   // y: |x| at the scale 18 - E, rounded to an integer of exactly 18 digits.
-  constexpr Ext k1e17 = 1e17L;
-  constexpr Ext k1e18 = 1e18L;
-  Ext y;
+  // llrint rounds to nearest even under the numeric rules, as the step asks,
+  // and converts at once. The scaled value stays below 2^63: it is below
+  // 2 * 10^17 * 10^(e2*log10(2) - floor(e2*19728/65536)) < 2.03 * 10^18.
+  constexpr long long k1e17 = 100'000'000'000'000'000;
+  constexpr long long k1e18 = 1'000'000'000'000'000'000;
+  std::uint64_t digits18;
   int E;
   for (;;) {
-    y = std::rint(Scale(x, 18 - E0));
+    const long long y = __builtin_llrintl(Scale(x, 18 - E0));
     if (y >= k1e18) {
-      y = std::rint(y / 10);
+      digits18 = static_cast<std::uint64_t>(__builtin_llrintl(static_cast<Ext>(y) / 10));
       E = E0 + 1;
       break;
     }
@@ -249,12 +252,10 @@ std::string NumberToText(double value, char32_t decimalPoint) {
       --E0;
       continue;
     }
+    digits18 = static_cast<std::uint64_t>(y);
     E = E0;
     break;
   }
-  // y is an integer below 10^18 < 2^63: converted exactly under the current
-  // (nearest) rounding, with no switch of the x87 unit to truncation.
-  const auto digits18 = static_cast<std::uint64_t>(__builtin_llrintl(y));
 
   // Round half up at the 15th digit, judging the half by the 16th digit alone.
   std::uint64_t digits15 = digits18 / 1000;

@@ -137,8 +137,11 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
   }
 
   // m := m*10 + digit over all digits. While m*10 + digit stays below 2^64
-  // every step is exact in the 64-bit significand, so it runs in integers;
-  // from the first step that would not, it runs in the extended format.
+  // every step is exact in the 64-bit significand, so it runs in integers
+  // while m <= (2^64 - 1 - 9)/10 (19 digits at least); after that in the
+  // extended format, whose steps are exact too as long as they stay below
+  // 2^64, so where the switch falls changes no result.
+  constexpr std::uint64_t kExactBound = (UINT64_MAX - 9) / 10;
   std::uint64_t exact = 0;
   Ext m = 0;
   bool inexact = false;
@@ -149,10 +152,8 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
     if (tooLarge) return;
     const auto digit = static_cast<unsigned>(c - '0');
     if (!inexact) {
-      std::uint64_t next;
-      if (!__builtin_mul_overflow(exact, 10u, &next) &&
-          !__builtin_add_overflow(next, digit, &next)) {
-        exact = next;
+      if (exact <= kExactBound) {
+        exact = exact * 10 + digit;
         return;
       }
       inexact = true;

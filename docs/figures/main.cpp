@@ -98,9 +98,10 @@ std::string FirstDifference(const std::string& document, const std::string& comp
   }
 }
 
-int Check(const char* path, const std::vector<figures::Figure>& figures) {
-  std::string text, problem;
-  Document document;
+// Reads and parses the document: 0, or the exit status of the failure, told
+// on standard error.
+int Load(const char* path, std::string& text, Document& document) {
+  std::string problem;
   if (!Read(path, text)) {
     std::cerr << "formula-figures: cannot read " << path << "\n";
     return 2;
@@ -109,6 +110,13 @@ int Check(const char* path, const std::vector<figures::Figure>& figures) {
     std::cerr << "formula-figures: " << path << ": " << problem << "\n";
     return 1;
   }
+  return 0;
+}
+
+int Check(const char* path, const std::vector<figures::Figure>& figures) {
+  std::string text;
+  Document document;
+  if (const int status = Load(path, text, document); status != 0) return status;
   std::map<std::string, const figures::Figure*> computed;
   for (const figures::Figure& figure : figures) computed[figure.name] = &figure;
   std::map<std::string, int> seen;
@@ -141,16 +149,9 @@ int Check(const char* path, const std::vector<figures::Figure>& figures) {
 }
 
 int Update(const char* path, const std::vector<figures::Figure>& figures) {
-  std::string text, problem;
+  std::string text;
   Document document;
-  if (!Read(path, text)) {
-    std::cerr << "formula-figures: cannot read " << path << "\n";
-    return 2;
-  }
-  if (!Parse(text, document, problem)) {
-    std::cerr << "formula-figures: " << path << ": " << problem << "\n";
-    return 1;
-  }
+  if (const int status = Load(path, text, document); status != 0) return status;
   std::map<std::string, std::string> computed;
   for (const figures::Figure& figure : figures) computed[figure.name] = figure.text;
   std::string updated;

@@ -22,9 +22,11 @@ constexpr Ext k063 = 0.63L;
 constexpr Ext k0052 = 0.052L;
 
 // The torsional moment of inertia K*b*t^3 of a rectangle with sides t and b,
-// times `factor`, added to IT. The coefficient holds for t the short side:
-// where t is the longer one the two swap roles, K = TorsionK(b, t) and the
-// term is K*t*b^3; otherwise it is exactly K*b*t*t*t with K = TorsionK(t, b).
+// times `factor` (2 for the two overhangs, 1 for a single rectangle; 1*K is
+// exact, so the factor 1 changes no bit), added to IT. The coefficient holds
+// for t the short side: where t is the longer one the two swap roles,
+// K = TorsionK(b, t) and the term is K*t*b^3; otherwise it is exactly
+// K*b*t*t*t with K = TorsionK(t, b).
 Ext WithRectangleTorsion(Ext factor, double t, double b, Ext IT) {
   if (std::fabs(t) > std::fabs(b)) {
     const Ext K = TorsionK(b, t);
@@ -32,16 +34,6 @@ Ext WithRectangleTorsion(Ext factor, double t, double b, Ext IT) {
   }
   const Ext K = TorsionK(t, b);
   return factor * K * b * t * t * t + IT;
-}
-
-// The single rectangles of the open formula: the same term without a factor.
-Ext WithRectangleTorsion(double t, double b, Ext IT) {
-  if (std::fabs(t) > std::fabs(b)) {
-    const Ext K = TorsionK(b, t);
-    return K * t * b * b * b + IT;
-  }
-  const Ext K = TorsionK(t, b);
-  return K * b * t * t * t + IT;
 }
 
 void ClosedFormula(SectionStore& s) {
@@ -73,9 +65,9 @@ void OpenFormula(SectionStore& s) {
   Ext IT = Assign(s.IT, 0);
   // A flange is skipped by its width and the webs by their total width; the
   // webs' height is their long side, their total width the short one.
-  if (s.BS != 0) IT = Assign(s.IT, WithRectangleTorsion(s.HS, s.BS, IT));
-  if (s.BW != 0) IT = Assign(s.IT, WithRectangleTorsion(s.BW, s.HF, IT));
-  if (s.BX != 0) IT = Assign(s.IT, WithRectangleTorsion(s.HX, s.BX, IT));
+  if (s.BS != 0) IT = Assign(s.IT, WithRectangleTorsion(1, s.HS, s.BS, IT));
+  if (s.BW != 0) IT = Assign(s.IT, WithRectangleTorsion(1, s.BW, s.HF, IT));
+  if (s.BX != 0) IT = Assign(s.IT, WithRectangleTorsion(1, s.HX, s.BX, IT));
 }
 
 }  // namespace

@@ -61,15 +61,8 @@ void ErrorBoxTest::shows() {
   const BoxWatcher watcher(seen);
   Show(box, caption, text);
 
-  QVERIFY(seen.seen);
-  QCOMPARE(seen.caption, caption);
-  QCOMPARE(seen.text, text);
-  QCOMPARE(seen.shownText, text);
-  QCOMPARE(seen.format, Qt::PlainText);
-  QCOMPARE(seen.icon, QMessageBox::Critical);
-  QCOMPARE(seen.buttons, QStringList{"OK"});
-  QCOMPARE(seen.modality, Qt::ApplicationModal);
-  QVERIFY(seen.focusOnOk);
+  CheckStopBox(seen, caption, text);
+  if (QTest::currentTestFailed()) return;
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 

@@ -82,6 +82,22 @@ class BoxWatcher : public QObject {
   QTimer timer_;
 };
 
+// The error box as the program shows every failure: the caption and text
+// given, plain text, the stop icon, one OK button with the focus, modal to the
+// whole application. A mismatch fails the calling test, which should return
+// when QTest::currentTestFailed().
+inline void CheckStopBox(const SeenBox& seen, const QString& caption, const QString& text) {
+  QVERIFY(seen.seen);
+  QCOMPARE(seen.caption, caption);
+  QCOMPARE(seen.text, text);
+  QCOMPARE(seen.shownText, text);
+  QCOMPARE(seen.format, Qt::PlainText);
+  QCOMPARE(seen.icon, QMessageBox::Critical);
+  QCOMPARE(seen.buttons, QStringList{"OK"});
+  QCOMPARE(seen.modality, Qt::ApplicationModal);
+  QVERIFY(seen.focusOnOk);
+}
+
 }  // namespace ui::test
 
 // A QTest main with the program's application font, so that message boxes

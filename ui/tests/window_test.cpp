@@ -545,15 +545,8 @@ void WindowTest::failedRun() {
   const BoxWatcher watcher(seen);
   QTest::mouseClick(run, Qt::LeftButton);
 
-  QVERIFY(seen.seen);
-  QCOMPARE(seen.caption, kTitle);
-  QCOMPARE(seen.text, message);
-  QCOMPARE(seen.shownText, message);
-  QCOMPARE(seen.format, Qt::PlainText);
-  QCOMPARE(seen.icon, QMessageBox::Critical);
-  QCOMPARE(seen.buttons, QStringList{"OK"});
-  QCOMPARE(seen.modality, Qt::ApplicationModal);
-  QVERIFY(seen.focusOnOk);
+  CheckStopBox(seen, kTitle, message);
+  if (QTest::currentTestFailed()) return;
 
   QCOMPARE(Results(), (QStringList{"7", "7", "7"}));
   // The window is active again with the focus where it was, and takes the

@@ -4,10 +4,14 @@
 JOBS ?= $(shell nproc)
 BUILD := build/dev
 
-.PHONY: deps configure build run test bench fuzz sanitize package clean
+.PHONY: deps deps-test configure build run test bench fuzz sanitize package clean
 
+# What building and running need; the test tools come with the test targets.
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh run
+
+deps-test:
+	@scripts/install-deps.sh test
 
 configure: deps
 	@cmake --preset dev >/dev/null
@@ -23,23 +27,23 @@ run: build
 	  $(BUILD)/ui/section-calc; \
 	fi
 
-test: build
+test: deps-test build
 	@ctest --preset dev -j $(JOBS)
 
-sanitize: deps
+sanitize: deps-test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
-bench: deps
+bench: deps-test
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@scripts/bench.sh build/release
 
-fuzz: deps
+fuzz: deps-test
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
-package: build
+package: deps-test build
 	@scripts/package.sh
 
 clean:

@@ -1,24 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the window and the tests need.
-# As root it installs what is missing (apt-get update first); otherwise it
-# prints the one command that would, and fails.
+# Installs the Debian packages that a part of the work needs, by group:
+#   run      building and starting the window and the batch tool
+#   test     the test suite of the native build (tools, X server, fuzzing, ...)
+#   windows  the Windows edition: cross compiler, wine, installer
+#   web      the browser edition: emscripten, node, chromium
+#   aarch64  the cross build for 64-bit ARM, run under qemu
+# With no group it installs "run". As root it installs what is missing
+# (apt-get update first); otherwise it prints the one command that would,
+# and fails.
 set -euo pipefail
 
-packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev python3
-  fonts-wqy-microhei locales
-  xvfb xauth xdotool xclip x11-utils openbox imagemagick
-  clang-14 libclang-rt-14-dev valgrind time
-  desktop-file-utils appstream dpkg-dev file groff-base
+declare -A groups=(
+  [run]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-microhei"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev python3 locales
+          xvfb xauth xdotool xclip x11-utils openbox imagemagick
+          clang-14 libclang-rt-14-dev valgrind time
+          desktop-file-utils appstream dpkg-dev file groff-base"
+  [windows]="g++-mingw-w64-x86-64 wine64 wine fonts-wine nsis zip"
+  [web]="emscripten chromium python3-fonttools"
+  [aarch64]="g++-aarch64-linux-gnu qemu-user googletest"
 )
 
+wanted=()
+for group in "${@:-run}"; do
+  if [ -z "${groups[$group]+set}" ]; then
+    echo "install-deps.sh: unknown group '$group' (run, test, windows, web, aarch64)" >&2
+    exit 2
+  fi
+  # The native build is part of every group.
+  [ "$group" = run ] || wanted+=(${groups[run]})
+  wanted+=(${groups[$group]})
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$p")
 done
+# Keep each name once, in order.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk 'NF && !seen[$0]++')
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then

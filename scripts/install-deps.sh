@@ -11,9 +11,9 @@
 set -euo pipefail
 
 declare -A groups=(
-  [run]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-microhei"
+  [run]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-microhei xvfb xauth"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev python3 locales
-          xvfb xauth xdotool xclip x11-utils openbox imagemagick
+          xdotool xclip x11-utils openbox imagemagick
           clang-14 libclang-rt-14-dev valgrind time
           desktop-file-utils appstream dpkg-dev file groff-base"
   [windows]="g++-mingw-w64-x86-64 wine64 wine fonts-wine nsis zip"

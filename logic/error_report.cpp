@@ -12,6 +12,16 @@ class UnknownFailure final : public std::exception {
  public:
   const char* what() const noexcept override { return "Unknown failure"; }
 };
+
+void ShowFailureText(ErrorBox& box, const std::string& applicationTitle,
+                     const std::string& text) noexcept {
+  try {
+    box.Show(applicationTitle, text, ErrorBox::Buttons::Ok, ErrorBox::Icon::Stop);
+  } catch (...) {
+    // A box that cannot be shown leaves nothing else to report to.
+  }
+}
+
 }  // namespace
 
 std::string FailureMessage(const std::exception& failure) {
@@ -28,22 +38,55 @@ std::string FailureText(std::string_view message) {
   return text;
 }
 
+std::optional<std::string> FailureTextOf(const std::function<void()>& calculation) {
+  try {
+    calculation();
+  } catch (const calc::ArithmeticFault& fault) {
+    calc::PutNumericRulesInForce();
+    return FailureText(fault.what());
+  } catch (const NumberTextError& failure) {
+    return FailureText(failure.Message());
+  }
+  return std::nullopt;
+}
+
+std::string ShownFailureText(std::string_view text) {
+  // The message of a rejected text is the text between a quote and the
+  // message's fixed rest, with or without the period.
+  static const std::string rest = NumberTextError("").Message().substr(1);
+  static const std::string restWithPeriod = FailureText(rest);
+  std::string_view tail;
+  for (const std::string_view ending : {std::string_view(restWithPeriod), std::string_view(rest)})
+    if (text.size() >= 1 + ending.size() && text.front() == '\'' && text.ends_with(ending)) {
+      tail = text.substr(text.size() - ending.size());
+      break;
+    }
+  if (tail.empty()) return std::string(text);
+  constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";      // U+2068
+  constexpr std::string_view kPopDirectionalIsolate = "\xE2\x81\xA9";  // U+2069
+  std::string shown;
+  shown.reserve(text.size() + kFirstStrongIsolate.size() + kPopDirectionalIsolate.size());
+  shown += '\'';
+  shown += kFirstStrongIsolate;
+  shown += text.substr(1, text.size() - 1 - tail.size());
+  shown += kPopDirectionalIsolate;
+  shown += tail;
+  return shown;
+}
+
 void ReportFailure(ErrorBox& box, const std::string& applicationTitle,
                    const std::exception& failure) noexcept {
   try {
-    box.Show(applicationTitle, FailureText(FailureMessage(failure)), ErrorBox::Buttons::Ok,
-             ErrorBox::Icon::Stop);
+    ShowFailureText(box, applicationTitle, FailureText(FailureMessage(failure)));
   } catch (...) {
-    // A box that cannot be shown leaves nothing else to report to.
+    // A text that cannot be made leaves nothing to show.
   }
 }
 
 void EventGuard::Run(const std::function<void()>& handler) noexcept {
   try {
-    handler();
-  } catch (const calc::ArithmeticFault& fault) {
-    calc::PutNumericRulesInForce();
-    ReportFailure(box_, applicationTitle_, fault);
+    if (const std::optional<std::string> text = FailureTextOf(handler))
+      ShowFailureText(box_, applicationTitle_, *text);
   } catch (const std::exception& failure) {
     ReportFailure(box_, applicationTitle_, failure);
   } catch (...) {

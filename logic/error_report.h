@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,29 @@ std::string FailureMessage(const std::exception& failure);
 
 // The message with the period rule applied.
 std::string FailureText(std::string_view message);
+
+// Runs one calculation, as a Run does. The failures of a Run, a text that is
+// not a number (NumberTextError) and an arithmetic fault, come back as the
+// text of their error box, every byte of a rejected text kept; after an
+// arithmetic fault the arithmetic is put back in order first. Nothing comes
+// back when the calculation completes, and any other failure passes through.
+// The event guard, the batch tool and formula-figures all turn failures
+// into texts here:
+//   [] { throw calc::Overflow(); }           -> "Floating point overflow."
+//   [] { throw NumberTextError("1,5"); }     -> "'1,5' is not a valid floating point value."
+//   [] {}                                     -> nothing
+std::optional<std::string> FailureTextOf(const std::function<void()>& calculation);
+
+// The text of an error box as it is laid out on the screen. A rejected text
+// is the user's and may hold right-to-left letters or an unclosed
+// directional control (U+202E), which would turn the whole English message
+// around; it is set apart between FIRST STRONG ISOLATE (U+2068) and POP
+// DIRECTIONAL ISOLATE (U+2069), so the message reads left to right whatever
+// the text holds. Only for the display: what is copied is the text itself.
+//   "'1,5' is not a valid floating point value."
+//     -> "'\u20681,5\u2069' is not a valid floating point value."
+//   "Floating point overflow."  -> unchanged
+std::string ShownFailureText(std::string_view text);
 
 // Shows the failure's message in the error box, one OK button and the stop
 // icon, under the application title. Raises nothing.

@@ -44,14 +44,8 @@ struct Outcome {
 template <typename Run>
 Outcome Attempt(Run run) {
   Outcome outcome;
-  try {
-    run(outcome.store);
-  } catch (const calc::ArithmeticFault& fault) {
-    calc::PutNumericRulesInForce();
-    outcome.failure = logic::FailureText(fault.what());
-  } catch (const logic::NumberTextError& failure) {
-    outcome.failure = logic::FailureText(failure.what());
-  }
+  if (std::optional<std::string> failure = logic::FailureTextOf([&] { run(outcome.store); }))
+    outcome.failure = std::move(*failure);
   return outcome;
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +38,67 @@ TEST(FailureText, AppendsAPeriodAfterCharactersAboveIt) {
            Row{"", ""},
        }) {
     EXPECT_EQ(FailureText(row.message), row.shown) << row.message;
+  }
+}
+
+TEST(FailureTextOf, GivesTheErrorBoxTextOfTheFailuresOfARun) {
+  struct Row {
+    const char* name;
+    std::function<void()> calculation;
+    std::optional<std::string> text;
+  };
+  const std::string withNul("1\0" "2", 3);
+  for (const Row& row : {
+           Row{"completes", [] {}, std::nullopt},
+           Row{"overflow", [] { throw calc::Overflow(); }, "Floating point overflow."},
+           Row{"division by zero", [] { throw calc::DivisionByZero(); }, "Floating point division by zero."},
+           Row{"invalid operation", [] { throw calc::InvalidOperation(); }, "Invalid floating point operation."},
+           Row{"not a number", [] { throw NumberTextError("1,5"); },
+               "'1,5' is not a valid floating point value."},
+           // what() would end at the NUL; the text keeps every byte.
+           Row{"a NUL in the text", [&] { throw NumberTextError(withNul); },
+               "'" + withNul + "' is not a valid floating point value."},
+       }) {
+    EXPECT_EQ(FailureTextOf(row.calculation), row.text) << row.name;
+  }
+}
+
+TEST(FailureTextOf, PutsTheArithmeticBackAndLetsOtherFailuresThrough) {
+  const auto faulting = [] {
+    std::uint16_t control;
+    asm volatile("fnstcw %0" : "=m"(control));
+    const std::uint16_t doubles = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
+    asm volatile("fldcw %0" : : "m"(doubles));
+    throw calc::InvalidOperation();
+  };
+  EXPECT_EQ(FailureTextOf(faulting), "Invalid floating point operation.");
+  EXPECT_TRUE(calc::NumericRulesInForce());
+  EXPECT_THROW(FailureTextOf([] { throw std::bad_alloc(); }), std::bad_alloc);
+}
+
+TEST(ShownFailureText, SetsTheRejectedTextApart) {
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string shown;
+  };
+  const std::string fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
+  const std::string rest = "' is not a valid floating point value";
+  for (const Row& row : {
+           Row{"a number text", "'1,5" + rest + ".", "'" + fsi + "1,5" + pdi + rest + "."},
+           Row{"empty", "'" + rest + ".", "'" + fsi + pdi + rest + "."},
+           Row{"an unclosed override", "'\xE2\x80\xAE" "12" + rest + ".",
+               "'" + fsi + "\xE2\x80\xAE" "12" + pdi + rest + "."},
+           Row{"Hebrew", "'\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D" + rest + ".",
+               "'" + fsi + "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D" + pdi + rest + "."},
+           Row{"the rest inside the text", "'a" + rest + "'" + rest + ".",
+               "'" + fsi + "a" + rest + "'" + pdi + rest + "."},
+           Row{"without the period", "'x" + rest, "'" + fsi + "x" + pdi + rest},
+           Row{"an arithmetic fault", "Floating point overflow.", "Floating point overflow."},
+           Row{"the rest alone", rest + ".", rest + "."},
+           Row{"no text", "", ""},
+       }) {
+    EXPECT_EQ(ShownFailureText(row.text), row.shown) << row.name;
   }
 }
 

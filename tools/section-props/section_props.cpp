@@ -135,7 +135,9 @@ struct RowResult {
 RowResult Compute(const Layout& layout, const std::vector<std::string>& cells, char32_t decimalPoint) {
   RowResult result;
   const auto cell = [&](std::size_t k) -> std::string_view { return cells[layout.columns[k]]; };
-  try {
+  // A failure becomes the row's error cell; after an arithmetic fault the
+  // next row starts clean, as the next Run does in the window.
+  std::optional<std::string> failure = logic::FailureTextOf([&] {
     switch (layout.family->type) {
       case logic::MemberType::RectTBox:
         logic::RunRectTBox(result.store, {cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)},
@@ -151,14 +153,9 @@ RowResult Compute(const Layout& layout, const std::vector<std::string>& cells, c
       case logic::MemberType::None:
         break;
     }
-    result.computed = true;
-  } catch (const calc::ArithmeticFault& fault) {
-    // As after a fault in the window: the next row starts clean.
-    calc::PutNumericRulesInForce();
-    result.error = logic::FailureText(fault.what());
-  } catch (const logic::NumberTextError& failure) {
-    result.error = logic::FailureText(failure.Message());
-  }
+  });
+  result.computed = !failure;
+  if (failure) result.error = std::move(*failure);
   return result;
 }
 

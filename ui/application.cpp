@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -13,11 +14,14 @@
 #include <sys/socket.h>
 #include <typeinfo>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "calc/numeric.h"
 #include "logic/error_report.h"
 #include "ui/error_box.h"
 #include "ui/form1.h"
+#include "ui/window_title.h"
 
 namespace ui {
 
@@ -62,20 +66,46 @@ class CalcApplication final : public QApplication {
 // The end of the user's session. A desktop that logs out sends SIGTERM, a
 // terminal that hangs up SIGHUP; either ends the event loop as a close of
 // the window does, so the process ends with 0 and the window is destroyed in
-// order. The signal handler only writes a byte into a socket that the event
-// loop watches.
-int endOfSessionWriter = -1;
+// order. The handling is the first thing the program sets up, before Qt
+// loads anything: a signal that arrives while the window is still being
+// built waits in the socket until the event loop takes it. The signal
+// handler only writes a byte into a socket that the event loop watches; it
+// stays installed to the end of the process, writing nowhere once the loop
+// has ended.
+volatile std::sig_atomic_t endOfSessionWriter = -1;
 
 void OnEndOfSession(int) {
+  const int saved = errno;
   const char byte = 0;
   const ssize_t written = ::write(endOfSessionWriter, &byte, 1);
   static_cast<void>(written);
+  errno = saved;
 }
 
 class EndOfSession {
  public:
   EndOfSession() {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sockets_) != 0) return;
+    endOfSessionWriter = sockets_[1];
+    struct sigaction action {};
+    action.sa_handler = OnEndOfSession;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int number : {SIGTERM, SIGHUP}) {
+      sigaction(number, &action, nullptr);
+      sigaddset(&ending, number);
+    }
+    // A launcher may hand the signals on blocked; the session's end must
+    // still reach the program.
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+  }
+
+  // Once the application object exists: the event loop ends when a byte
+  // arrives, also one written before.
+  void Watch() {
+    if (sockets_[0] < 0) return;
     notifier_ = std::make_unique<QSocketNotifier>(sockets_[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
       char byte = 0;
@@ -83,21 +113,16 @@ class EndOfSession {
       }
       QCoreApplication::quit();
     });
-    endOfSessionWriter = sockets_[1];
-    struct sigaction action {};
-    action.sa_handler = OnEndOfSession;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int number : {SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
   }
 
+  // Before the application object goes.
+  void Unwatch() { notifier_.reset(); }
+
   ~EndOfSession() {
-    if (notifier_ == nullptr) return;
-    for (const int number : {SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
-    endOfSessionWriter = -1;
     notifier_.reset();
-    ::close(sockets_[0]);
-    ::close(sockets_[1]);
+    endOfSessionWriter = -1;
+    for (int& socket : sockets_)
+      if (socket >= 0) ::close(std::exchange(socket, -1));
   }
 
   EndOfSession(const EndOfSession&) = delete;
@@ -106,6 +131,76 @@ class EndOfSession {
  private:
   int sockets_[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// Qt ends the process with abort() (exit code 134) when no platform plugin
+// can be started, as when there is no display: DISPLAY unset, or naming no
+// running X server. While the application object is made, Qt's messages are
+// held back; a fatal one becomes one line on standard error, naming the
+// display settings and what to do, and the process ends with 1, the code of
+// a failure before the event loop. Once the application object stands, the
+// messages held back are passed on.
+class PlatformFailure {
+ public:
+  explicit PlatformFailure(const char* program)
+      : program_(QFileInfo(QString::fromLocal8Bit(program)).fileName()) {
+    instance_ = this;
+    previous_ = qInstallMessageHandler(&Handle);
+  }
+
+  ~PlatformFailure() {
+    qInstallMessageHandler(previous_);
+    instance_ = nullptr;
+    for (const Held& message : held_) {
+      const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+      qt_message_output(message.type, context, message.text);
+    }
+  }
+
+  PlatformFailure(const PlatformFailure&) = delete;
+  PlatformFailure& operator=(const PlatformFailure&) = delete;
+
+  // The line for a failure to reach the window system, from the settings that
+  // choose the display:
+  // (an empty setting counts as not set):
+  //   "section-calc: cannot open the window: no display could be opened
+  //    (DISPLAY is not set); start it in a desktop session, or set DISPLAY to
+  //    a running X server"
+  static QString NoDisplayLine(const QString& program) {
+    QStringList settings;
+    const auto describe = [&settings](const char* name, bool always) {
+      if (!qEnvironmentVariableIsEmpty(name))
+        settings << QStringLiteral("%1=\"%2\"").arg(QLatin1String(name), qEnvironmentVariable(name));
+      else if (always)
+        settings << QStringLiteral("%1 is not set").arg(QLatin1String(name));
+    };
+    describe("DISPLAY", true);
+    describe("WAYLAND_DISPLAY", false);
+    describe("QT_QPA_PLATFORM", false);
+    return program + QStringLiteral(": cannot open the window: no display could be opened (") +
+           settings.join(QStringLiteral(", ")) +
+           QStringLiteral("); start it in a desktop session, or set DISPLAY to a running X server");
+  }
+
+ private:
+  struct Held {
+    QtMsgType type;
+    const char* category;  // Qt's categories are names of static storage
+    QString text;
+  };
+
+  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::cerr << NoDisplayLine(instance_->program_).toStdString() << std::endl;
+      std::_Exit(1);
+    }
+    instance_->held_.push_back({type, context.category, text});
+  }
+
+  static inline PlatformFailure* instance_ = nullptr;
+  QString program_;
+  QtMessageHandler previous_ = nullptr;
+  std::vector<Held> held_;
 };
 
 int ReportStartupFailure() {
@@ -156,11 +251,13 @@ QString CurrentExceptionMessage() {
 }
 
 int RunApplication(int& argc, char** argv, const StartedHook& started) {
-  // Before anything else, the arithmetic is put in the state the formulas
-  // are written for.
+  // Before anything slow: the end of the session is handled from here on.
+  EndOfSession endOfSession;
+  // The arithmetic is put in the state the formulas are written for.
   calc::PutNumericRulesInForce();
   std::optional<CalcApplication> application;
   try {
+    const PlatformFailure platformFailure(argc > 0 ? argv[0] : "section-calc");
     application.emplace(argc, argv);
   } catch (...) {
     // There is no window system to show a box on yet.
@@ -173,6 +270,7 @@ int RunApplication(int& argc, char** argv, const StartedHook& started) {
     return 1;
   }
 
+  int code = 1;
   try {
     const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
     application->GuardEvents(title);
@@ -183,18 +281,21 @@ int RunApplication(int& argc, char** argv, const StartedHook& started) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/section-calc-app-32.png")));
     QApplication::setFont(TForm1::WindowFont());
-    const EndOfSession endOfSession;
+    endOfSession.Watch();
 
     TForm1 form(title);
+    SetWindowClass(form, title);
     form.show();
     // The platform's plugins, loaded on the way, run code of their own; the
     // rules are put back in force before the first event.
     calc::PutNumericRulesInForce();
     if (started) started(form);
-    return QApplication::exec();
+    code = QApplication::exec();
   } catch (...) {
-    return ReportStartupFailure();
+    code = ReportStartupFailure();
   }
+  endOfSession.Unwatch();
+  return code;
 }
 
 }  // namespace ui

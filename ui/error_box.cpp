@@ -15,6 +15,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <utility>
+
+#include "ui/window_title.h"
 
 namespace ui {
 
@@ -68,7 +71,12 @@ void FitOnScreen(QMessageBox& box, const QString& text) {
 // without the mouse. In the text pane, Ctrl+C copies the pane's selection.
 class CopyWholeBox final : public QObject {
  public:
-  explicit CopyWholeBox(QMessageBox& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+  // `message` is the text as the program gave it, before it was set out for
+  // the screen.
+  CopyWholeBox(QMessageBox& box, QString message)
+      : QObject(&box), box_(box), message_(std::move(message)) {
+    box.installEventFilter(this);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &box_ || event->type() != QEvent::KeyPress ||
@@ -79,13 +87,14 @@ class CopyWholeBox final : public QObject {
     for (const QAbstractButton* button : box_.buttons())
       buttons += button->text().remove(u'&') + QStringLiteral("   ");
     QGuiApplication::clipboard()->setText(separator + box_.windowTitle() + u'\n' + separator +
-                                          box_.text() + u'\n' + separator + buttons + u'\n' +
+                                          message_ + u'\n' + separator + buttons + u'\n' +
                                           separator);
     return true;
   }
 
  private:
   QMessageBox& box_;
+  QString message_;
 };
 
 }  // namespace
@@ -99,17 +108,25 @@ void MessageErrorBox::Show(const std::string& caption, const std::string& text, 
   QWidget* parent = owner_ != nullptr ? owner_->window() : active.data();
 
   {
+    // The message reads left to right, a rejected text of the user's set
+    // apart in it (logic::ShownFailureText); Ctrl+C copies the message as
+    // given.
     const QString message = QString::fromStdString(text);
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), message,
+    const QString shown = QString::fromStdString(logic::ShownFailureText(text));
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), shown,
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setProperty("message", message);
+    box.setLayoutDirection(Qt::LeftToRight);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    FitOnScreen(box, message);
-    new CopyWholeBox(box);
+    FitOnScreen(box, shown);
+    new CopyWholeBox(box, message);
+    // An empty caption stays empty on the title bar.
+    ShowTitleAsIs(box);
     // The box takes the keyboard as soon as it stands, also where no window
     // manager gives it the focus.
     QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });

@@ -6,12 +6,14 @@
 // While the box is open no other window of the program takes input. Before
 // it opens, a mouse grab (a pressed button, a drag) is let go; after it
 // closes, the window that was active is active again with the focus where it
-// was. The text is shown as plain text, never as markup, and can be selected
-// with the mouse; Ctrl+C copies the whole box, caption, text and button, as
-// on Windows. A message too long for a label on the screen (a rejected
-// text may run to the edit box's 32767 characters) is shown in a scrolling,
+// was. The text is shown as plain text, never as markup, left to right with a
+// rejected text of the user's set apart in it (logic::ShownFailureText), and
+// can be selected with the mouse; Ctrl+C copies the whole box, caption, text
+// as given and button, as on Windows. A message too long for a label on the
+// screen (a rejected text has no length limit) is shown in a scrolling,
 // selectable pane instead, so that the box still fits on the screen and the
-// whole message stays readable.
+// whole message stays readable. The caption is the one given, also an empty
+// one (ui/window_title.h).
 
 #include <string>
 

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
+#include <limits>
 
 #include "ui_form1.h"
 
@@ -57,6 +58,10 @@ TForm1::TForm1(const QString& applicationTitle, QWidget* parent)
     label->resize(label->sizeHint().width(), label->height());
   for (QLineEdit* edit : edits_) {
     edit->resize(edit->width(), edit->fontMetrics().height() + 8);
+    // The boxes have no length limit of their own: Qt's default of 32767
+    // would cut a long paste short and could turn a text that is not a
+    // number into one.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->installEventFilter(this);
   }
   for (QRadioButton* radio : radios_) radio->installEventFilter(this);

@@ -1,7 +1,10 @@
 // A child process for the frame tests: runs the program's application frame
 // and, once the window is shown, does what its one argument names. What it
-// sees of a box goes to standard output as "box: <caption> | <text>", line
-// breaks written as "\n"; "ready" tells the parent to send its signal.
+// sees of a box goes to standard output as "box: <caption> | <text>", the
+// text as the program gave it, line breaks written as "\n"; "ready" tells
+// the parent to send its signal. The ways "term-while-starting" and
+// "hup-while-starting" send the signal to the child itself while the
+// application object is being made, long before the window stands.
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,7 +13,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QVariant>
 #include <QWindow>
+#include <csignal>
 #include <iostream>
 #include <new>
 #include <stdexcept>
@@ -33,7 +38,9 @@ void WhenBoxOpens(bool close) {
     if (box == nullptr || !box->isVisible()) return;
     timer->stop();
     timer->deleteLater();
-    Say("box: " + box->windowTitle() + " | " + QString(box->text()).replace("\n", "\\n"));
+    const QVariant message = box->property("message");
+    const QString text = message.isValid() ? message.toString() : box->text();
+    Say("box: " + box->windowTitle() + " | " + QString(text).replace("\n", "\\n"));
     if (close) {
       QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
     } else {
@@ -58,12 +65,23 @@ Control* Find(ui::TForm1& form, const char* name) {
   return form.findChild<Control*>(QString::fromLatin1(name));
 }
 
-void Act(const std::string& way, ui::TForm1& form) {
+std::string way;
+
+// Runs inside the constructor of the application object.
+void SignalWhileStarting() {
+  if (way == "term-while-starting") ::raise(SIGTERM);
+  if (way == "hup-while-starting") ::raise(SIGHUP);
+}
+Q_COREAPP_STARTUP_FUNCTION(SignalWhileStarting)
+
+void Act(ui::TForm1& form) {
   QPushButton* exit = Find<QPushButton>(form, "Button2");
-  if (way == "exit-click") {
+  if (way == "term-while-starting" || way == "hup-while-starting") {
+    // The signal ends the event loop as soon as it runs.
+  } else if (way == "exit-click") {
     QTimer::singleShot(0, exit, &QPushButton::click);
   } else if (way == "exit-space" || way == "exit-enter") {
-    QTimer::singleShot(0, exit, [exit, way] {
+    QTimer::singleShot(0, exit, [exit] {
       exit->setFocus(Qt::TabFocusReason);
       QTest::keyClick(exit, way == "exit-space" ? Qt::Key_Space : Qt::Key_Return);
     });
@@ -81,7 +99,7 @@ void Act(const std::string& way, ui::TForm1& form) {
     QTimer::singleShot(0, [] { Say("ready"); });
   } else if (way == "error-then-exit" || way == "error-then-wait") {
     // A Run of an empty rectangular section fails; then Exit.
-    QTimer::singleShot(0, &form, [&form, exit, way] {
+    QTimer::singleShot(0, &form, [&form, exit] {
       Find<QRadioButton>(form, "rbtx")->click();
       WhenBoxOpens(way == "error-then-exit");
       Find<QPushButton>(form, "Button1")->click();
@@ -111,6 +129,6 @@ void Act(const std::string& way, ui::TForm1& form) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::string way = argc > 1 ? argv[1] : "";
-  return ui::RunApplication(argc, argv, [way](ui::TForm1& form) { Act(way, form); });
+  way = argc > 1 ? argv[1] : "";
+  return ui::RunApplication(argc, argv, [](ui::TForm1& form) { Act(form); });
 }

@@ -2,7 +2,9 @@
 // event loop, and the exit code of the program after each way of closing
 // (a child process, ui_frame_child, runs the frame for each).
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <new>
@@ -25,6 +27,11 @@ class FrameTest : public QObject {
   void exceptionParts();
   void exitCode_data();
   void exitCode();
+  void signalRightAfterExec_data();
+  void signalRightAfterExec();
+  void noDisplay_data();
+  void noDisplay();
+  void emptyTitle();
 };
 
 void FrameTest::applicationTitle_data() {
@@ -40,6 +47,7 @@ void FrameTest::applicationTitle_data() {
   QTest::newRow("no directory") << "CALC" << "Calc";
   QTest::newRow("backslash is a character") << "/x/A\\B.exe" << "A\\b";
   QTest::newRow("starts with a dot") << "/x/.Hidden" << "";
+  QTest::newRow("a hidden file") << "/usr/local/bin/.hidden" << "";
   QTest::newRow("ends with a slash") << "/x/" << "";
   QTest::newRow("accented capitals") << "/x/ÉTUDE.bin" << "Étude";
   QTest::newRow("Chinese") << "/x/截面计算.exe" << "截面计算";
@@ -117,6 +125,8 @@ void FrameTest::exitCode_data() {
   QTest::newRow("session manager ends the session") << "quit" << 0 << 0 << none;
   QTest::newRow("log-out: SIGTERM") << "wait" << SIGTERM << 0 << none;
   QTest::newRow("hang-up: SIGHUP") << "wait" << SIGHUP << 0 << none;
+  QTest::newRow("SIGTERM while the window is being built") << "term-while-starting" << 0 << 0 << none;
+  QTest::newRow("SIGHUP while the window is being built") << "hup-while-starting" << 0 << 0 << none;
   QTest::newRow("Exit after an error box")
       << "error-then-exit" << 0 << 0
       << QStringList{"box: ui_frame_child | '' is not a valid floating point value."};
@@ -162,6 +172,99 @@ void FrameTest::exitCode() {
   for (const QByteArray& line : output.split('\n'))
     if (line.startsWith("box: ")) seen << QString::fromUtf8(line);
   QCOMPARE(seen, boxes);
+}
+
+// A signal sent at once after the program starts, before it has set up
+// anything. The child starts with SIGTERM and SIGHUP blocked, as a launcher
+// may hand them on, so the signal waits until the program takes it: ending
+// with 0 shows that the program takes it, whenever it comes.
+void FrameTest::signalRightAfterExec_data() {
+  QTest::addColumn<int>("signal");
+  QTest::newRow("SIGTERM") << SIGTERM;
+  QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void FrameTest::signalRightAfterExec() {
+  QFETCH(int, signal);
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    QProcess child;
+    child.setChildProcessModifier([] {
+      sigset_t ending;
+      sigemptyset(&ending);
+      sigaddset(&ending, SIGTERM);
+      sigaddset(&ending, SIGHUP);
+      sigprocmask(SIG_BLOCK, &ending, nullptr);
+    });
+    child.start(QStringLiteral(UI_FRAME_CHILD), {QStringLiteral("wait")});
+    QVERIFY2(child.waitForStarted(30000), qPrintable(child.errorString()));
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), signal), 0);
+    if (!child.waitForFinished(60000)) {
+      child.kill();
+      child.waitForFinished();
+      QFAIL(qPrintable(QStringLiteral("attempt %1: the program did not end").arg(attempt)));
+    }
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+  }
+}
+
+// No display to open the window on: one line on standard error, naming the
+// display settings and what to do, and exit code 1, where Qt would abort.
+void FrameTest::noDisplay_data() {
+  QTest::addColumn<QString>("platform");
+  QTest::addColumn<QString>("display");  // "-": not set
+  QTest::addColumn<QString>("settings");
+
+  QTest::newRow("X11, DISPLAY not set") << "xcb" << "-"
+                                        << "DISPLAY is not set, QT_QPA_PLATFORM=\"xcb\"";
+  // No X server listens on display 65533.
+  QTest::newRow("X11, no server at DISPLAY") << "xcb" << ":65533"
+                                             << "DISPLAY=\":65533\", QT_QPA_PLATFORM=\"xcb\"";
+  QTest::newRow("a platform that is not installed")
+      << "no-such-platform" << "-" << "DISPLAY is not set, QT_QPA_PLATFORM=\"no-such-platform\"";
+}
+
+void FrameTest::noDisplay() {
+  QFETCH(QString, platform);
+  QFETCH(QString, display);
+  QFETCH(QString, settings);
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  if (display == "-")
+    environment.remove(QStringLiteral("DISPLAY"));
+  else
+    environment.insert(QStringLiteral("DISPLAY"), display);
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.start(QStringLiteral(UI_FRAME_CHILD), {QStringLiteral("exit-click")});
+  QVERIFY2(child.waitForStarted(30000), qPrintable(child.errorString()));
+  QVERIFY2(child.waitForFinished(60000), "the program did not end");
+
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(child.readAllStandardError()),
+           "ui_frame_child: cannot open the window: no display could be opened (" + settings +
+               "); start it in a desktop session, or set DISPLAY to a running X server\n");
+  QCOMPARE(child.readAllStandardOutput(), QByteArray());
+}
+
+// An executable named ".hidden" has an empty title: its error boxes have an
+// empty caption, also in what Ctrl+C copies (the title bar under X11 is the
+// end-to-end test's, xvfb_test.sh).
+void FrameTest::emptyTitle() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString hidden = folder.filePath(QStringLiteral(".hidden"));
+  QVERIFY(QFile::copy(QStringLiteral(UI_FRAME_CHILD), hidden));
+  QProcess child;
+  child.start(hidden, {QStringLiteral("error-then-exit")});
+  QVERIFY2(child.waitForStarted(30000), qPrintable(child.errorString()));
+  QVERIFY2(child.waitForFinished(60000), "the program did not end");
+  QCOMPARE(child.exitCode(), 0);
+  QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
+           QStringLiteral("box:  | '' is not a valid floating point value.\n"));
 }
 
 }  // namespace ui::test

@@ -62,10 +62,14 @@ std::string ShownFailureText(std::string_view text) {
       break;
     }
   if (tail.empty()) return std::string(text);
+  constexpr std::string_view kLeftToRightMark = "\xE2\x80\x8E";        // U+200E
   constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";      // U+2068
   constexpr std::string_view kPopDirectionalIsolate = "\xE2\x81\xA9";  // U+2069
   std::string shown;
-  shown.reserve(text.size() + kFirstStrongIsolate.size() + kPopDirectionalIsolate.size());
+  shown.reserve(text.size() + 3 * kLeftToRightMark.size());
+  // The mark makes the paragraph left to right also where the toolkit takes
+  // its direction from the first strong letter inside the isolate.
+  shown += kLeftToRightMark;
   shown += '\'';
   shown += kFirstStrongIsolate;
   shown += text.substr(1, text.size() - 1 - tail.size());

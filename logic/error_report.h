@@ -53,10 +53,11 @@ std::optional<std::string> FailureTextOf(const std::function<void()>& calculatio
 // is the user's and may hold right-to-left letters or an unclosed
 // directional control (U+202E), which would turn the whole English message
 // around; it is set apart between FIRST STRONG ISOLATE (U+2068) and POP
-// DIRECTIONAL ISOLATE (U+2069), so the message reads left to right whatever
-// the text holds. Only for the display: what is copied is the text itself.
+// DIRECTIONAL ISOLATE (U+2069), and the message begins with LEFT-TO-RIGHT
+// MARK (U+200E), so it reads left to right whatever the text holds. Only for
+// the display: what is copied is the text itself.
 //   "'1,5' is not a valid floating point value."
-//     -> "'\u20681,5\u2069' is not a valid floating point value."
+//     -> "\u200E'\u20681,5\u2069' is not a valid floating point value."
 //   "Floating point overflow."  -> unchanged
 std::string ShownFailureText(std::string_view text);
 

@@ -82,18 +82,18 @@ TEST(ShownFailureText, SetsTheRejectedTextApart) {
     std::string text;
     std::string shown;
   };
-  const std::string fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
+  const std::string lrm = "\xE2\x80\x8E", fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
   const std::string rest = "' is not a valid floating point value";
   for (const Row& row : {
-           Row{"a number text", "'1,5" + rest + ".", "'" + fsi + "1,5" + pdi + rest + "."},
-           Row{"empty", "'" + rest + ".", "'" + fsi + pdi + rest + "."},
+           Row{"a number text", "'1,5" + rest + ".", lrm + "'" + fsi + "1,5" + pdi + rest + "."},
+           Row{"empty", "'" + rest + ".", lrm + "'" + fsi + pdi + rest + "."},
            Row{"an unclosed override", "'\xE2\x80\xAE" "12" + rest + ".",
-               "'" + fsi + "\xE2\x80\xAE" "12" + pdi + rest + "."},
+               lrm + "'" + fsi + "\xE2\x80\xAE" "12" + pdi + rest + "."},
            Row{"Hebrew", "'\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D" + rest + ".",
-               "'" + fsi + "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D" + pdi + rest + "."},
+               lrm + "'" + fsi + "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D" + pdi + rest + "."},
            Row{"the rest inside the text", "'a" + rest + "'" + rest + ".",
-               "'" + fsi + "a" + rest + "'" + pdi + rest + "."},
-           Row{"without the period", "'x" + rest, "'" + fsi + "x" + pdi + rest},
+               lrm + "'" + fsi + "a" + rest + "'" + pdi + rest + "."},
+           Row{"without the period", "'x" + rest, lrm + "'" + fsi + "x" + pdi + rest},
            Row{"an arithmetic fault", "Floating point overflow.", "Floating point overflow."},
            Row{"the rest alone", rest + ".", rest + "."},
            Row{"no text", "", ""},

@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -40,6 +45,8 @@ class ErrorBoxTest : public QObject {
   void fitsOnTheScreen();
   void leavesTheWindowAsItWas();
   void copiesTheWholeBox();
+  void readsLeftToRight_data();
+  void readsLeftToRight();
 };
 
 void ErrorBoxTest::shows_data() {
@@ -99,8 +106,8 @@ void ErrorBoxTest::fitsOnTheScreen() {
                           .arg(seen.screen.width())
                           .arg(seen.screen.height())));
   // The whole message is there to read, and to select.
-  QCOMPARE(seen.text, text);
-  QCOMPARE(seen.shownText, text);
+  QCOMPARE(seen.message, text);
+  QCOMPARE(seen.shownText, QString::fromStdString(logic::ShownFailureText(text.toStdString())));
   QVERIFY(seen.shownSelectable);
   QVERIFY(seen.focusOnOk);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -153,6 +160,76 @@ void ErrorBoxTest::copiesTheWholeBox() {
                           "---------------------------\n"
                           "OK   \n"
                           "---------------------------\n"));
+}
+
+// A rejected text with right-to-left letters or an unclosed override: the
+// message still reads left to right on the screen, the quoted text in its
+// place, and Ctrl+C copies the message itself, byte for byte.
+void ErrorBoxTest::readsLeftToRight_data() {
+  QTest::addColumn<QString>("typed");
+
+  QTest::newRow("an unclosed right-to-left override") << QStringLiteral("\u202E12");
+  QTest::newRow("Hebrew") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD");
+  QTest::newRow("Arabic after digits") << QStringLiteral("1,5 \u0645\u062A\u0631");
+  QTest::newRow("an isolate closed in the text")
+      << QStringLiteral("\u2067\u05D0\u2069\u202B\u05D1");
+  QTest::newRow("long Hebrew, in the text pane")
+      << QStringLiteral("\u05E9\u05DC\u05D5\u05DD ").repeated(1500) + QStringLiteral("\u202E");
+}
+
+void ErrorBoxTest::readsLeftToRight() {
+  QFETCH(QString, typed);
+  const QString message = Rejected(typed);
+  const QString shown = QString::fromStdString(logic::ShownFailureText(message.toStdString()));
+  // Where the message's own words stand in what is shown.
+  const qsizetype quote = shown.indexOf(u'\'');
+  const qsizetype is = shown.lastIndexOf(QStringLiteral(" is not a valid")) + 1;
+  const qsizetype valid = is + 9;
+  const qsizetype value = shown.size() - 6;
+
+  QGuiApplication::clipboard()->clear();
+  Qt::LayoutDirection direction = Qt::RightToLeft;
+  QList<qreal> x;  // the places of quote, is, valid and value on their line
+  bool oneLine = false;
+  MessageErrorBox box;
+  SeenBox seen;
+  const BoxWatcher watcher(seen, Qt::Key_Return, [&](QMessageBox& open) {
+    auto* pane = open.findChild<QPlainTextEdit*>();
+    auto* label = open.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QTextDocument* document = pane != nullptr && pane->isVisible()
+                                        ? pane->document()
+                                        : label->findChild<QTextDocument*>();
+    if (document == nullptr) return;
+    document->documentLayout()->documentSize();
+    const QTextBlock block = document->findBlock(static_cast<int>(is));
+    direction = block.textDirection();
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(static_cast<int>(is - block.position()));
+    oneLine = line.isValid() &&
+              layout->lineForTextPosition(static_cast<int>(value - block.position())).lineNumber() ==
+                  line.lineNumber();
+    for (const qsizetype at : {quote, is, valid, value}) {
+      const int inBlock = static_cast<int>(at - block.position());
+      x << layout->lineForTextPosition(inBlock).cursorToX(inBlock);
+    }
+    QTest::keyClick(open.focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  });
+  Show(box, "Section", message);
+
+  QVERIFY(seen.seen);
+  QCOMPARE(seen.message, message);
+  QCOMPARE(seen.shownText, shown);
+  QCOMPARE(direction, Qt::LeftToRight);
+  QVERIFY(oneLine);
+  QCOMPARE(x.size(), 4);
+  // The words of the message from left to right; the text and its opening
+  // quote before them, when they share a line.
+  QVERIFY2(x[1] < x[2] && x[2] < x[3],
+           qPrintable(QStringLiteral("is %1, valid %2, value %3").arg(x[1]).arg(x[2]).arg(x[3])));
+  if (typed.size() < 20) QVERIFY2(x[0] < x[1], qPrintable(QStringLiteral("quote %1, is %2").arg(x[0]).arg(x[1])));
+  QCOMPARE(QGuiApplication::clipboard()->text(),
+           QStringLiteral("---------------------------\nSection\n---------------------------\n") +
+               message + QStringLiteral("\n---------------------------\nOK   \n---------------------------\n"));
 }
 
 }  // namespace ui::test

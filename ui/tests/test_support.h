@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "logic/error_report.h"
 #include "ui/form1.h"
 
 namespace ui::test {
@@ -23,7 +24,8 @@ namespace ui::test {
 struct SeenBox {
   bool seen = false;
   QString caption;
-  QString text;          // QMessageBox::text()
+  QString message;       // the text as the program gave it
+  QString text;          // QMessageBox::text(), as it is set out for the screen
   QString shownText;     // the text of the visible label or text pane
   bool shownSelectable = false;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -54,6 +56,7 @@ class BoxWatcher : public QObject {
     timer_.stop();
     seen_.seen = true;
     seen_.caption = box->windowTitle();
+    seen_.message = box->property("message").toString();
     seen_.text = box->text();
     seen_.icon = box->icon();
     seen_.format = box->textFormat();
@@ -83,14 +86,17 @@ class BoxWatcher : public QObject {
 };
 
 // The error box as the program shows every failure: the caption and text
-// given, plain text, the stop icon, one OK button with the focus, modal to the
-// whole application. A mismatch fails the calling test, which should return
+// given, the text set out for the screen (logic::ShownFailureText) as plain
+// text, the stop icon, one OK button with the focus, modal to the whole
+// application. A mismatch fails the calling test, which should return
 // when QTest::currentTestFailed().
 inline void CheckStopBox(const SeenBox& seen, const QString& caption, const QString& text) {
   QVERIFY(seen.seen);
   QCOMPARE(seen.caption, caption);
-  QCOMPARE(seen.text, text);
-  QCOMPARE(seen.shownText, text);
+  QCOMPARE(seen.message, text);
+  const QString shown = QString::fromStdString(logic::ShownFailureText(text.toStdString()));
+  QCOMPARE(seen.text, shown);
+  QCOMPARE(seen.shownText, shown);
   QCOMPARE(seen.format, Qt::PlainText);
   QCOMPARE(seen.icon, QMessageBox::Critical);
   QCOMPARE(seen.buttons, QStringList{"OK"});

@@ -2,6 +2,7 @@
 // keyboard, and Runs typed in as a user would.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -64,6 +65,8 @@ class WindowTest : public QObject {
   void runOfEachFamily();
   void failedRun_data();
   void failedRun();
+  void longPaste_data();
+  void longPaste();
   void scrollBars_data();
   void scrollBars();
   void tabScrollsTheFocusIntoView();
@@ -559,6 +562,34 @@ void WindowTest::failedRun() {
   QTest::mouseClick(Find<QRadioButton>("rbth"), Qt::LeftButton);
   QTest::mouseClick(run, Qt::LeftButton);
   QCOMPARE(Results(), (QStringList{"3.1415926", "0.78539815", "1.5707963"}));
+}
+
+// A box keeps the whole of a paste, however long: cut at 32767 characters
+// (Qt's default limit), "2", blanks and "x" would be read as 2.
+void WindowTest::longPaste_data() {
+  QTest::addColumn<QString>("pasted");
+
+  QTest::newRow("2, 32766 blanks, x") << "2" + QString(32766, u' ') + "x";
+  QTest::newRow("a number of 32767 digits, x") << QString(32767, u'1') + "x";
+  QTest::newRow("10^5 blanks, x") << QString(100000, u' ') + "x";
+}
+
+void WindowTest::longPaste() {
+  QFETCH(QString, pasted);
+
+  QTest::mouseClick(Find<QRadioButton>("rbtx"), Qt::LeftButton);
+  for (const QString& box : kRectTBoxBoxes) Box(box)->setText("1");
+  QGuiApplication::clipboard()->setText(pasted);
+  Box("Editbs")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Box("Editbs"), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Box("Editbs")->text().size(), pasted.size());
+
+  SeenBox seen;
+  const BoxWatcher watcher(seen);
+  QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+  CheckStopBox(seen, kTitle, "'" + pasted + "' is not a valid floating point value.");
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(Results(), (QStringList{"", "", ""}));
 }
 
 void WindowTest::scrollBars_data() {

@@ -3,16 +3,22 @@
 // window stands on the screen, the event loop, and the end.
 //
 // RunApplication, top to bottom:
-//  1. the numeric rules of the formulas are put in force for the process;
-//  2. the application object is made; it runs every event of the program
-//     inside an event guard, so that no failure of a handler ends it;
-//  3. the application title is derived from the executable's file name; it
+//  1. SIGTERM (the end of the session) and SIGHUP (a hang-up) are handled
+//     from the first moment: either ends the event loop as a close of the
+//     window does, also when it comes while the window is being built;
+//  2. the numeric rules of the formulas are put in force for the process;
+//  3. the application object is made; it runs every event of the program
+//     inside an event guard, so that no failure of a handler ends it. When
+//     no display can be opened, one line on standard error says so and what
+//     to do, and the process ends with 1;
+//  4. the application title is derived from the executable's file name; it
 //     names the program to the window manager (WM_CLASS) and captions every
-//     error box, while the window's own caption stays "截面几何性质计算";
-//  4. the window font becomes the application's, so the error boxes use it;
-//  5. the window is built (it reads the decimal separator), shown, and the
+//     error box, also when it is empty, while the window's own caption stays
+//     "截面几何性质计算";
+//  5. the window font becomes the application's, so the error boxes use it;
+//  6. the window is built (it reads the decimal separator), shown, and the
 //     event loop runs until the window is closed;
-//  6. the process ends with 0 after every way of closing.
+//  7. the process ends with 0 after every way of closing.
 // A failure before the event loop shows "Application Error" and ends the
 // process with 1.
 

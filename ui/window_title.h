@@ -15,11 +15,11 @@ class QWidget;
 namespace ui {
 
 // The caption on `window`'s title bar is its windowTitle(), also an empty
-// one. Call it after the title is set, before the window is shown.
+// one. Call it once the title is set, before the window is shown.
 void ShowTitleAsIs(QWidget& window);
 
 // The class half of the window's WM_CLASS is `applicationTitle`, also an
-// empty one.
+// empty one. Call it before the window is shown.
 void SetWindowClass(QWidget& window, const QString& applicationTitle);
 
 }  // namespace ui

@@ -9,13 +9,19 @@
 #     title; Ctrl+C copies its caption and text, Enter closes it, and the
 #     results stay.
 #     Exit is clicked: the process ends with 0.
-#  2. Under openbox, when it is installed, the outer frame is 555 x 378 at
+#  2. The program copied to the name ".hidden", whose application title is
+#     empty: the error box's title bar is empty too (not the file name), as
+#     is the caption that Ctrl+C copies.
+#  3. Under openbox, when it is installed, the outer frame is 555 x 378 at
 #     186,132, and Alt+F4 ends the process with 0.
 #
 # Usage: xvfb_test.sh path/to/section-calc
-# Ends with 77 (skipped) when a tool is missing. Every wait polls, with
-# generous limits for a loaded machine; every process started here is ended
-# on the way out.
+# Ends with 77 (skipped) when a tool is missing. Nothing is timed: before
+# each key or click the test waits for the state it needs (the window mapped,
+# the keyboard focus in the window that must take the key, a box open or
+# closed), and after it for the state it brings (a text in the clipboard, the
+# process ended), polling with generous limits for a loaded machine. Every
+# process started here is ended on the way out.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -65,8 +71,9 @@ unset SESSION_MANAGER WAYLAND_DISPLAY
 caption='截面几何性质计算'
 title=section-calc  # the application title of an executable named section-calc
 
+# start_program [PATH]: the program, or a copy of it at PATH.
 start_program() {
-  "$program" >"$work/program.log" 2>&1 &
+  "${1:-$program}" >"$work/program.log" 2>&1 &
   program_pid=$!
   started+=("$program_pid")
   wait_for 60 find_window || fail "the window did not appear"
@@ -79,6 +86,11 @@ find_window() {
 
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
+# focused WINDOW: waits until the keyboard focus is in the window, so that
+# the keys sent next reach it. Without a window manager the program moves
+# the focus itself, an event-loop turn after a window opens or closes.
+focused() { wait_for 30 has_focus "$1" || fail "window $1 did not take the focus"; }
+
 # click X Y: a left click at a point of the window's client area.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
@@ -87,6 +99,7 @@ clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 # copied_from X Y EXPECTED: the text of the edit box at X,Y, through the
 # clipboard: a click in the box, Ctrl+A, Ctrl+C.
 copied_from() {
+  focused "$window"
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
   wait_for 30 clipboard_is "$3" ||
@@ -146,7 +159,7 @@ icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr
 # checked radio button to Editbs; the boxes in their tab order BS, HS, B11,
 # B2, HF, BX, HX; four Tabs to Run, Enter. A 1 x 2 top flange alone.
 click "${rbtx[@]}"
-wait_for 30 has_focus "$window" || fail "the window did not take the focus"
+focused "$window"
 xdotool key Tab type 1
 xdotool key Tab type 2
 for _ in 1 2 3 4 5; do xdotool key Tab type 0; done
@@ -157,15 +170,19 @@ copied_from "${editit[@]}" 0.45775
 echo "Run: A, II and IT copied out of their boxes"
 
 # A text that is not a number: the error box, under the application title.
+focused "$window"
 click "${Editbs[@]}"
 xdotool key ctrl+a type 1,5
 click "${Button1[@]}"
+# The error box: the program's visible window that is not the main window.
 find_box() {
-  box=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" | head -n 1)
+  box=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '' | grep -vx "$window" | head -n 1)
   [ -n "$box" ]
 }
 wait_for 30 find_box || fail "no error box"
-wait_for 30 has_focus "$box" || fail "the error box did not take the focus"
+name_is() { xprop -id "$box" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = \"$1\""; }
+name_is "$title" || fail "the error box's title: $(xprop -id "$box" _NET_WM_NAME)"
+focused "$box"
 xdotool key ctrl+c
 box_text() {
   local copied
@@ -176,14 +193,48 @@ wait_for 30 box_text || fail "the box's text: $(xclip -o -selection clipboard)"
 xdotool key Return
 box_closed() { ! find_box; }
 wait_for 30 box_closed || fail "Enter did not close the error box"
+# The main window takes the focus back before the next keys.
 copied_from "${edita[@]}" 2
 echo "Error box: its text copied, closed with Enter, the results kept"
 
+focused "$window"
 click "${Button2[@]}"
 expect_exit 0
 echo "Exit clicked: exit code 0"
 
-# ---- 2. Under a window manager --------------------------------------------
+# ---- 2. An empty application title -----------------------------------------
+cp "$program" "$work/.hidden"
+start_program "$work/.hidden"
+xprop -id "$window" WM_CLASS | grep -qx 'WM_CLASS(STRING) = ".hidden", ""' ||
+  fail "$(xprop -id "$window" WM_CLASS)"
+click "${rbtx[@]}"
+focused "$window"
+click "${Button1[@]}"
+wait_for 30 find_box || fail "no error box"
+# xprop shows an empty property as "= " or '= ""', by version.
+empty_name() {
+  local line
+  for property in _NET_WM_NAME WM_NAME; do
+    line=$(xprop -id "$box" "$property")
+    [[ $line =~ ^$property\([A-Z_0-9]*\)\ =\ (\"\")?$ ]] || return 1
+  done
+}
+empty_name || fail "the error box's title bar: $(xprop -id "$box" _NET_WM_NAME WM_NAME)"
+focused "$box"
+xdotool key ctrl+c
+box_caption_empty() {
+  [ "$(xclip -o -selection clipboard 2>/dev/null | sed -n 2p)" = "" ] &&
+    xclip -o -selection clipboard 2>/dev/null | grep -qx "'' is not a valid floating point value."
+}
+wait_for 30 box_caption_empty || fail "the box's copy: $(xclip -o -selection clipboard)"
+xdotool key Return
+wait_for 30 box_closed || fail "Enter did not close the error box"
+focused "$window"
+click "${Button2[@]}"
+expect_exit 0
+echo "Empty title: the error box's title bar and its copied caption are empty"
+
+# ---- 3. Under a window manager --------------------------------------------
 if ! command -v openbox >/dev/null; then
   echo "openbox is not installed: the window manager's part is left out"
   exit 0
@@ -209,7 +260,7 @@ wait_for 30 outer_is "186,132 555x378" ||
 echo "Under openbox: outer frame 555x378 at 186,132, client ${WIDTH}x$HEIGHT"
 
 wait_for 30 has_focus "$window" || xdotool windowactivate "$window"
-wait_for 30 has_focus "$window" || fail "the window did not take the focus"
+focused "$window"
 xdotool key alt+F4
 expect_exit 0
 echo "Alt+F4: exit code 0"

@@ -82,6 +82,13 @@ awk -v t="${seconds[1000000]}" -v small="${peak[100000]}" -v large="${peak[10000
   printf "  peak memory 10^6 / 10^5 rows: %.3f (goal: the same)  %s\n", growth, verdict }'
 echo
 
+# ---- A long paste into the window ---------------------------------------------------
+paste_bench="$build/ui/long_paste_bench"
+if [ -x "$paste_bench" ]; then
+  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$paste_bench" 2>/dev/null || true
+  echo
+fi
+
 # ---- The long run under valgrind -------------------------------------------------
 
 if [ "$quick" != --quick ] && [ -x "$long_run" ] && command -v valgrind >/dev/null; then

@@ -26,6 +26,7 @@
 #include <deque>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -125,11 +126,10 @@ BENCHMARK(BM_Plain_Annular<long double>)->Name("BM_PlainExtended/Annular");
 
 // ---- Whole Runs ---------------------------------------------------------------
 
-constexpr EditBox kRectBoxes[] = {EditBox::Editbs, EditBox::ediths, EditBox::editbx, EditBox::edithx,
-                                  EditBox::editb11, EditBox::editb2, EditBox::edithf};
-constexpr EditBox kHollowBoxes[] = {EditBox::editb,  EditBox::edith,  EditBox::editd,
-                                    EditBox::edith1, EditBox::editb1, EditBox::editn};
-constexpr EditBox kAnnularBoxes[] = {EditBox::editr1, EditBox::editr2};
+// Each family's boxes, in its order (logic/families.h).
+const std::span<const EditBox> kRectBoxes = logic::FamilyOf(logic::MemberType::RectTBox).Boxes();
+const std::span<const EditBox> kHollowBoxes = logic::FamilyOf(logic::MemberType::HollowSlab).Boxes();
+const std::span<const EditBox> kAnnularBoxes = logic::FamilyOf(logic::MemberType::Annular).Boxes();
 
 // One window per section, its family checked and its boxes typed in.
 struct Windows {
@@ -137,10 +137,9 @@ struct Windows {
   calc::SectionStore store;
   std::deque<logic::CalcWindow> logic;
 
-  template <std::size_t N, std::size_t M>
-  Windows(const std::vector<bench::Section<N>>& sections, const EditBox (&boxes)[M],
+  template <std::size_t N>
+  Windows(const std::vector<bench::Section<N>>& sections, std::span<const EditBox> boxes,
           logic::RadioButton button) {
-    static_assert(N == M);
     for (const auto& s : sections) {
       bench::LeanWindow& w = windows.emplace_back();
       for (std::size_t k = 0; k < N; ++k) w[boxes[k]] = s.texts[k];

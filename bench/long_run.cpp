@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,13 @@ struct Case {
   const char* error;  // the error box text, or nullptr for a good section
 };
 
-constexpr EditBox kRect[] = {EditBox::Editbs, EditBox::ediths, EditBox::editbx, EditBox::edithx,
-                             EditBox::editb11, EditBox::editb2, EditBox::edithf};
-constexpr EditBox kHollow[] = {EditBox::editb,  EditBox::edith,  EditBox::editd,
-                               EditBox::edith1, EditBox::editb1, EditBox::editn};
-constexpr EditBox kAnnular[] = {EditBox::editr1, EditBox::editr2};
+// Each family's boxes, in its order (logic/families.h).
+const std::span<const EditBox> kRect = logic::FamilyOf(logic::MemberType::RectTBox).Boxes();
+const std::span<const EditBox> kHollow = logic::FamilyOf(logic::MemberType::HollowSlab).Boxes();
+const std::span<const EditBox> kAnnular = logic::FamilyOf(logic::MemberType::Annular).Boxes();
 
 template <std::size_t N>
-std::vector<std::pair<EditBox, std::string>> Typed(const EditBox (&boxes)[N],
+std::vector<std::pair<EditBox, std::string>> Typed(std::span<const EditBox> boxes,
                                                    std::array<const char*, N> texts) {
   std::vector<std::pair<EditBox, std::string>> typed;
   for (std::size_t k = 0; k < N; ++k) typed.emplace_back(boxes[k], texts[k]);

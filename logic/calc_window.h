@@ -40,7 +40,7 @@ class CalcWindow {
   char32_t DecimalPoint = U'.';
 
  private:
-  void ShowFamily(MemberType family);
+  void ShowFamily(MemberType shown);
 
   WindowModel& window_;
   calc::SectionStore& store_;

@@ -1,39 +1,19 @@
 #pragma once
 // The window as the logic sees it: its controls by name, and the five
 // operations the commands need. The Qt window implements it (ui/), the tests
-// a fake; nothing here knows any window toolkit.
+// a fake; nothing here knows any window toolkit. The boxes and radio buttons
+// are those of the table in logic/families.h.
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "logic/families.h"
+
 namespace logic {
 
-// The eighteen edit boxes: fifteen inputs in their families' order, then the
-// three result boxes.
-enum class EditBox {
-  // rectangular, T or box section
-  Editbs, ediths, editbx, edithx, editb11, editb2, edithf,
-  // hollow-core slab
-  editb, edith, editd, edith1, editb1, editn,
-  // annular section
-  editr1, editr2,
-  // results
-  edita, editii, editit,
-};
-
-inline constexpr std::array<EditBox, 18> kAllEditBoxes = {
-    EditBox::Editbs, EditBox::ediths, EditBox::editbx, EditBox::edithx, EditBox::editb11,
-    EditBox::editb2, EditBox::edithf, EditBox::editb,  EditBox::edith,  EditBox::editd,
-    EditBox::edith1, EditBox::editb1, EditBox::editn,  EditBox::editr1, EditBox::editr2,
-    EditBox::edita,  EditBox::editii, EditBox::editit,
-};
-
-// The control's name in the window, "Editbs" ... "editit".
+// The control's name in the window, "Editbs" ... "editit", "rbtx" ...
+// (logic/families.h).
 std::string_view Name(EditBox box);
-
-enum class RadioButton { rbtx, rbtj, rbth };
-
 std::string_view Name(RadioButton button);
 
 class WindowModel {

@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QWindow>
 #include <limits>
+#include <stdexcept>
 
 #include "ui_form1.h"
 
@@ -35,10 +36,16 @@ TForm1::TForm1(const QString& applicationTitle, QWidget* parent)
   setFont(WindowFont());
   ui_->setupUi(this);
 
-  edits_ = {ui_->Editbs, ui_->ediths, ui_->editbx, ui_->edithx, ui_->editb11, ui_->editb2,
-            ui_->edithf, ui_->editb,  ui_->edith,  ui_->editd,  ui_->edith1,  ui_->editb1,
-            ui_->editn,  ui_->editr1, ui_->editr2, ui_->edita,  ui_->editii,  ui_->editit};
-  radios_ = {ui_->rbtx, ui_->rbtj, ui_->rbth};
+  // The controls of the window model, by their names in the logic's table.
+  for (const logic::Box& box : logic::kBoxes)
+    edits_[static_cast<std::size_t>(box.box)] = ui_->Client->findChild<QLineEdit*>(FromUtf8(box.name));
+  for (const logic::Family& family : logic::kFamilies)
+    radios_[static_cast<std::size_t>(family.button)] =
+        ui_->Client->findChild<QRadioButton*>(FromUtf8(family.buttonName));
+  for (QLineEdit* edit : edits_)
+    if (edit == nullptr) throw std::runtime_error("Resource TFORM1 not found");
+  for (QRadioButton* radio : radios_)
+    if (radio == nullptr) throw std::runtime_error("Resource TFORM1 not found");
 
   // The frames in Qt's "Windows" style: an etched rectangle whose top edge
   // runs through the middle of the caption, which starts 8 pixels in. The

@@ -96,7 +96,7 @@ class TForm1 final : public QWidget, public logic::WindowModel {
 
   std::unique_ptr<Ui::TForm1> ui_;
   std::array<QLineEdit*, logic::kAllEditBoxes.size()> edits_{};
-  std::array<QRadioButton*, 3> radios_{};
+  std::array<QRadioButton*, logic::kFamilies.size()> radios_{};
   bool outerSizeFitted_ = false;
 
   MessageErrorBox errorBox_;

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <span>
 
 #include "calc/numeric.h"
 #include "calc/section_store.h"
 #include "logic/error_report.h"
+#include "logic/families.h"
 #include "logic/number_text.h"
 #include "logic/run.h"
 #include "tools/section-props/csv.h"
@@ -31,8 +33,8 @@ constexpr std::string_view kUsage =
     "  --decimal-point C  read and write numbers with the decimal point C instead\n"
     "                     of \".\"; with \",\" the delimiter of the table is \";\"\n";
 
-// Each family's input columns, named by their symbols, in the order of the
-// family's texts in calc/sections.h.
+// Each family's input columns, named by the symbols of its boxes, in the
+// family's order (logic/families.h).
 struct Family {
   logic::MemberType type;
   std::string_view name;
@@ -40,11 +42,15 @@ struct Family {
 };
 
 const std::array<Family, 3>& Families() {
-  static const std::array<Family, 3> families = {{
-      {logic::MemberType::RectTBox, "rectangular/T/box section", {"BS", "HS", "BX", "HX", "B11", "B2", "HF"}},
-      {logic::MemberType::HollowSlab, "hollow-core slab", {"B", "H", "D", "H1", "B1", "N"}},
-      {logic::MemberType::Annular, "annular section", {"R1", "R2"}},
-  }};
+  static const std::array<Family, 3> families = [] {
+    std::array<Family, 3> made;
+    for (std::size_t k = 0; k < made.size(); ++k) {
+      const logic::Family& family = logic::kFamilies[k];
+      made[k] = {family.type, family.name, {}};
+      for (const logic::EditBox box : family.Boxes()) made[k].symbols.push_back(logic::BoxOf(box).symbol);
+    }
+    return made;
+  }();
   return families;
 }
 
@@ -138,21 +144,10 @@ RowResult Compute(const Layout& layout, const std::vector<std::string>& cells, c
   // A failure becomes the row's error cell; after an arithmetic fault the
   // next row starts clean, as the next Run does in the window.
   std::optional<std::string> failure = logic::FailureTextOf([&] {
-    switch (layout.family->type) {
-      case logic::MemberType::RectTBox:
-        logic::RunRectTBox(result.store, {cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)},
-                           decimalPoint);
-        break;
-      case logic::MemberType::HollowSlab:
-        logic::RunHollowSlab(result.store, {cell(0), cell(1), cell(2), cell(3), cell(4), cell(5)},
-                             decimalPoint);
-        break;
-      case logic::MemberType::Annular:
-        logic::RunAnnular(result.store, {cell(0), cell(1)}, decimalPoint);
-        break;
-      case logic::MemberType::None:
-        break;
-    }
+    std::array<std::string_view, 7> texts;
+    for (std::size_t k = 0; k < layout.family->symbols.size(); ++k) texts[k] = cell(k);
+    logic::RunFamily(layout.family->type, result.store, std::span(texts).first(layout.family->symbols.size()),
+                     decimalPoint);
   });
   result.computed = !failure;
   if (failure) result.error = std::move(*failure);

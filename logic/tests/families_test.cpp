@@ -1,0 +1,55 @@
+// The table of boxes and families: the names and symbols that the window and
+// the batch tool go by, and each family's rule for an empty box as its Run
+// applies it. (That every family's boxes are at their places is checked at
+// compile time, in logic/families.h.)
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/numeric.h"
+#include "logic/families.h"
+#include "logic/number_text.h"
+#include "logic/window_model.h"
+
+namespace logic {
+namespace {
+
+TEST(Families, NameEveryBoxAndSymbolOnce) {
+  std::vector<std::string_view> names, symbols;
+  for (const Box& box : kBoxes) {
+    EXPECT_EQ(Name(box.box), box.name);
+    for (const std::string_view seen : names) EXPECT_NE(seen, box.name);
+    for (const std::string_view seen : symbols) EXPECT_NE(seen, box.symbol);
+    names.push_back(box.name);
+    symbols.push_back(box.symbol);
+  }
+  EXPECT_EQ(Name(RadioButton::rbtx), "rbtx");
+  EXPECT_EQ(Name(RadioButton::rbtj), "rbtj");
+  EXPECT_EQ(Name(RadioButton::rbth), "rbth");
+}
+
+TEST(Families, ReadAnEmptyBoxByTheirRule) {
+  for (const Family& family : kFamilies) {
+    for (std::size_t empty = 0; empty < family.size; ++empty) {
+      // Sound texts of 1, one box left empty.
+      std::vector<std::string_view> texts(family.size, "1");
+      texts[empty] = "";
+      calc::SectionStore store;
+      bool rejected = false;
+      try {
+        RunFamily(family.type, store, texts, U'.');
+      } catch (const NumberTextError& failure) {
+        rejected = failure.Text().empty();
+      } catch (const calc::ArithmeticFault&) {
+        calc::PutNumericRulesInForce();
+      }
+      EXPECT_EQ(rejected, family.emptyBox == EmptyBox::NotANumber)
+          << family.name << ", " << BoxOf(family.boxes[empty]).name << " empty";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace logic

@@ -93,7 +93,7 @@ inline constexpr std::array<Family, 3> kFamilies = {{
      EmptyBox::NotANumber},
     {MemberType::HollowSlab, RadioButton::rbtj, "rbtj", "hollow-core slab", 6,
      {EditBox::editb, EditBox::edith, EditBox::editd, EditBox::edith1, EditBox::editb1, EditBox::editn},
-     EmptyBox::NotANumber},
+     EmptyBox::Zero},
     {MemberType::Annular, RadioButton::rbth, "rbth", "annular section", 2,
      {EditBox::editr1, EditBox::editr2},
      EmptyBox::Zero},

@@ -31,6 +31,11 @@ TEST(Families, NameEveryBoxAndSymbolOnce) {
 }
 
 TEST(Families, ReadAnEmptyBoxByTheirRule) {
+  // An empty box is not a number in a rectangular/T/box section, and 0 in a
+  // hollow-core slab or an annular section.
+  EXPECT_EQ(FamilyOf(MemberType::RectTBox).emptyBox, EmptyBox::NotANumber);
+  EXPECT_EQ(FamilyOf(MemberType::HollowSlab).emptyBox, EmptyBox::Zero);
+  EXPECT_EQ(FamilyOf(MemberType::Annular).emptyBox, EmptyBox::Zero);
   for (const Family& family : kFamilies) {
     for (std::size_t empty = 0; empty < family.size; ++empty) {
       // Sound texts of 1, one box left empty.

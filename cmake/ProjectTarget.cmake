@@ -1,9 +1,11 @@
-# Settings every target of our own shares: strict warnings as errors, and no
+# Settings every target of our own shares: strict warnings, and no
 # contraction of a*b+c into a fused multiply-add, which would skip a rounding
-# that the formulas rely on.
+# that the formulas rely on. The warnings are errors in the dev and sanitize
+# presets (CMAKE_COMPILE_WARNING_AS_ERROR), not in the release build or a
+# packager's, where a newer compiler's new warning must not stop the build.
 function(project_settings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -ffp-contract=off)
 endfunction()
 

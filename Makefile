@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 BUILD := build/dev
 
-.PHONY: deps deps-test configure build run test bench fuzz sanitize package clean
+.PHONY: deps deps-test configure configure-test build build-test run test bench fuzz sanitize package clean
 
 # What building and running need; the test tools come with the test targets.
 deps:
@@ -13,10 +13,22 @@ deps:
 deps-test:
 	@scripts/install-deps.sh test
 
+# A new build made by `make run` leaves the tests out: their tools (GoogleTest,
+# Python, ...) come with `make test`, which turns them on in the same build.
 configure: deps
-	@cmake --preset dev >/dev/null
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then \
+	  cmake --preset dev >/dev/null; \
+	else \
+	  cmake --preset dev -DBUILD_TESTING=OFF >/dev/null; \
+	fi
+
+configure-test: deps-test
+	@cmake --preset dev -DBUILD_TESTING=ON >/dev/null
 
 build: configure
+	@cmake --build --preset dev -j $(JOBS)
+
+build-test: configure-test
 	@cmake --build --preset dev -j $(JOBS)
 
 run: build
@@ -27,7 +39,7 @@ run: build
 	  $(BUILD)/ui/section-calc; \
 	fi
 
-test: deps-test build
+test: build-test
 	@ctest --preset dev -j $(JOBS)
 
 sanitize: deps-test

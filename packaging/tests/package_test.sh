@@ -3,8 +3,9 @@
 # root: it holds what a desktop installation needs, its dependencies come from
 # dpkg-shlibdeps, the installed batch tool computes the example table exactly
 # as the built one does and prints what its manual's examples show, the
-# desktop entry and the AppStream metainfo pass their validators, and the
-# manual pages render without a warning.
+# desktop entry and the AppStream metainfo pass their validators, the
+# copyright file is machine-readable with LICENSE's text, and the manual
+# pages render without a warning.
 #
 # cpack installs the build tree as it is; like every test, this one expects
 # the tree to be built (cpack's "preinstall" step finds nothing to do then).
@@ -126,6 +127,35 @@ if [ -f "$metainfo" ]; then
     fail "the metainfo does not launch $app_id.desktop"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
   grep -q "<name>$caption</name>" "$metainfo" || fail "the metainfo's name is not the caption $caption"
+fi
+
+# ---- The copyright file ----------------------------------------------------------------------
+# Machine-readable (DEP-5): a header paragraph naming the format, a Files
+# paragraph for everything, and the licence text, which is LICENSE's.
+copyright=$root/usr/share/doc/section-calc/copyright
+if [ -f "$copyright" ]; then
+  [ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file does not begin with the DEP-5 Format line"
+  report=$(awk '
+    /^$/ { paragraph++; next }
+    /^[ \t]/ { if (!field) print "line " NR ": a continuation outside a field"; next }
+    /^[A-Za-z-]+:/ { field = 1; key = $1; seen[paragraph, key]++
+                     if (seen[paragraph, key] > 1) print "line " NR ": " key " twice in a paragraph"; next }
+    { print "line " NR ": neither a field nor a continuation: " $0 }
+  ' "$copyright")
+  [ -z "$report" ] || fail "the copyright file is not DEP-5: $report"
+  grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no Files: * paragraph"
+  grep -qx 'Copyright: [0-9]* The section-calc authors' "$copyright" ||
+    fail "the copyright file does not name The section-calc authors"
+  grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not name the Expat (MIT) licence"
+  # The licence text: the paragraph after "License: Expat" with nothing
+  # after its name, its leading blank and the "." of empty lines taken off.
+  licence_text=$(awk '/^License: Expat$/ && !body { getline; if ($0 ~ /^ /) body = 1 }
+                      body && /^ / { line = substr($0, 2); if (line == ".") line = ""; print line; next }
+                      body { exit }' "$copyright")
+  [ "$licence_text" = "$(sed -n '5,$p' "$source_dir/LICENSE")" ] ||
+    fail "the copyright file's licence text is not LICENSE's"
+  grep -q 'fonts-wqy-microhei' "$copyright" || fail "the copyright file does not name the recommended font's package"
 fi
 
 # ---- The manual pages ------------------------------------------------------------------------------

@@ -242,7 +242,8 @@ void BM_LongCsvCell(benchmark::State& state, const std::string& kind) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-// 32767 is the longest text an edit box holds; 10^6 characters the longest
+// 32767 characters, Qt's default limit of a line edit, which the boxes lift
+// (ui/bench/long_paste_bench.cpp times longer pastes); 10^6 characters the longest
 // CSV cell asked for (the reader's limit for a record is 2^20 bytes).
 const int kRegistered = [] {
   for (const std::string& kind : kLongKinds) {

@@ -82,7 +82,7 @@ void ErrorBoxTest::fitsOnTheScreen_data() {
   QTest::newRow("one word of 400") << Rejected(QString(400, u'x')) << int(Qt::Key_Return);
   QTest::newRow("words, 5000") << Rejected(QString("2,5e3 ").repeated(833)) << int(Qt::Key_Return);
   QTest::newRow("one word of 5000") << Rejected(QString(5000, u'9') + "x") << int(Qt::Key_Escape);
-  // The longest text an edit box holds.
+  // Long texts, as a paste gives them (the boxes have no length limit).
   QTest::newRow("one word of 32767") << Rejected(QString(32767, u'x')) << int(Qt::Key_Return);
   QTest::newRow("Chinese, 32767") << Rejected(QString(32767, QChar(0x622A))) << int(Qt::Key_Return);
 }

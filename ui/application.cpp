@@ -66,9 +66,11 @@ class CalcApplication final : public QApplication {
 // The end of the user's session. A desktop that logs out sends SIGTERM, a
 // terminal that hangs up SIGHUP; either ends the event loop as a close of
 // the window does, so the process ends with 0 and the window is destroyed in
-// order. The handling is the first thing the program sets up, before Qt
-// loads anything: a signal that arrives while the window is still being
-// built waits in the socket until the event loop takes it. The signal
+// order. The handling is the first thing the program sets up, before the
+// application object is made: a signal that arrives while the window is
+// still being built waits in the socket until the event loop takes it.
+// (Before main, while the dynamic loader maps the libraries, about a
+// millisecond, a signal still ends the process as by default.) The signal
 // handler only writes a byte into a socket that the event loop watches; it
 // stays installed to the end of the process, writing nowhere once the loop
 // has ended.
@@ -160,9 +162,8 @@ class PlatformFailure {
   PlatformFailure(const PlatformFailure&) = delete;
   PlatformFailure& operator=(const PlatformFailure&) = delete;
 
-  // The line for a failure to reach the window system, from the settings that
-  // choose the display:
-  // (an empty setting counts as not set):
+  // The line for a failure to reach the window system, naming the settings
+  // that choose the display (an empty one counts as not set):
   //   "section-calc: cannot open the window: no display could be opened
   //    (DISPLAY is not set); start it in a desktop session, or set DISPLAY to
   //    a running X server"

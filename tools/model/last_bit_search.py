@@ -16,20 +16,29 @@ again with one operation's result moved one unit in the last place of the
 64-bit significand, up and down, for every operation in turn; a section is
 kept for that operation and direction when any quantity the family stores
 (inputs, intermediates, A, II, IT, all compared by their bits; or the fault)
-comes out different. Sections are drawn until every operation met, in both
-directions, has a section that shows it (or the row budget or the time limit
-is spent), and a small set that covers them all is chosen greedily.
+comes out different. Only the operations whose stretch ends in a rounding
+to double near the middle between two doubles are tried (see Closeness).
+
+A real mistake moves an operation's result in some sections and not in
+others (two orders of a product often round alike), so one section per
+operation is not enough: sections are drawn until every operation met, in
+both directions, is shown by --cover sections (or the row budget or the time
+limit is spent), and a small set that still shows each one --cover times is
+chosen greedily.
 
 Operations are named by their place in the model's source: the function, the
-line and the sub-expression whose result the operation rounds, e.g.
-`calc_hollow_slab:562:44 (C3_1415926 * s.D * s.D / 8) * e`.
+line, the column and the sub-expression whose result the operation rounds,
+e.g. `calc_hollow_slab:573:66 (C3_1415926 * s.D * s.D / 8) * e`.
 
   last_bit_search.py --family hollow --seed 1 --rows 20000 --seconds 600
   last_bit_search.py --family all --cpp     # the chosen rows as C++ table rows
+  last_bit_search.py --verify calc/tests/last_bit_test.cpp
 
 The draw of sections depends only on the seed; the search stops at the first
 of: everything covered, --rows sections drawn, --seconds spent (it says which,
-and only the last makes the result depend on the machine's speed).
+and only the last makes the result depend on the machine's speed). --verify
+holds the tables of the C++ test against the model (about a second; a test
+of the build runs it) and says what their rows show.
 """
 
 import argparse
@@ -116,6 +125,7 @@ class Closeness:
     def __init__(self, tracer):
         self.tracer = tracer
         self.roundings = []
+        self.results = []
 
     def watch(self, x):
         q = abs(x.q)
@@ -130,8 +140,10 @@ class Closeness:
                 d = abs(frac - Fraction(1, 2)) * dq / xq
             else:
                 d = 0
+        r = _to_double(x)
         self.roundings.append((self.tracer.count, d))
-        return _to_double(x)
+        self.results.append(r)
+        return r
 
     def candidates(self, threshold):
         """The operations whose stretch ends in a rounding near the middle."""
@@ -146,10 +158,39 @@ class Closeness:
 _to_double = model.to_double
 
 
-def evaluate(family, inputs, tracer=None, closeness=None):
+class Unchanged(Exception):
+    """The rounding that closes the moved operation's stretch came out as
+    before: nothing after it can differ."""
+
+
+class Shortcut:
+    """Stands in for the rounding to double in a run with one operation
+    moved: the first rounding after the move that equals the one of the
+    first run (`results`) ends the run, unchanged."""
+
+    def __init__(self, tracer, results):
+        self.tracer = tracer
+        self.results = results
+        self.index = 0
+
+    def watch(self, x):
+        r = _to_double(x)
+        i = self.index
+        self.index += 1
+        if self.tracer.count > self.tracer.target:
+            before = self.results[i] if i < len(self.results) else None
+            if before is not None and before.q == r.q and before.negative == r.negative:
+                raise Unchanged()
+            self.watch = _to_double  # it differs: run to the end
+        return r
+
+
+def evaluate(family, inputs, tracer=None, closeness=None, base=None):
     """The family's formulas on a fresh store whose inputs are already
     converted (`inputs`: symbol -> Ext). Returns the outcome: the hex texts
-    of every quantity the family stores, or the fault's name."""
+    of every quantity the family stores, or the fault's name. With `base`
+    (the first run's outcome and Closeness), a run with a moved operation
+    stops as soon as it cannot differ any more and gives the first outcome."""
     s = model.Store()
     calc = model.FAMILIES[family][1]
     saved = (model.text_to_number, model.text_to_number_or_zero)
@@ -157,11 +198,16 @@ def evaluate(family, inputs, tracer=None, closeness=None):
     model.OPERATION_HOOK = tracer
     if closeness is not None:
         model.to_double = closeness.watch
+    elif base is not None:
+        shortcut = Shortcut(tracer, base[1].results)
+        model.to_double = lambda x: shortcut.watch(x)
     try:
         calc(s, {k: k for k in INPUTS[family]})
         return tuple(model.hex_text(getattr(s, q)) for q in STORED[family])
     except model.Fault as fault:
         return type(fault).__name__
+    except Unchanged:
+        return base[0]
     finally:
         model.OPERATION_HOOK = None
         model.to_double = _to_double
@@ -173,14 +219,13 @@ def converted(family, cells):
     return {k: read(v) for k, v in cells.items()}
 
 
-def sensitivities(family, inputs, sites, candidates):
+def sensitivities(family, inputs, sites, candidates, base):
     """The (site, direction) pairs among the candidate operations whose nudge
-    changes the outcome."""
-    base = evaluate(family, inputs)
+    changes the outcome; `base` is the first run's (outcome, Closeness)."""
     found = set()
     for i in candidates:
         for direction in (1, -1):
-            if evaluate(family, inputs, Tracer(i, direction)) != base:
+            if evaluate(family, inputs, Tracer(i, direction), base=base) != base[0]:
                 found.add((sites[i], direction))
     return found
 
@@ -320,59 +365,75 @@ MAKE = {"rect": rect_cells, "hollow": hollow_cells, "annular": annular_cells}
 # The search
 
 
-def search(family, seed, rows, seconds, threshold, log):
+def search(family, seed, rows, seconds, threshold, cover, log):
+    """Draws sections until every operation direction met is shown by `cover`
+    sections (or the budget is spent); returns the sections analysed, what
+    each shows, the chosen ones, and the directions shown by too few."""
     rng = random.Random("%s-%d" % (family, seed))
     make = MAKE[family]
     universe = set()          # (site, direction) of every operation met
-    kept = {}                 # (site, direction) -> list of row indices
-    drawn = []                # cells of every row analysed
-    covers = []               # the pairs each analysed row shows
+    count = {}                # (site, direction) -> sections showing it
+    drawn = []                # cells of every section analysed
+    covers = []               # the pairs each analysed section shows
     start = time.monotonic()
     stop = "row budget"
     analysed = 0
-    for n in range(rows):
+    n = 0
+    seen = set()
+    for n in range(1, rows + 1):
         if time.monotonic() - start > seconds:
             stop = "time limit"
             break
         cells = make(rng)
+        if tuple(cells.items()) in seen:
+            continue
+        seen.add(tuple(cells.items()))
         inputs = converted(family, cells)
         tracer = Tracer()
         closeness = Closeness(tracer)
-        if isinstance(evaluate(family, inputs, tracer, closeness), str):
+        outcome = evaluate(family, inputs, tracer, closeness)
+        if isinstance(outcome, str):
             continue  # a fault: the tables hold computed sections
         sites = [site_name(code, lasti) for code, lasti in tracer.sites]
         for site in sites:
             universe.update(((site, 1), (site, -1)))
         candidates = [i for i in closeness.candidates(threshold)
-                      if (sites[i], 1) not in kept or (sites[i], -1) not in kept]
+                      if count.get((sites[i], 1), 0) < cover or
+                      count.get((sites[i], -1), 0) < cover]
         if not candidates:
             continue
         analysed += 1
-        found = sensitivities(family, inputs, sites, candidates)
-        new = found - set(kept)
+        found = sensitivities(family, inputs, sites, candidates, (outcome, closeness))
+        found = {key for key in found if count.get(key, 0) < cover}
+        if not found:
+            continue
         for key in found:
-            kept.setdefault(key, []).append(len(drawn))
+            count[key] = count.get(key, 0) + 1
         drawn.append(cells)
         covers.append(found)
-        if new:
-            log("  row %d: %d new, %d of %d covered" % (n, len(new), len(kept), len(universe)))
-        if universe and set(kept) >= universe and n >= 200:
+        done = sum(1 for key in universe if count.get(key, 0) >= cover)
+        log("  row %d shows %d; %d of %d operation directions shown %d times"
+            % (n, len(found), done, len(universe), cover))
+        if done == len(universe) and n >= 200:
             stop = "everything covered"
             break
-    else:
-        n = rows
     elapsed = time.monotonic() - start
-    log("%s: %d rows drawn, %d analysed, %.0f s, stopped by the %s; %d of %d operation "
-        "directions covered" % (family, n, analysed, elapsed, stop, len(kept), len(universe)))
+    log("%s: %d rows drawn, %d analysed, %.0f s, stopped by the %s" % (
+        family, n, analysed, elapsed, stop))
 
-    # Greedy cover: the row showing most of what is still uncovered first.
+    # Greedy cover, each direction `cover` times where there are enough
+    # sections: the section showing most of what is still needed first.
+    need = dict(count)
     chosen = []
-    left = set(kept)
-    while left:
-        best = max(range(len(drawn)), key=lambda i: (len(covers[i] & left), -i))
+    left = set(range(len(drawn)))
+    while any(need.values()):
+        best = max(left, key=lambda i: (sum(1 for key in covers[i] if need[key] > 0), -i))
+        left.discard(best)
         chosen.append(best)
-        left -= covers[best]
-    return drawn, covers, chosen, universe - set(kept)
+        for key in covers[best]:
+            need[key] = max(need[key] - 1, 0)
+    few = {key: count.get(key, 0) for key in universe if count.get(key, 0) < cover}
+    return drawn, covers, chosen, few
 
 
 def section_kind(family, cells):
@@ -447,7 +508,8 @@ def verify(path, threshold, log):
             rows += 1
             sites = [site_name(code, lasti) for code, lasti in tracer.sites]
             universe.update((site, d) for site in sites for d in (1, -1))
-            found = sensitivities(family, inputs, sites, closeness.candidates(threshold))
+            found = sensitivities(family, inputs, sites, closeness.candidates(threshold),
+                                  (outcome, closeness))
             if not found:
                 log("%s %s: no nudge of one operation changes a stored double" % (family, name))
                 status = 1
@@ -464,10 +526,12 @@ def main():
     parser.add_argument("--family", choices=("rect", "hollow", "annular", "all"), default="all")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--rows", type=int, default=20000, help="most sections drawn per family")
-    parser.add_argument("--seconds", type=float, default=600, help="time limit per family")
+    parser.add_argument("--seconds", type=float, default=3600, help="time limit per family")
     parser.add_argument("--threshold", type=float, default=8,
                         help="analyse a section only when a store lies within this many units "
                              "of the last extended place of the middle between two doubles")
+    parser.add_argument("--cover", type=int, default=6,
+                        help="sections wanted for each operation and direction")
     parser.add_argument("--cpp", action="store_true", help="print the chosen rows as C++ rows")
     parser.add_argument("--verify", metavar="TEST_CPP",
                         help="hold the tables of this test file against the model instead")
@@ -481,14 +545,15 @@ def main():
 
     status = 0
     for family in (("rect", "hollow", "annular") if args.family == "all" else (args.family,)):
-        drawn, covers, chosen, missed = search(family, args.seed, args.rows, args.seconds,
-                                               args.threshold, log)
+        drawn, covers, chosen, few = search(family, args.seed, args.rows, args.seconds,
+                                            args.threshold, args.cover, log)
         print("# %s: %d rows chosen" % (family, len(chosen)))
         for i in chosen:
             print("#   %r shows %d" % (drawn[i], len(covers[i])))
-        for site, direction in sorted(missed):
-            print("# NOT COVERED %s %+d" % (site, direction))
-            status = 1
+        for (site, direction), shown in sorted(few.items()):
+            print("# SHOWN BY %d ROWS ONLY: %s %+d" % (shown, site, direction))
+            if shown == 0:
+                status = 1
         if args.cpp:
             print(cpp_rows(family, drawn, covers, chosen))
     return status

@@ -926,6 +926,14 @@ def self_test_formats(t):
     t.check("-0 + -0 is -0", (Ext(0, True) + Ext(0, True)).negative, True)
     t.check("0/0", _faults(lambda: Ext(0) / Ext(0, True)), InvalidOperation)
     t.check("1/-0", _faults(lambda: Ext(1) / Ext(0, True)), DivisionByZero)
+    # One unit in the last place: the spacing halves just below a power of two.
+    t.check("next above 1", next_value(Ext(1), 1).q, 1 + Fraction(1, 2 ** 63))
+    t.check("next below 1", next_value(Ext(1), -1).q, 1 - Fraction(1, 2 ** 64))
+    t.check("next above -1", next_value(Ext(-1), 1).q, -1 + Fraction(1, 2 ** 64))
+    t.check("next below 3", next_value(Ext(3), -1).q, 3 - Fraction(1, 2 ** 62))
+    t.check("next above 0", next_value(Ext(0), 1).q, Fraction(1, 2 ** 16445))
+    t.check("next below 0", next_value(Ext(0), -1).q, -Fraction(1, 2 ** 16445))
+    t.check("next above 1 in double", next_value(Ext(1), 1, DOUBLE).q, 1 + Fraction(1, 2 ** 52))
 
 
 def _faults(f):

@@ -37,7 +37,7 @@ e.g. `calc_hollow_slab:573:66 (C3_1415926 * s.D * s.D / 8) * e`.
 The draw of sections depends only on the seed; the search stops at the first
 of: everything covered, --rows sections drawn, --seconds spent (it says which,
 and only the last makes the result depend on the machine's speed). --verify
-holds the tables of the C++ test against the model (about a second; a test
+holds the tables of the C++ test against the model (about ten seconds; a test
 of the build runs it) and says what their rows show.
 """
 
@@ -499,10 +499,17 @@ def verify(path, threshold, log):
             closeness = Closeness(tracer)
             outcome = evaluate(family, inputs, tracer, closeness)
             want = tuple(w.strip() for w in want.split(","))
-            if isinstance(outcome, str) or len(want) != len(outcome) or any(
-                    float.fromhex(w) != float.fromhex(o) or w.startswith("-") != o.startswith("-")
-                    for w, o in zip(want, outcome)):
-                log("%s %s: the table says %s, the model %s" % (family, name, want, outcome))
+            if isinstance(outcome, str) or len(want) != len(outcome):
+                log("%s %s: the table holds %d values, the model gives %s" % (
+                    family, name, len(want), outcome))
+                status = 1
+                continue
+            wrong = ["%s is %s in the table, %s in the model" % (q, w, o)
+                     for q, w, o in zip(STORED[family], want, outcome)
+                     if float.fromhex(w) != float.fromhex(o) or
+                     w.startswith("-") != o.startswith("-")]
+            if wrong:
+                log("%s %s: %s" % (family, name, "; ".join(wrong)))
                 status = 1
                 continue
             rows += 1

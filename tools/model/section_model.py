@@ -122,6 +122,37 @@ def round_to(q, fmt):
 ARITHMETIC = EXTENDED
 
 
+# A hook on every rounded operation of `Ext` (the formulas' arithmetic, not
+# the conversions of texts or the stores to double): None, or a callable that
+# takes the operation's rounded result and gives the value the formula goes
+# on with. last_bit_search.py uses it to move one operation's result by one
+# unit in the last place (`next_value`) and see which stored doubles change.
+OPERATION_HOOK = None
+
+
+def next_value(x, direction, fmt=None):
+    """The value of `fmt` (ARITHMETIC by default) next to the finite value x
+    of that format: one unit in the last place up (direction +1) or down
+    (-1). From a zero the step is the smallest subnormal."""
+    fmt = fmt or ARITHMETIC
+    q = x.q
+    if q == 0:
+        return Ext(Fraction(direction, 1) * Fraction(2) ** fmt.min_quantum)
+    a = abs(q)
+    e = floor_log2(a)
+    quantum = max(e - fmt.precision + 1, fmt.min_quantum)
+    away = (direction > 0) == (q > 0)
+    if not away and a == Fraction(2) ** e and e - fmt.precision >= fmt.min_quantum:
+        quantum -= 1  # just below a power of two the spacing halves
+    step = Fraction(2) ** quantum
+    r = a + step if away else a - step
+    return Ext(r if q > 0 else -r, x.negative if r == 0 else None)
+
+
+def _hooked(r):
+    return r if OPERATION_HOOK is None else OPERATION_HOOK(r)
+
+
 class Ext:
     """A finite value of a binary format: an exact Fraction `q` and the sign
     bit `negative` (which for a nonzero value is that of q, and for a zero
@@ -149,28 +180,28 @@ class Ext:
 
     # -- rounded arithmetic ----------------------------------------------
     def __add__(self, other):
-        return add(self, as_ext(other), ARITHMETIC)
+        return _hooked(add(self, as_ext(other), ARITHMETIC))
 
     def __radd__(self, other):
-        return add(as_ext(other), self, ARITHMETIC)
+        return _hooked(add(as_ext(other), self, ARITHMETIC))
 
     def __sub__(self, other):
-        return add(self, -as_ext(other), ARITHMETIC)
+        return _hooked(add(self, -as_ext(other), ARITHMETIC))
 
     def __rsub__(self, other):
-        return add(as_ext(other), -self, ARITHMETIC)
+        return _hooked(add(as_ext(other), -self, ARITHMETIC))
 
     def __mul__(self, other):
-        return mul(self, as_ext(other), ARITHMETIC)
+        return _hooked(mul(self, as_ext(other), ARITHMETIC))
 
     def __rmul__(self, other):
-        return mul(as_ext(other), self, ARITHMETIC)
+        return _hooked(mul(as_ext(other), self, ARITHMETIC))
 
     def __truediv__(self, other):
-        return div(self, as_ext(other), ARITHMETIC)
+        return _hooked(div(self, as_ext(other), ARITHMETIC))
 
     def __rtruediv__(self, other):
-        return div(as_ext(other), self, ARITHMETIC)
+        return _hooked(div(as_ext(other), self, ARITHMETIC))
 
     # -- exact comparisons (a zero of either sign is zero) -----------------
     def __lt__(self, other):
@@ -895,6 +926,14 @@ def self_test_formats(t):
     t.check("-0 + -0 is -0", (Ext(0, True) + Ext(0, True)).negative, True)
     t.check("0/0", _faults(lambda: Ext(0) / Ext(0, True)), InvalidOperation)
     t.check("1/-0", _faults(lambda: Ext(1) / Ext(0, True)), DivisionByZero)
+    # One unit in the last place: the spacing halves just below a power of two.
+    t.check("next above 1", next_value(Ext(1), 1).q, 1 + Fraction(1, 2 ** 63))
+    t.check("next below 1", next_value(Ext(1), -1).q, 1 - Fraction(1, 2 ** 64))
+    t.check("next above -1", next_value(Ext(-1), 1).q, -1 + Fraction(1, 2 ** 64))
+    t.check("next below 3", next_value(Ext(3), -1).q, 3 - Fraction(1, 2 ** 62))
+    t.check("next above 0", next_value(Ext(0), 1).q, Fraction(1, 2 ** 16445))
+    t.check("next below 0", next_value(Ext(0), -1).q, -Fraction(1, 2 ** 16445))
+    t.check("next above 1 in double", next_value(Ext(1), 1, DOUBLE).q, 1 + Fraction(1, 2 ** 52))
 
 
 def _faults(f):

@@ -112,9 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"HalfTheSmallestSubnormal", '*', {0x0000, 1}, {0x3FFE, kOne}, {0x0000, 0}},
         ArithmeticCase{"ThreeHalvesOfTheSmallest", '*', {0x0000, 3}, {0x3FFE, kOne}, {0x0000, 2}},
         // 7 units of the smallest subnormal times 0.5 * (1 - 2^-64): 3.5
-        // units less a little, which rounds to 3. Rounded to 64 significant
-        // bits first it would be the tie 3.5, and then the even 4.
-        ArithmeticCase{"SubnormalProductRoundedOnce", '*', {0x0000, 7}, {0x3FFD, kOnes}, {0x0000, 3}},
+        // units less a little, which rounds to 3.
+        ArithmeticCase{"SubnormalProductBelowATie", '*', {0x0000, 7}, {0x3FFD, kOnes}, {0x0000, 3}},
+        // A product among the subnormals, rounded once at its own precision;
+        // rounded to 64 significant bits first and then denormalized, it
+        // would end one unit higher.
+        ArithmeticCase{"SubnormalProductRoundedOnce", '*', {0x800F, 0xA49D6341A58ADB48}, {0x3FEF, 0xF975999B26F0B3EF},
+                       {0x8000, 0x50345A1F85D61835}},
         // Beyond the largest finite value: infinity.
         ArithmeticCase{"OverflowToInfinity", '*', {0x7FFE, kOnes}, {0x4000, kOne}, {0x7FFF, kOne}},
         ArithmeticCase{"LargestStaysFinite", '+', {0x7FFE, kOnes}, {0x7FBD, kOnes}, {0x7FFE, kOnes}},

@@ -63,6 +63,23 @@ SoftExtended Compute(char operation, SoftExtended a, SoftExtended b) {
   }
 }
 
+#if SECTION_X87_AVAILABLE
+// (Divisions by zero are among the cases: the sanitizer's check is off.)
+__attribute__((no_sanitize("float-divide-by-zero"))) long double ComputeX87(char operation, long double a,
+                                                                             long double b) {
+  switch (operation) {
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '*':
+      return a * b;
+    default:
+      return a / b;
+  }
+}
+#endif
+
 constexpr std::uint64_t kOne = 0x8000000000000000;
 constexpr std::uint64_t kOnes = 0xFFFFFFFFFFFFFFFF;
 
@@ -74,12 +91,7 @@ TEST_P(SoftArithmetic, GivesTheRoundedResult) {
   EXPECT_EQ(Hex(Bits(result)), Hex(c.expected));
 #if SECTION_X87_AVAILABLE
   // The expectation is the x87 unit's.
-  const long double a = X87FromBits(c.a.se, c.a.m), b = X87FromBits(c.b.se, c.b.m);
-  long double x = 0;
-  if (c.operation == '+') x = a + b;
-  if (c.operation == '-') x = a - b;
-  if (c.operation == '*') x = a * b;
-  if (c.operation == '/') x = a / b;
+  const long double x = ComputeX87(c.operation, X87FromBits(c.a.se, c.a.m), X87FromBits(c.b.se, c.b.m));
   EXPECT_EQ(Hex(BitsOf<long double>(x)), Hex(c.expected));
   std::feclearexcept(FE_ALL_EXCEPT);
 #endif

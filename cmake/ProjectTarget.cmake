@@ -1,12 +1,18 @@
-# Settings every target of our own shares: strict warnings, and no
-# contraction of a*b+c into a fused multiply-add, which would skip a rounding
-# that the formulas rely on. The warnings are errors in the dev and sanitize
-# presets (CMAKE_COMPILE_WARNING_AS_ERROR), not in the release build or a
-# packager's, where a newer compiler's new warning must not stop the build.
+# Settings every target of our own shares: strict warnings; IEEE arithmetic
+# whatever flags the user adds (-fno-fast-math after them resets every
+# fast-math sub-flag, and at link it keeps out crtfastmath.o, which would
+# flush subnormals to zero); and no contraction of a*b+c into a fused
+# multiply-add in double code, which would skip a rounding: aarch64 GCC fuses
+# by default (the x87 unit has no fused multiply-add, so the extended
+# formulas on x86-64 never depended on it). The warnings are errors in the
+# dev and sanitize presets (CMAKE_COMPILE_WARNING_AS_ERROR), not in the
+# release build or a packager's, where a newer compiler's new warning must
+# not stop the build.
 function(project_settings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-    -ffp-contract=off)
+    -ffp-contract=off -fno-fast-math)
+  target_link_options(${target} PRIVATE -fno-fast-math)
 endfunction()
 
 # A GoogleTest executable beside the layer it tests, registered with CTest;

@@ -67,12 +67,6 @@ inline constexpr std::array<Box, 18> kBoxes = {{
     {EditBox::editit, "editit", "IT", MemberType::None, 2},
 }};
 
-// What an empty box counts as.
-enum class EmptyBox {
-  NotANumber,  // TextToNumber: the Run fails with "'' is not a valid floating point value."
-  Zero,        // TextToNumberOrZero
-};
-
 struct Family {
   MemberType type;
   RadioButton button;

@@ -1,24 +1,28 @@
 #include "logic/number_text.h"
 
-#include <cfenv>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
+
+#include "calc/numeric.h"
+
+#if SECTION_EXTENDED_X87
+#include <cfenv>
+#endif
 
 namespace logic {
 
 namespace {
+
+using calc::ExtendedRounding;
 
 #include "logic/powers_of_ten.inc"
 
 static_assert(sizeof(kPowersSmall) / sizeof(kPowersSmall[0]) == 32);
 static_assert(sizeof(kPowersMiddle) / sizeof(kPowersMiddle[0]) == 15);
 static_assert(sizeof(kPowersLarge) / sizeof(kPowersLarge[0]) == 9);
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "number texts are read and shown in the 80-bit extended format");
-
-using Ext = long double;
+using calc::Ext;
 
 // Scales below this give 0: 10^-5120 lies far below the smallest extended
 // subnormal (about 3.6e-4951).
@@ -29,7 +33,7 @@ constexpr std::int64_t kSmallestScale = -5120;
 // 10^(512*(|k| div 512)), leaving out factors of 10^0, each step rounded.
 // |k| div 512 is at most 9 for the scales that reach here: a text's exponent
 // is below 5000 and a shown value's scale within -291 ... 341.
-Ext Scale(Ext m, std::int64_t k) {
+inline Ext Scale(Ext m, std::int64_t k) {
   if (k == 0) return m;
   if (k <= kSmallestScale) return 0;
   const auto a = static_cast<std::uint64_t>(k < 0 ? -k : k);
@@ -54,7 +58,7 @@ struct SeparatorBytes {
   std::size_t size;
 };
 
-SeparatorBytes Encode(char32_t c) {
+inline SeparatorBytes Encode(char32_t c) {
   SeparatorBytes s{};
   if (c < 0x80) {
     s.bytes[0] = static_cast<char>(c);
@@ -89,30 +93,32 @@ int BinaryExponent(double x) {
   return -1075 + (64 - __builtin_clzll(fraction));
 }
 
+// "00", "01", ... "99": the two digits of every number below 100, so that
+// a text is written two digits a lookup.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+static_assert(kDigitPairs[0] == '0' && kDigitPairs[1] == '0' && kDigitPairs[14] == '0' &&
+              kDigitPairs[15] == '7' && kDigitPairs[198] == '9' && kDigitPairs[199] == '9');
+
+// The two digits of k < 100.
+const char* DigitPair(std::uint32_t k) { return &kDigitPairs[2 * k]; }
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The x87 unit rounds to nearest with the 64-bit significand (control word
-// bits 8-11 = 0011); the conversions need exactly that.
-class ExtendedRounding {
- public:
-  ExtendedRounding() {
-    asm volatile("fnstcw %0" : "=m"(saved_));
-    if ((saved_ & 0x0F00) != 0x0300) {
-      const std::uint16_t wanted = static_cast<std::uint16_t>((saved_ & ~0x0F00) | 0x0300);
-      asm volatile("fldcw %0" : : "m"(wanted));
-      changed_ = true;
-    }
-  }
-  ~ExtendedRounding() {
-    if (changed_) asm volatile("fldcw %0" : : "m"(saved_));
-  }
-  ExtendedRounding(const ExtendedRounding&) = delete;
-  ExtendedRounding& operator=(const ExtendedRounding&) = delete;
-
- private:
-  std::uint16_t saved_ = 0;
-  bool changed_ = false;
-};
+// The overflow of the extended format that TextToNumber meets is its own:
+// it leaves no flag of it behind, whichever way the text is then rejected.
+// (The software format keeps no flags.)
+void ForgetOverflow() {
+#if SECTION_EXTENDED_X87
+  std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+#endif
+}
 
 }  // namespace
 
@@ -123,7 +129,7 @@ NumberTextError::NumberTextError(std::string_view text) : text_(text) {
   message_ += "' is not a valid floating point value";
 }
 
-long double TextToNumber(std::string_view text, char32_t decimalPoint) {
+Ext TextToNumber(std::string_view text, char32_t decimalPoint) {
   const ExtendedRounding rounding;
   const SeparatorBytes separator = Encode(decimalPoint);
   const std::size_t n = text.size();
@@ -160,19 +166,28 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
       m = static_cast<Ext>(exact);
     }
     m = m * 10 + static_cast<Ext>(digit);
-    if (std::isinf(m)) {
-      // The overflow is the conversion's own: leave no flag of it behind,
-      // whichever way the text is then rejected.
-      std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+    if (calc::IsInf(m)) {
+      ForgetOverflow();
       tooLarge = true;
     }
   };
 
-  bool mantissa = false;  // a digit or the separator was taken
-  while (i < n && IsDigit(text[i])) {
-    addDigit(text[i++]);
-    mantissa = true;
-  }
+  // The digits from i on: in integers as long as they fit, then one by one.
+  // Returns how many there were.
+  const auto readDigits = [&]() -> std::size_t {
+    const std::size_t first = i;
+    // exact stays beyond kExactBound once the extended path has taken over.
+    while (i < n && exact <= kExactBound) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+      if (digit > 9) return i - first;
+      exact = exact * 10 + digit;
+      ++i;
+    }
+    while (i < n && IsDigit(text[i])) addDigit(text[i++]);
+    return i - first;
+  };
+
+  bool mantissa = readDigits() != 0;  // a digit or the separator was taken
   std::int64_t fractionDigits = 0;
   const bool atSeparator =
       separator.size == 1
@@ -182,10 +197,7 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
   if (atSeparator) {
     i += separator.size;
     mantissa = true;
-    while (i < n && IsDigit(text[i])) {
-      addDigit(text[i++]);
-      ++fractionDigits;
-    }
+    fractionDigits = static_cast<std::int64_t>(readDigits());
   }
   if (!mantissa) throw NumberTextError(text);
 
@@ -208,44 +220,57 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
   if (!inexact) m = static_cast<Ext>(exact);
   if (!tooLarge) {
     m = Scale(m, exponent - fractionDigits);
-    tooLarge = std::isinf(m);
+    tooLarge = calc::IsInf(m);
   }
   if (tooLarge) {
-    if (std::isinf(m)) std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+    if (calc::IsInf(m)) ForgetOverflow();
     throw NumberTextError(text);
   }
   return negative ? -m : m;
 }
 
-long double TextToNumberOrZero(std::string_view text, char32_t decimalPoint) {
+Ext TextToNumberOrZero(std::string_view text, char32_t decimalPoint) {
   if (text.empty()) return 0;
   return TextToNumber(text, decimalPoint);
 }
 
-std::string NumberToText(double value, char32_t decimalPoint) {
-  if (value == 0) return "0";
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
+  const auto put = [&out](const char* from, std::size_t size) {
+    std::memcpy(out, from, size);
+    out += size;
+  };
+  if (value == 0) {
+    *out++ = '0';
+    return out;
+  }
+  if (std::isnan(value)) {
+    put("NAN", 3);
+    return out;
+  }
+  if (std::isinf(value)) {
+    if (value < 0) *out++ = '-';
+    put("INF", 3);
+    return out;
+  }
 
   const ExtendedRounding rounding;
-  const Ext x = std::fabs(static_cast<Ext>(value));
+  const Ext x = calc::Abs(Ext(value));
   // 2^e2 <= |x| < 2^(e2+1); 19728/65536 is a little below log10(2), and the
   // shift floors also for negative e2.
   const int e2 = BinaryExponent(value);
   int E0 = ((e2 * 19728) >> 16) + 1;
 
-  // y: |x| at the scale 18 - E, rounded to an integer of exactly 18 digits.
-  // llrint rounds to nearest even under the numeric rules, as the step asks,
-  // and converts at once. The scaled value stays below 2^63: it is below
+  // y: |x| at the scale 18 - E, rounded to an integer of exactly 18 digits,
+  // ties to even. The scaled value stays below 2^63: it is below
   // 2 * 10^17 * 10^(e2*log10(2) - floor(e2*19728/65536)) < 2.03 * 10^18.
-  constexpr long long k1e17 = 100'000'000'000'000'000;
-  constexpr long long k1e18 = 1'000'000'000'000'000'000;
+  constexpr std::int64_t k1e17 = 100'000'000'000'000'000;
+  constexpr std::int64_t k1e18 = 1'000'000'000'000'000'000;
   std::uint64_t digits18;
   int E;
   for (;;) {
-    const long long y = __builtin_llrintl(Scale(x, 18 - E0));
+    const std::int64_t y = calc::RoundToInteger(Scale(x, 18 - E0));
     if (y >= k1e18) {
-      digits18 = static_cast<std::uint64_t>(__builtin_llrintl(static_cast<Ext>(y) / 10));
+      digits18 = static_cast<std::uint64_t>(calc::RoundToInteger(static_cast<Ext>(y) / 10));
       E = E0 + 1;
       break;
     }
@@ -267,60 +292,80 @@ std::string NumberToText(double value, char32_t decimalPoint) {
       ++E;
     }
   }
-  char digits[15];
-  for (int k = 14; k >= 0; --k) {
-    digits[k] = static_cast<char>('0' + digits15 % 10);
-    digits15 /= 10;
+  // The 15 digits, two a step from the right: 10^14 <= digits15 < 10^15, so
+  // the first 7 fit 32 bits, and so do the last 8.
+  // 32 bytes, zeros behind the 15 digits: every piece of the text below is
+  // copied as a fixed 16 bytes (a copy of fixed size compiles to two moves,
+  // one of variable size to a call), of which only the piece's own count.
+  char digits[32];
+  std::memset(digits + 15, '0', sizeof digits - 15);
+  auto high = static_cast<std::uint32_t>(digits15 / 100'000'000);
+  auto low = static_cast<std::uint32_t>(digits15 % 100'000'000);
+  for (int k = 13; k >= 7; k -= 2) {
+    std::memcpy(digits + k, DigitPair(low % 100), 2);
+    low /= 100;
   }
+  for (int k = 5; k >= 1; k -= 2) {
+    std::memcpy(digits + k, DigitPair(high % 100), 2);
+    high /= 100;
+  }
+  digits[0] = static_cast<char>('0' + high);
   int count = 15;
   while (digits[count - 1] == '0') --count;
 
-  // Written into a buffer first, so that the text costs one allocation at
-  // most: sign, 15 digits, 4 separator bytes, "E-" and 3 exponent digits.
+  // The pieces; each writes at most 16 bytes, and the text's own bytes are
+  // at most 25, so that nothing lands beyond kNumberTextMaxBytes.
+  const auto putDigits = [&out, &digits](std::size_t from, std::size_t size) {
+    std::memcpy(out, digits + from, 16);
+    out += size;
+  };
   const SeparatorBytes separator = Encode(decimalPoint);
-  char buffer[32];
-  char* out = buffer;
-  const auto put = [&out](const char* from, std::size_t size) {
-    for (std::size_t k = 0; k < size; ++k) *out++ = from[k];
+  const auto putSeparator = [&out, &separator] {
+    std::memcpy(out, separator.bytes, sizeof separator.bytes);
+    out += separator.size;
   };
   const auto shown = static_cast<std::size_t>(count);
   if (std::signbit(value)) *out++ = '-';
   if (E > 15 || E < -3) {
     *out++ = digits[0];
     if (shown > 1) {
-      put(separator.bytes, separator.size);
-      put(digits + 1, shown - 1);
+      putSeparator();
+      putDigits(1, shown - 1);
     }
     *out++ = 'E';
-    int power = E - 1;
-    if (power < 0) {
-      *out++ = '-';
-      power = -power;
-    }
-    char exponent[4];
-    std::size_t places = 0;
-    do {
-      exponent[places++] = static_cast<char>('0' + power % 10);
-      power /= 10;
-    } while (power != 0);
-    while (places != 0) *out++ = exponent[--places];
-  } else if (E >= 1) {
-    const auto whole = static_cast<std::size_t>(E);
-    if (shown <= whole) {
-      put(digits, shown);
-      for (std::size_t k = shown; k < whole; ++k) *out++ = '0';
+    if (E - 1 < 0) *out++ = '-';
+    auto power = static_cast<std::uint32_t>(E - 1 < 0 ? 1 - E : E - 1);
+    // At most 3 digits: the exponents of doubles lie within -324 ... 308.
+    if (power >= 100) {
+      *out++ = static_cast<char>('0' + power / 100);
+      put(DigitPair(power % 100), 2);
+    } else if (power >= 10) {
+      put(DigitPair(power), 2);
     } else {
-      put(digits, whole);
-      put(separator.bytes, separator.size);
-      put(digits + whole, shown - whole);
+      *out++ = static_cast<char>('0' + power);
+    }
+  } else if (E >= 1) {
+    // The digits beyond the shown ones are zeros: E of them fill up to the point.
+    const auto whole = static_cast<std::size_t>(E);
+    putDigits(0, whole);
+    if (shown > whole) {
+      putSeparator();
+      putDigits(whole, shown - whole);
     }
   } else {
     *out++ = '0';
-    put(separator.bytes, separator.size);
-    for (int k = 0; k < -E; ++k) *out++ = '0';
-    put(digits, shown);
+    putSeparator();
+    std::memcpy(out, "000", 4);
+    out += -E;
+    putDigits(0, shown);
   }
-  return std::string(buffer, static_cast<std::size_t>(out - buffer));
+  return out;
+}
+
+std::string NumberToText(double value, char32_t decimalPoint) {
+  char text[kNumberTextMaxBytes];
+  const char* const end = WriteNumberText(text, value, decimalPoint);
+  return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::string DecimalPointText(char32_t decimalPoint) {

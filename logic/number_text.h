@@ -20,9 +20,12 @@
 //   0 and -0 -> "0"      -2.5 -> "-2.5"       1/3 -> "0.333333333333333"
 //   1e15     -> "1E15"   9.5e-5 -> "9.5E-5"   DBL_MAX -> "1.79769313486232E308"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "calc/extended.h"
 
 namespace logic {
 
@@ -41,16 +44,28 @@ class NumberTextError : public std::exception {
   std::string message_;
 };
 
-// The value of a box's text in the x87 extended format; throws
+// The value of a box's text in the extended format (calc::Ext); throws
 // NumberTextError when the text is not a number or its digits or value go
 // beyond the extended range. Leaves no floating-point flag set.
-long double TextToNumber(std::string_view text, char32_t decimalPoint);
+calc::Ext TextToNumber(std::string_view text, char32_t decimalPoint);
 
 // 0 for an empty text (no characters at all), otherwise TextToNumber.
-long double TextToNumberOrZero(std::string_view text, char32_t decimalPoint);
+calc::Ext TextToNumberOrZero(std::string_view text, char32_t decimalPoint);
 
 // The text that a result box shows for a value.
 std::string NumberToText(double value, char32_t decimalPoint);
+
+// The room WriteNumberText needs. Its texts have 25 bytes at most: "-", 15
+// digits, a separator of up to 4 bytes, "E-" and 3 exponent digits
+// ("-4.94065645841247E-324"); the fixed form at most 24 ("-0.000" and 15
+// digits). It copies its pieces in fixed sizes and so writes up to 48 bytes
+// of the room, beyond the text too.
+constexpr std::size_t kNumberTextMaxBytes = 48;
+
+// The same text written into `out`, which has room for kNumberTextMaxBytes,
+// without allocating; returns the end of the text. For writers of many texts
+// (the batch tool).
+char* WriteNumberText(char* out, double value, char32_t decimalPoint);
 
 // The decimal separator from the text a locale gives for it: its one
 // character, or "." when the text is not exactly one character (a valid

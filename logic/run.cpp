@@ -5,33 +5,22 @@
 
 namespace logic {
 
-namespace {
-
-// A box's text by its family's rule for an empty box (logic/families.h).
-long double ReadBox(MemberType type, std::string_view text, char32_t decimalPoint) {
-  return FamilyOf(type).emptyBox == EmptyBox::Zero ? TextToNumberOrZero(text, decimalPoint)
-                                                   : TextToNumber(text, decimalPoint);
+calc::Ext BoxReader::Read(std::string_view text) const {
+  if (emptyBox_ == EmptyBox::Zero) return TextToNumberOrZero(text, decimalPoint_);
+  return TextToNumber(text, decimalPoint_);
 }
 
-}  // namespace
-
 void RunRectTBox(calc::SectionStore& store, const calc::RectTBoxTexts& texts, char32_t decimalPoint) {
-  calc::CalcRectTBox(store, texts, [decimalPoint](std::string_view text) {
-    return ReadBox(MemberType::RectTBox, text, decimalPoint);
-  });
+  calc::CalcRectTBox(store, texts, BoxReader(decimalPoint, FamilyOf(MemberType::RectTBox).emptyBox));
 }
 
 void RunHollowSlab(calc::SectionStore& store, const calc::HollowSlabTexts& texts,
                    char32_t decimalPoint) {
-  calc::CalcHollowSlab(store, texts, [decimalPoint](std::string_view text) {
-    return ReadBox(MemberType::HollowSlab, text, decimalPoint);
-  });
+  calc::CalcHollowSlab(store, texts, BoxReader(decimalPoint, FamilyOf(MemberType::HollowSlab).emptyBox));
 }
 
 void RunAnnular(calc::SectionStore& store, const calc::AnnularTexts& texts, char32_t decimalPoint) {
-  calc::CalcAnnular(store, texts, [decimalPoint](std::string_view text) {
-    return ReadBox(MemberType::Annular, text, decimalPoint);
-  });
+  calc::CalcAnnular(store, texts, BoxReader(decimalPoint, FamilyOf(MemberType::Annular).emptyBox));
 }
 
 }  // namespace logic

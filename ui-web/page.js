@@ -204,12 +204,19 @@
     },
   });
 
-  byId('ErrorOk').addEventListener('click', () => errorBox.close());
-  errorBox.addEventListener('close', () => {
-    // The focus goes back where it was, the box's text as it was left.
+  // OK, Enter on it, or Esc closes the box. The focus goes back where it
+  // was, the box's text as it was left, at once: the dialog's close event
+  // comes later, when the next input may already be on its way.
+  function closeErrorBox() {
+    errorBox.close();
     const control = focusBeforeError;
     focusBeforeError = null;
     if (control !== null && control.isConnected) control.focus({ preventScroll: true });
+  }
+  byId('ErrorOk').addEventListener('click', closeErrorBox);
+  errorBox.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    closeErrorBox();
   });
 
   byId('Button1').addEventListener('click', () => {

@@ -68,11 +68,13 @@ TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {
   FakeErrorBox box;
   EventGuard guard(box, "calc");
   guard.Run([] {
+#if SECTION_X87_AVAILABLE
     // A handler that left the x87 unit rounding to doubles, then faulted.
     std::uint16_t control;
     asm volatile("fnstcw %0" : "=m"(control));
     const std::uint16_t doubles = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
     asm volatile("fldcw %0" : : "m"(doubles));
+#endif
     throw calc::DivisionByZero();
   });
   EXPECT_TRUE(calc::NumericRulesInForce());

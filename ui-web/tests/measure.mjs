@@ -2,7 +2,8 @@
 // interaction in headless Chromium: from the start of the navigation to the
 // moment the page has its module running and the focus in the first box
 // (the mark "section-calc-interactive"), each time in a fresh browser
-// context, from file:// and served on 127.0.0.1.
+// context of a running browser (a new tab), from file:// and served on
+// 127.0.0.1; and from file:// as the first page of a browser just started.
 //
 //   node ui-web/tests/measure.mjs build/web/section-calc.html [ROUNDS]
 
@@ -34,10 +35,11 @@ const urls = {
   '127.0.0.1': `http://127.0.0.1:${server.address().port}/section-calc.html`,
 };
 
-const browser = await chromium.launch({
+const launch = () => chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--no-sandbox', '--disable-gpu'],
 });
+let browser = await launch();
 
 async function startTime(url) {
   const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
@@ -65,5 +67,39 @@ for (const [name, url] of Object.entries(urls)) {
   console.log(`  start to first interaction, ${name}: median ${median(times).toFixed(0)} ms, `
     + `min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)} (${rounds} fresh contexts)`);
 }
+
+// A whole Run as the page does it (the click handler: read seven boxes,
+// compute, write three), in rounds of 1000 after 1000 to warm up (V8 runs
+// WebAssembly first with a baseline compiler).
+{
+  const context = await browser.newContext();
+  const tab = await context.newPage();
+  await tab.goto(urls['file://']);
+  await tab.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  const perRun = await tab.evaluate(() => {
+    document.getElementById('rbtx').click();
+    const t = { Editbs: '2', ediths: '0.25', editb11: '0.5', editb2: '0', edithf: '1', editbx: '0', edithx: '0' };
+    for (const [id, text] of Object.entries(t)) document.getElementById(id).value = text;
+    const run = document.getElementById('Button1');
+    const round = () => {
+      const start = performance.now();
+      for (let i = 0; i < 1000; i++) run.click();
+      return (performance.now() - start) * 1000 / 1000; // microseconds per Run
+    };
+    round();
+    return Array.from({ length: 9 }, round);
+  });
+  console.log(`  one Run of the T-section through the page: median ${median(perRun).toFixed(1)} µs `
+    + `(min ${Math.min(...perRun).toFixed(1)}, max ${Math.max(...perRun).toFixed(1)}, 9 rounds of 1000)`);
+  await context.close();
+}
 await browser.close();
+const cold = [];
+for (let i = 0; i < Math.min(rounds, 10); i++) {
+  browser = await launch();
+  cold.push(await startTime(urls['file://']));
+  await browser.close();
+}
+console.log(`  start to first interaction, file://, first page of a new browser: median ${median(cold).toFixed(0)} ms, `
+  + `min ${Math.min(...cold).toFixed(0)}, max ${Math.max(...cold).toFixed(0)} (${cold.length} launches)`);
 server.close();

@@ -318,7 +318,10 @@ async function closeError(page) {
 // ---- The tests ----------------------------------------------------------------------
 
 describe('the page', () => {
-  test('is one file that asks for nothing but itself', async () => {
+  test('is one file that asks for nothing but itself, its font\'s licence beside it', async () => {
+    const licence = fs.readFileSync(path.join(path.dirname(pagePath), 'wqy-microhei-copyright.txt'), 'utf8');
+    assert.match(licence, /WenQuanYi Micro Hei/);
+    assert.match(licence, /License: Apache-2.0 or GPL-3\+ with Font exception/);
     for (const [name, url] of Object.entries(transports)) {
       await withPage(url(), async (page) => {
         const outside = await page.evaluate(() => [...document.querySelectorAll('[src], [href]')]

@@ -37,6 +37,8 @@ def font_subset(collection_path, characters):
     """WOFF2 bytes of the collection's first face (the proportional one),
     cut down to the characters."""
     font = TTCollection(collection_path).fonts[0]
+    # The font's own timestamp stays, so that the same sources give the same page.
+    font.recalcTimestamp = False
     options = subset.Options()
     options.flavor = "woff2"
     options.name_IDs = ["*"]  # the copyright and licence records stay

@@ -68,7 +68,7 @@ TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {
   FakeErrorBox box;
   EventGuard guard(box, "calc");
   guard.Run([] {
-#if SECTION_X87_AVAILABLE
+#if SECTION_EXTENDED_X87
     // A handler that left the x87 unit rounding to doubles, then faulted.
     std::uint16_t control;
     asm volatile("fnstcw %0" : "=m"(control));

@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 BUILD := build/dev
 
-.PHONY: deps deps-test configure configure-test build build-test run test bench fuzz sanitize soft package clean
+.PHONY: deps deps-test configure configure-test build build-test run test bench fuzz sanitize soft package web clean
 
 # What building and running need; the test tools come with the test targets.
 deps:
@@ -41,6 +41,7 @@ run: build
 
 test: build-test
 	@ctest --preset dev -j $(JOBS)
+	@$(MAKE) --no-print-directory web
 
 sanitize: deps-test
 	@cmake --preset sanitize >/dev/null
@@ -63,6 +64,16 @@ fuzz: deps-test
 
 package: deps-test build
 	@scripts/package.sh
+
+# The browser edition: build/web/section-calc.html, then its tests (the unit
+# suites under node, the page in headless Chromium against the batch tool of
+# the native build).
+web: build
+	@scripts/install-deps.sh web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+	@cd ui-web/tests && npm ci --no-audit --no-fund --loglevel=error
+	@ctest --preset web -j $(JOBS)
 
 clean:
 	rm -rf build

@@ -7,6 +7,10 @@
 # Wayland, GTK, the Windows user interface, emscripten), when calc/ includes
 # one of logic/, ui/, ui-win/ or tools/, or when logic/ includes one of ui/,
 # ui-win/ or tools/. The tests beside each layer are held to the same rule.
+# One exception: the platform's own file of the decimal separator
+# (logic/decimal_point_<platform>.cpp, chosen at build time) may include the
+# system header through which it asks the user's regional setting
+# (<windows.h>, <emscripten.h>); a toolkit's header stays refused there too.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake")
@@ -32,6 +36,10 @@ foreach(layer calc logic)
         continue()
       endif()
       set(header ${CMAKE_MATCH_1})
+      if(source MATCHES "^logic/decimal_point_[a-z]+\\.cpp$" AND
+         header MATCHES "^(windows\\.h|emscripten\\.h)$")
+        continue()
+      endif()
       foreach(pattern IN LISTS toolkit_headers)
         if(header MATCHES "^${pattern}")
           string(APPEND faults "  ${source}: includes the window toolkit header <${header}>\n")

@@ -17,7 +17,7 @@ declare -A groups=(
           clang-14 libclang-rt-14-dev valgrind time
           desktop-file-utils appstream dpkg-dev file groff-base"
   [windows]="g++-mingw-w64-x86-64 wine64 wine fonts-wine nsis zip"
-  [web]="emscripten chromium python3-fonttools"
+  [web]="emscripten chromium python3-fonttools googletest"
   [aarch64]="g++-aarch64-linux-gnu qemu-user googletest"
 )
 
@@ -30,6 +30,14 @@ for group in "${@:-run}"; do
   # The native build is part of every group.
   [ "$group" = run ] || wanted+=(${groups[run]})
   wanted+=(${groups[$group]})
+  # The browser edition's tests run under node and npm. A node from
+  # elsewhere (NodeSource's package, say, which conflicts with Debian's npm)
+  # is used as it is: Debian's nodejs and npm only come in where the
+  # commands are missing.
+  if [ "$group" = web ]; then
+    command -v node >/dev/null 2>&1 || wanted+=(nodejs)
+    command -v npm >/dev/null 2>&1 || wanted+=(npm)
+  fi
 done
 
 missing=()

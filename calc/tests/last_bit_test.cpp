@@ -66,7 +66,7 @@ void ExpectStored(const SectionStore& store, const Quantity (&quantities)[N],
                   const double (&want)[N]) {
   for (std::size_t i = 0; i < N; ++i) {
     const double got = store.*quantities[i].member;
-    EXPECT_TRUE(std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want[i]))
+    EXPECT_TRUE(calc::BitCast<std::uint64_t>(got) == calc::BitCast<std::uint64_t>(want[i]))
         << quantities[i].name << " is " << Hex(got) << ", want " << Hex(want[i]);
   }
 }

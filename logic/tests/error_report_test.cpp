@@ -65,10 +65,13 @@ TEST(FailureTextOf, GivesTheErrorBoxTextOfTheFailuresOfARun) {
 
 TEST(FailureTextOf, PutsTheArithmeticBackAndLetsOtherFailuresThrough) {
   const auto faulting = [] {
+#if SECTION_EXTENDED_X87
+    // A calculation that left the x87 unit rounding to doubles, then faulted.
     std::uint16_t control;
     asm volatile("fnstcw %0" : "=m"(control));
     const std::uint16_t doubles = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
     asm volatile("fldcw %0" : : "m"(doubles));
+#endif
     throw calc::InvalidOperation();
   };
   EXPECT_EQ(FailureTextOf(faulting), "Invalid floating point operation.");

@@ -77,6 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"4.9406564584124654e-324", 0x0.0000000000001p-1022},
                       ReadCase{"1.7976931348623157e308", 0x1.fffffffffffffp+1023}));
 
+// The fault flags that an overflow, an invalid operation or a division by
+// zero would leave set; WebAssembly has no floating-point flags at all.
+int FaultFlags() {
+#if defined(FE_OVERFLOW) && defined(FE_INVALID) && defined(FE_DIVBYZERO)
+  return std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+#else
+  return 0;
+#endif
+}
+
 class TextToNumberRejects : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TextToNumberRejects, TheText) {
@@ -89,7 +99,7 @@ TEST_P(TextToNumberRejects, TheText) {
     EXPECT_EQ(failure.Text(), text);
   }
   // The conversion's own overflow leaves no flag behind.
-  EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+  EXPECT_EQ(FaultFlags(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +127,7 @@ TEST(TextToNumber, DigitsBeyondTheExtendedRangeAreInvalid) {
   // Rejected for its syntax after its digits overflowed: no flag is left.
   for (const std::string& text : {std::string(4933, '9') + "x", std::string(4933, '9') + "e5000"}) {
     EXPECT_THROW(TextToNumber(text, U'.'), NumberTextError);
-    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+    EXPECT_EQ(FaultFlags(), 0);
   }
   // Leading zeros do not count, and far below the range there is 0.
   EXPECT_EQ(Stored(std::string(6000, '0') + "1"), 1);

@@ -1,0 +1,101 @@
+#include "ui-web/web_form.h"
+
+#include <emscripten.h>
+
+#include <string>
+#include <utility>
+
+namespace web {
+
+namespace {
+
+// The page's side of the five operations and of the error box (page.js,
+// SectionCalcPage). Texts cross as UTF-8; a box's text is fetched in two
+// steps, its length and then its bytes, so that no memory of the module is
+// handed to the page.
+// clang-format off
+EM_JS(int, PageTextLength, (const char* id), {
+  return lengthBytesUTF8(SectionCalcPage.text(UTF8ToString(id)));
+});
+EM_JS(void, PageTextCopy, (const char* id, char* buffer, int size), {
+  stringToUTF8(SectionCalcPage.text(UTF8ToString(id)), buffer, size);
+});
+EM_JS(void, PageSetText, (const char* id, const char* text, int length), {
+  SectionCalcPage.setText(UTF8ToString(id), UTF8ToString(text, length));
+});
+EM_JS(void, PageSetVisible, (const char* id, int visible), {
+  SectionCalcPage.setVisible(UTF8ToString(id), visible !== 0);
+});
+EM_JS(int, PageIsChecked, (const char* id), {
+  return SectionCalcPage.isChecked(UTF8ToString(id)) ? 1 : 0;
+});
+EM_JS(void, PageClose, (), {
+  SectionCalcPage.close();
+});
+EM_JS(void, PageShowError, (const char* caption, int captionLength, const char* text, int textLength), {
+  SectionCalcPage.showError(UTF8ToString(caption, captionLength), UTF8ToString(text, textLength));
+});
+// clang-format on
+
+// The control's name as a C string: the names are literals.
+const char* Id(logic::EditBox box) { return logic::Name(box).data(); }
+const char* Id(logic::RadioButton button) { return logic::Name(button).data(); }
+
+int Length(std::string_view text) { return static_cast<int>(text.size()); }
+
+}  // namespace
+
+void DialogErrorBox::Show(const std::string& caption, const std::string& text, Buttons, Icon) {
+  // One OK button and the stop icon are all the dialog has.
+  PageShowError(caption.c_str(), Length(caption), text.c_str(), Length(text));
+}
+
+WebForm::WebForm(std::string applicationTitle)
+    : guard_(errorBox_, std::move(applicationTitle)), calc_(*this, store_) {
+  calc_.ReadDecimalPoint();
+}
+
+std::string WebForm::Text(logic::EditBox box) const {
+  const int length = PageTextLength(Id(box));
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  PageTextCopy(Id(box), text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+void WebForm::SetText(logic::EditBox box, std::string_view text) {
+  const std::string value(text);
+  PageSetText(Id(box), value.c_str(), Length(value));
+}
+
+void WebForm::SetVisible(logic::EditBox box, bool visible) { PageSetVisible(Id(box), visible ? 1 : 0); }
+
+bool WebForm::IsChecked(logic::RadioButton button) const { return PageIsChecked(Id(button)) != 0; }
+
+void WebForm::Close() { PageClose(); }
+
+void WebForm::Button1Click() {
+  guard_.Run([this] { calc_.Button1Click(); });
+}
+
+void WebForm::Button2Click() {
+  guard_.Run([this] { calc_.Button2Click(); });
+}
+
+void WebForm::rbtxClick() {
+  guard_.Run([this] { calc_.rbtxClick(); });
+}
+
+void WebForm::rbtjClick() {
+  guard_.Run([this] { calc_.rbtjClick(); });
+}
+
+void WebForm::rbthClick() {
+  guard_.Run([this] { calc_.rbthClick(); });
+}
+
+void WebForm::LanguageChange() {
+  guard_.Run([this] { calc_.ReadDecimalPoint(); });
+}
+
+}  // namespace web

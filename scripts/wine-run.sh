@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs a Windows program under wine in the prefix $WINEPREFIX, the way the
+# tests of the Windows build need it:
+#   wine-run.sh PROGRAM [ARG...]   run it; its exit status is the program's
+#   wine-run.sh --start            make the prefix if needed, start the server
+#   wine-run.sh --stop             stop the prefix's server
+# The prefix is made once (wineboot, and font substitutes that carry the
+# Chinese captions). A persistent wineserver (60 s after its last client)
+# keeps each start at a few hundredths of a second instead of most of one,
+# and keeps wine's background services from holding the output pipe of
+# every test; --start starts it and warms it up, every run makes sure it is
+# there, and --stop ends it.
+set -euo pipefail
+
+: "${WINEPREFIX:?wine-run.sh: WINEPREFIX names no prefix}"
+export WINEPREFIX
+export WINEDEBUG=${WINEDEBUG:--all}
+# No "install Mono/Gecko?" dialogs, no menu entries of the prefix's own.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
+
+for tool in wine wineserver; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "wine-run.sh: $tool is not installed (scripts/install-deps.sh windows)" >&2
+    exit 127
+  fi
+done
+
+ready=$WINEPREFIX/.section-calc-ready
+
+make_prefix() {
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  # One maker at a time: tests that start together wait for the first.
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [ ! -e "$ready" ]; then
+    wineboot --init >/dev/null 2>&1
+    local key='HKCU\Software\Wine\Fonts\Replacements'
+    for font in SimSun 'Microsoft YaHei' 'MS Shell Dlg' 'MS Shell Dlg 2'; do
+      wine reg add "$key" /v "$font" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+    done
+    wineserver -w
+    touch "$ready"
+  fi
+  flock -u 9
+  exec 9>&-
+}
+
+start_server() {
+  # Exit status 2 when a server for the prefix already runs.
+  wineserver -p60 2>/dev/null || true
+}
+
+case "${1:-}" in
+  --start)
+    make_prefix
+    start_server
+    wine cmd /c exit >/dev/null 2>&1
+    ;;
+  --stop)
+    [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true
+    ;;
+  "")
+    echo "usage: wine-run.sh PROGRAM [ARG...] | --start | --stop" >&2
+    exit 2
+    ;;
+  *)
+    [ -e "$ready" ] || make_prefix
+    start_server
+    exec wine "$@"
+    ;;
+esac

@@ -27,34 +27,35 @@ done
 
 ready=$WINEPREFIX/.section-calc-ready
 
-make_prefix() {
+# Makes the prefix when it is not there, and starts the server when none
+# runs, warmed up by a first program whose output goes nowhere: wine's
+# background services start with the first program and inherit its output,
+# and holding a test's output open they would keep its runner waiting. One
+# caller at a time: tests that start together wait for the first.
+prepare() {
   mkdir -p "$(dirname "$WINEPREFIX")"
-  # One maker at a time: tests that start together wait for the first.
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if [ ! -e "$ready" ]; then
-    wineboot --init >/dev/null 2>&1
+    wineboot --init </dev/null >/dev/null 2>&1
     local key='HKCU\Software\Wine\Fonts\Replacements'
     for font in SimSun 'Microsoft YaHei' 'MS Shell Dlg' 'MS Shell Dlg 2'; do
-      wine reg add "$key" /v "$font" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+      wine reg add "$key" /v "$font" /d 'WenQuanYi Micro Hei' /f </dev/null >/dev/null 2>&1
     done
     wineserver -w
     touch "$ready"
+  fi
+  # Exit status 0: started now; 2: one runs already.
+  if wineserver -p60 2>/dev/null; then
+    wine cmd /c exit </dev/null >/dev/null 2>&1
   fi
   flock -u 9
   exec 9>&-
 }
 
-start_server() {
-  # Exit status 2 when a server for the prefix already runs.
-  wineserver -p60 2>/dev/null || true
-}
-
 case "${1:-}" in
   --start)
-    make_prefix
-    start_server
-    wine cmd /c exit >/dev/null 2>&1
+    prepare
     ;;
   --stop)
     [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true
@@ -64,8 +65,7 @@ case "${1:-}" in
     exit 2
     ;;
   *)
-    [ -e "$ready" ] || make_prefix
-    start_server
+    prepare
     exec wine "$@"
     ;;
 esac

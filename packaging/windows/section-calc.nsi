@@ -15,6 +15,12 @@ ManifestDPIAware true
 
 !include MUI2.nsh
 
+; The program's icon for the installer and the uninstaller, where the tree has it.
+!ifdef ICON
+  !define MUI_ICON "${ICON}"
+  !define MUI_UNICON "${ICON}"
+!endif
+
 !define APP_NAME "截面几何性质计算"
 !define PUBLISHER "Section calculator maintainers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\section-calc"

@@ -36,6 +36,7 @@ bool OpenFile(std::ifstream& in, std::string_view name) {
   }
   return in.is_open();
 }
+
 constexpr std::string_view kUsage =
     "usage: section-props [--exact] [--decimal-point C] [FILE]\n"
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"

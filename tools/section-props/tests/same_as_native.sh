@@ -80,16 +80,21 @@ same "CR LF and Ctrl+Z, a file" /dev/null text-mode.csv
 if python3 "$cross_check" --tool "$native" --rows "$rows" --keep "$work/native-tables" >"$work/native.log" &&
    python3 "$cross_check" --tool "$tool" --rows "$rows" --keep "$work/tool-tables" >"$work/tool.log"; then
   compared=0
+  differing=0
   for out in "$work"/native-tables/*.out.csv; do
     name=$(basename "$out")
     compared=$((compared + $(wc -l <"$out") - 1))
     if ! cmp -s "$out" "$work/tool-tables/$name"; then
       echo "FAIL generated table $name differs:"
       diff "$out" "$work/tool-tables/$name" | head -10
-      failed=1
+      differing=1
     fi
   done
-  echo "ok   generated tables: $compared rows compared"
+  if [ "$differing" -eq 0 ]; then
+    echo "ok   generated tables: $compared rows the same"
+  else
+    failed=1
+  fi
 else
   echo "FAIL the cross check of the generated tables:"
   tail -20 "$work/native.log" "$work/tool.log"

@@ -32,9 +32,15 @@ if ! command -v wine >/dev/null || ! command -v wineserver >/dev/null; then
 fi
 
 cmake --preset windows -DBUILD_TESTING=$testing >/dev/null
+# Every wine prefix of the build (some tests keep one of their own) has its
+# server stopped at the end.
+stop_servers() {
+  find build/windows -maxdepth 5 -name .section-calc-ready -printf '%h\n' 2>/dev/null |
+    while read -r prefix; do WINEPREFIX=$prefix scripts/wine-run.sh --stop; done
+}
 if [ "$testing" = ON ]; then
   build/windows/wine-run --start
-  trap 'build/windows/wine-run --stop' EXIT
+  trap stop_servers EXIT
 fi
 cmake --build --preset windows -j "$jobs"
 if [ "$testing" = ON ]; then

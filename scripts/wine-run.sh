@@ -15,6 +15,10 @@ set -euo pipefail
 : "${WINEPREFIX:?wine-run.sh: WINEPREFIX names no prefix}"
 export WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine reads the command line and the names of files in the character set
+# of the Unix locale: UTF-8 always, so that a name or an argument beyond
+# ASCII arrives as it is whatever the caller's locale (C in many a CI job).
+export LC_ALL=C.UTF-8
 # No "install Mono/Gecko?" dialogs, no menu entries of the prefix's own.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 

@@ -2,14 +2,14 @@
 # Runs a Windows program under wine in the prefix $WINEPREFIX, the way the
 # tests of the Windows build need it:
 #   wine-run.sh PROGRAM [ARG...]   run it; its exit status is the program's
-#   wine-run.sh --start            make the prefix if needed, start the server
+#   wine-run.sh --start            make the prefix if needed, start a server
+#                                  that stays until --stop
 #   wine-run.sh --stop             stop the prefix's server
 # The prefix is made once (wineboot, and font substitutes that carry the
-# Chinese captions). A persistent wineserver (60 s after its last client)
-# keeps each start at a few hundredths of a second instead of most of one,
-# and keeps wine's background services from holding the output pipe of
-# every test; --start starts it and warms it up, every run makes sure it is
-# there, and --stop ends it.
+# Chinese captions). A persistent wineserver keeps each start at a few
+# hundredths of a second instead of most of one, and keeps wine's
+# background services from holding the output pipe of every test (below).
+# A run without --start starts one that stays 60 s after its last program.
 set -euo pipefail
 
 : "${WINEPREFIX:?wine-run.sh: WINEPREFIX names no prefix}"
@@ -32,9 +32,13 @@ done
 ready=$WINEPREFIX/.section-calc-ready
 
 # Makes the prefix when it is not there, and starts the server when none
-# runs, warmed up by a first program whose output goes nowhere: wine's
+# runs (persistence $1: -p for ever, -pN for N seconds after the last
+# program), warmed up by a first program whose output goes nowhere: wine's
 # background services start with the first program and inherit its output,
-# and holding a test's output open they would keep its runner waiting. One
+# and holding a test's output open they would keep its runner waiting. They
+# stay as long as the server, except at the end of its persistence, when
+# they go first: a program started at that moment starts them anew on its
+# own output. Hence --start, whose server does not end by itself. One
 # caller at a time: tests that start together wait for the first.
 prepare() {
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -50,7 +54,7 @@ prepare() {
     touch "$ready"
   fi
   # Exit status 0: started now; 2: one runs already.
-  if wineserver -p60 2>/dev/null; then
+  if wineserver "$1" 2>/dev/null; then
     wine cmd /c exit </dev/null >/dev/null 2>&1
   fi
   flock -u 9
@@ -59,7 +63,9 @@ prepare() {
 
 case "${1:-}" in
   --start)
-    prepare
+    # A server already there may be one that ends by itself.
+    [ -d "$WINEPREFIX" ] && { wineserver -k 2>/dev/null || true; }
+    prepare -p
     ;;
   --stop)
     [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true
@@ -69,7 +75,7 @@ case "${1:-}" in
     exit 2
     ;;
   *)
-    prepare
+    prepare -p60
     exec wine "$@"
     ;;
 esac

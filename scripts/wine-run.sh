@@ -30,6 +30,7 @@ for tool in wine wineserver; do
 done
 
 ready=$WINEPREFIX/.section-calc-ready
+last_run=$WINEPREFIX.last-run
 
 # Makes the prefix when it is not there, and starts the server when none
 # runs (persistence $1: -p for ever, -pN for N seconds after the last
@@ -38,8 +39,11 @@ ready=$WINEPREFIX/.section-calc-ready
 # and holding a test's output open they would keep its runner waiting. They
 # stay as long as the server, except at the end of its persistence, when
 # they go first: a program started at that moment starts them anew on its
-# own output. Hence --start, whose server does not end by itself. One
-# caller at a time: tests that start together wait for the first.
+# own output. Hence --start, whose server does not end by itself; without
+# it, a run that comes 50 s or more after the last one warms the server up
+# again first, which gives it a new term (or, were it just ending, starts
+# the next one). One caller at a time: tests that start together wait for
+# the first.
 prepare() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   exec 9>"$WINEPREFIX.lock"
@@ -54,9 +58,14 @@ prepare() {
     touch "$ready"
   fi
   # Exit status 0: started now; 2: one runs already.
-  if wineserver "$1" 2>/dev/null; then
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+  local started=0 idle=0
+  wineserver "$1" 2>/dev/null && started=1
+  [ -e "$last_run" ] && idle=$(( $(date +%s) - $(stat -c %Y "$last_run") ))
+  if [ "$started" = 1 ] || [ ! -e "$last_run" ] || [ "$idle" -ge 50 ]; then
+    wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+    wineserver "$1" 2>/dev/null && wine cmd /c exit </dev/null >/dev/null 2>&1
   fi
+  touch "$last_run"
   flock -u 9
   exec 9>&-
 }

@@ -16,9 +16,12 @@ set -euo pipefail
 export WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 # Wine reads the command line and the names of files in the character set
-# of the Unix locale: UTF-8 always, so that a name or an argument beyond
-# ASCII arrives as it is whatever the caller's locale (C in many a CI job).
-export LC_ALL=C.UTF-8
+# of the Unix locale: a UTF-8 one, so that a name or an argument beyond
+# ASCII arrives as it is also when the caller's locale is C, as in many a CI
+# job. (A caller's UTF-8 locale stays.)
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  export LC_ALL=C.UTF-8
+fi
 # No "install Mono/Gecko?" dialogs, no menu entries of the prefix's own.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 

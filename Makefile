@@ -41,6 +41,7 @@ run: build
 
 test: build-test
 	@ctest --preset dev -j $(JOBS)
+	@scripts/windows.sh $(JOBS)
 	@$(MAKE) --no-print-directory web
 
 sanitize: deps-test
@@ -74,6 +75,13 @@ web: build
 	@cmake --build --preset web -j $(JOBS)
 	@cd ui-web/tests && npm ci --no-audit --no-fund --loglevel=error
 	@ctest --preset web -j $(JOBS)
+
+# The Windows edition in build/windows: cross build, its tests under wine,
+# section-calc-<version>-setup.exe and section-calc-<version>-win64.zip. The
+# native build is the one its batch tool is compared with.
+.PHONY: windows
+windows: build
+	@scripts/windows.sh $(JOBS)
 
 clean:
 	rm -rf build

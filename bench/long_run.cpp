@@ -128,12 +128,22 @@ std::vector<Case> Cases(RadioButton family) {
 // The bytes the program has allocated and not freed. mallinfo() rather than
 // mallinfo2(): valgrind answers the first with its own heap's figure and
 // leaves the second to glibc's unused heap; a run holds far below 2 GiB.
+// The Windows C library has no mallinfo: there the blocks of its heap in use
+// are summed.
 std::size_t BytesInUse() {
+#ifdef _WIN32
+  std::size_t used = 0;
+  _HEAPINFO block{};
+  while (_heapwalk(&block) == _HEAPOK)
+    if (block._useflag == _USEDENTRY) used += block._size;
+  return used;
+#else
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
   const struct mallinfo info = mallinfo();
 #pragma GCC diagnostic pop
   return static_cast<std::size_t>(static_cast<unsigned>(info.uordblks));
+#endif
 }
 
 void RunFamily(const char* name, RadioButton family, long runs) {

@@ -22,9 +22,14 @@ constexpr std::uint16_t kX87Wanted = 0x033F;
 }  // namespace
 
 void PutNumericRulesInForce() {
-  // glibc's default environment on x86-64: x87 control word 0x037F, MXCSR
-  // 0x1F80, every flag clear.
+  // The C library's default environment clears every flag; on x86-64 glibc
+  // it is x87 control word 0x037F and MXCSR 0x1F80, but mingw-w64's keeps
+  // the SSE flush-to-zero and denormals-are-zero bits as they were, so both
+  // control words are loaded after it.
   std::fesetenv(FE_DFL_ENV);
+  const std::uint16_t control = 0x037F;
+  asm volatile("fnclex\n\tfldcw %0" : : "m"(control) : "memory");
+  _mm_setcsr(kMxcsrWanted);
 }
 
 bool NumericRulesInForce() {

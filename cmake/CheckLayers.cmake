@@ -8,9 +8,10 @@
 # one of logic/, ui/, ui-win/ or tools/, or when logic/ includes one of ui/,
 # ui-win/ or tools/. The tests beside each layer are held to the same rule.
 # One exception: the platform's own file of the decimal separator
-# (logic/decimal_point_<platform>.cpp, chosen at build time) may include the
-# system header through which it asks the user's regional setting
-# (<windows.h>, <emscripten.h>); a toolkit's header stays refused there too.
+# (logic/decimal_point_<platform>.cpp, chosen at build time, and its test)
+# may include the system header through which it asks the user's regional
+# setting (<windows.h>, <emscripten.h>); a toolkit's header stays refused
+# there too.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake")
@@ -36,7 +37,7 @@ foreach(layer calc logic)
         continue()
       endif()
       set(header ${CMAKE_MATCH_1})
-      if(source MATCHES "^logic/decimal_point_[a-z]+\\.cpp$" AND
+      if(source MATCHES "^logic/(tests/)?decimal_point_(test_)?[a-z]+\\.cpp$" AND
          header MATCHES "^(windows\\.h|emscripten\\.h)$")
         continue()
       endif()

@@ -75,7 +75,8 @@ char32_t DecimalPointFromText(std::string_view separator);
 // The decimal separator of the user's numeric locale (LC_ALL, LC_NUMERIC,
 // LANG, as the C library resolves them), read without touching the process's
 // global locale; "." when it is not a single character or no such locale is
-// installed.
+// installed. On Windows: the separator of the user's default locale
+// (GetLocaleInfoEx, LOCALE_SDECIMAL), by the same rule.
 char32_t ReadDecimalPoint();
 
 // The separator as UTF-8, for writing it into a text.

@@ -1,0 +1,195 @@
+#include "ui-win/application.h"
+
+#include <commctrl.h>
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "calc/numeric.h"
+#include "ui-win/form1.h"
+#include "ui-win/resource.h"
+#include "ui-win/text.h"
+
+namespace uiwin {
+
+namespace {
+
+constexpr const wchar_t* kApplicationClass = L"TApplication";
+
+// The class name and message of the exception being handled; only callable
+// inside a catch block.
+std::string CurrentExceptionClassName() {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  if (type == nullptr) return "unknown";
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && name != nullptr ? name.get() : type->name();
+}
+
+std::string CurrentExceptionMessage() {
+  try {
+    throw;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return {};
+  }
+}
+
+std::wstring FileName(std::wstring_view path) {
+  return std::wstring(path.substr(path.find_last_of(L"\\/") + 1));
+}
+
+int ReportStartupFailure() {
+  const std::wstring text = Widen(StartupFailureText(
+      CurrentExceptionClassName(), Narrow(FileName(ExecutablePath())), CurrentExceptionMessage()));
+  MessageBoxW(nullptr, text.c_str(), L"Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  return 1;
+}
+
+// The application window: no size, never seen itself; its taskbar button
+// stands for the program. It passes a close request on to the main window,
+// and a restore from the taskbar shows the main window again, in its normal
+// state.
+struct ApplicationWindow {
+  HWND handle = nullptr;
+  HWND main = nullptr;
+
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self != nullptr && self->main != nullptr) {
+      switch (message) {
+        case WM_CLOSE:
+          SendMessageW(self->main, WM_CLOSE, 0, 0);
+          return 0;
+        case WM_SIZE:
+          if (wParam != SIZE_MINIMIZED && !IsWindowVisible(self->main)) {
+            ShowWindow(self->main, SW_SHOWNORMAL);
+            SetForegroundWindow(self->main);
+          }
+          break;
+        case WM_ACTIVATE:
+          // A click on the taskbar button activates the main window.
+          if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && IsWindowVisible(self->main))
+            SetActiveWindow(self->main);
+          return 0;
+        default:
+          break;
+      }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+};
+
+HWND CreateApplicationWindow(HINSTANCE instance, const std::wstring& title, ApplicationWindow& self) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &ApplicationWindow::Proc;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = kApplicationClass;
+  // The application icon, MAINICON, or the system's where it is missing.
+  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+  if (windowClass.hIcon == nullptr) windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));
+  if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    throw std::runtime_error("Error creating window class");
+  const HWND window = CreateWindowExW(0, kApplicationClass, title.c_str(),
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                                      0, nullptr, nullptr, instance, nullptr);
+  if (window == nullptr) throw std::runtime_error("Error creating window");
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&self));
+  return window;
+}
+
+}  // namespace
+
+std::wstring ApplicationTitle(std::wstring_view executablePath) {
+  std::wstring_view name = executablePath.substr(executablePath.find_last_of(L"\\/") + 1);
+  if (const std::size_t dot = name.find(L'.'); dot != std::wstring_view::npos)
+    name = name.substr(0, dot);
+  std::wstring title(name);
+  if (title.empty()) return title;
+  // The first character is one code point, which may take two UTF-16 units.
+  const std::size_t first = title.size() > 1 && IS_HIGH_SURROGATE(title[0]) &&
+                                    IS_LOW_SURROGATE(title[1])
+                                ? 2
+                                : 1;
+  if (title.size() > first)
+    CharLowerBuffW(title.data() + first, static_cast<DWORD>(title.size() - first));
+  return title;
+}
+
+std::string StartupFailureText(std::string_view className, std::string_view moduleName,
+                               std::string_view message) {
+  std::string text = "Exception ";
+  text.append(className).append(" in module ").append(moduleName).append(".\n").append(message);
+  if (text.back() != '.') text += '.';
+  return text;
+}
+
+std::wstring ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& started) {
+  // Before anything else, the arithmetic is put in the state the formulas
+  // are written for.
+  calc::PutNumericRulesInForce();
+  ApplicationWindow application;
+  std::optional<TForm1> form;
+  try {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    const std::wstring title = ApplicationTitle(ExecutablePath());
+    application.handle = CreateApplicationWindow(instance, title, application);
+    form.emplace(instance, application.handle, Narrow(title));
+    application.main = form->Handle();
+
+    // The taskbar button first; then the window, or only the button.
+    if (showCommand == SW_SHOWMINNOACTIVE) {
+      ShowWindow(application.handle, SW_SHOWMINNOACTIVE);
+    } else {
+      SetWindowPos(application.handle, nullptr, 0, 0, 0, 0,
+                   SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE | SWP_NOMOVE);
+      ShowWindow(form->Handle(), showCommand == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+      SetForegroundWindow(form->Handle());
+    }
+    // The system's libraries, loaded on the way, run code of their own; the
+    // rules are put back in force before the first event.
+    calc::PutNumericRulesInForce();
+    if (started) started(*form);
+  } catch (...) {
+    const int code = ReportStartupFailure();
+    form.reset();
+    if (application.handle != nullptr) DestroyWindow(application.handle);
+    return code;
+  }
+
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (form->TranslateKey(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+
+  // Nothing is saved and nothing is asked on the way out.
+  application.main = nullptr;
+  form.reset();
+  DestroyWindow(application.handle);
+  return 0;
+}
+
+}  // namespace uiwin

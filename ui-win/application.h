@@ -1,0 +1,58 @@
+#pragma once
+// The application frame on Windows: everything from the start of the process
+// until the window stands on the screen, the event loop, and the end.
+//
+// RunApplication, top to bottom:
+//  1. the numeric rules of the formulas are put in force for the process;
+//  2. the application title is derived from the executable's file name;
+//  3. the application window is made: invisible (no size), it carries the
+//     taskbar button with the application title and the application icon,
+//     and owns the main window, which has no button of its own; minimising
+//     the main window minimises it to that button;
+//  4. the main window is built (it reads the decimal separator) and shown as
+//     the start-up show command asks: maximised for SW_SHOWMAXIMIZED, only
+//     the taskbar button for SW_SHOWMINNOACTIVE, else at its designed place;
+//  5. the event loop runs, every keyboard message first offered to the
+//     window's dialog keys, until the window is closed (the close box,
+//     Alt+F4, the system menu, Exit, the taskbar button's Close) or the
+//     log-on session ends;
+//  6. the windows are destroyed, and the process ends with 0.
+// A failure before the event loop shows "Application Error" and ends the
+// process with 1.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace uiwin {
+
+class TForm1;
+
+// The application title: the executable's file name up to its first ".",
+// every character after the first in lower case, the first as it is. "\" and
+// "/" separate directories; a dot in a directory name does not count:
+//   "D:\Tools\SECTION.Main.EXE" -> "Section"    "D:\My.Apps\calc.exe" -> "calc"
+//   "C:\Program Files\section-calc\section-calc.exe" -> "section-calc"
+std::wstring ApplicationTitle(std::wstring_view executablePath);
+
+// The text of the "Application Error" box for a failure before the event
+// loop: the failure's class and the module, then its message with "." added
+// when it does not end with one. A C++ exception carries no address, so the
+// text names none:
+//   "Exception std::runtime_error in module section-calc.exe.\nError creating window."
+std::string StartupFailureText(std::string_view className, std::string_view moduleName,
+                               std::string_view message);
+
+// The full path of the running executable.
+std::wstring ExecutablePath();
+
+// Called with the window once it is shown, just before the event loop starts
+// (the tests drive the window from here, or fail).
+using StartedHook = std::function<void(TForm1&)>;
+
+// The program: start-up, event loop and shutdown; gives the exit code.
+int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& started = {});
+
+}  // namespace uiwin

@@ -1,0 +1,6 @@
+// The calculator window on Windows; the application frame is ui-win/application.h.
+#include "ui-win/application.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  return uiwin::RunApplication(instance, showCommand);
+}

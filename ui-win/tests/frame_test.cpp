@@ -1,0 +1,218 @@
+// The application frame: the title rule, the start-up failure's text, every
+// way of closing (exit code 0), the start-up show command, the taskbar's
+// application window, and "Application Error" with exit code 1.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <stdexcept>
+#include <ostream>
+#include <string>
+
+#include "ui-win/application.h"
+#include "ui-win/form1.h"
+#include "ui-win/tests/test_support.h"
+#include "ui-win/text.h"
+
+namespace uiwin::test {
+namespace {
+
+TEST(ApplicationTitleTest, FromTheExecutablesFileName) {
+  const struct {
+    const wchar_t* path;
+    const wchar_t* title;
+  } cases[] = {
+      {L"D:\\Tools\\SECTION.Main.EXE", L"Section"},
+      {L"D:\\My.Apps\\calc.exe", L"calc"},
+      {L"C:\\Program Files\\section-calc\\section-calc.exe", L"section-calc"},
+      {L"C:/Users/x/Section-Calc.exe", L"Section-calc"},
+      {L"Z:\\build\\mixed/SLASHES\\Tool.v2.exe", L"Tool"},
+      {L"section-calc", L"section-calc"},
+      {L"C:\\dir\\", L""},
+      {L"C:\\dir\\.hidden", L""},
+      // The Windows API lowers beyond ASCII; the first letter keeps its case.
+      {L"C:\\\u00C4\u00D6\u00DC\\\u00C4\u00D6\u00DC.EXE", L"\u00C4\u00F6\u00FC"},
+      {L"C:\\x\\\u622A\u9762CALC.exe", L"\u622A\u9762calc"},
+      // A first character beyond the first plane is one code point.
+      {L"C:\\x\\\U0001D400ABC.exe", L"\U0001D400abc"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(c.path), c.title) << Narrow(c.path);
+}
+
+TEST(StartupFailureTextTest, ClassModuleAndMessage) {
+  EXPECT_EQ(StartupFailureText("std::runtime_error", "section-calc.exe", "Resource TFORM1 not found"),
+            "Exception std::runtime_error in module section-calc.exe.\nResource TFORM1 not found.");
+  EXPECT_EQ(StartupFailureText("E", "m.exe", "Ends with a period."),
+            "Exception E in module m.exe.\nEnds with a period.");
+  EXPECT_EQ(StartupFailureText("E", "m.exe", ""), "Exception E in module m.exe.\n.");
+}
+
+std::wstring ExecutableName() {
+  const std::wstring path = ExecutablePath();
+  return path.substr(path.find_last_of(L"\\/") + 1);
+}
+
+struct Closing {
+  const char* name;
+  std::function<void(TForm1&)> close;
+};
+
+// A failing row is named by its name.
+void PrintTo(const Closing& row, std::ostream* out) { *out << row.name; }
+
+class ClosingTest : public ::testing::TestWithParam<Closing> {};
+
+TEST_P(ClosingTest, EndsWithZero) {
+  bool started = false;
+  const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWNORMAL, [&](TForm1& form) {
+    started = true;
+    GetParam().close(form);
+  });
+  EXPECT_TRUE(started);
+  EXPECT_EQ(code, 0);
+}
+
+void PostClick(TForm1& form, const char* name) {
+  const HWND button = form.Control(name);
+  PostMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+               reinterpret_cast<LPARAM>(button));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingTest,
+    ::testing::Values(
+        Closing{"ExitButton", [](TForm1& form) { PostClick(form, "Button2"); }},
+        Closing{"CloseBoxOrSystemMenu",
+                [](TForm1& form) { PostMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        Closing{"AltF4",
+                [](TForm1& form) {
+                  // The key as the system delivers it: F4 with Alt held.
+                  const auto scan = static_cast<LPARAM>(MapVirtualKeyW(VK_F4, MAPVK_VK_TO_VSC));
+                  PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4,
+                               1 | (scan << 16) | (static_cast<LPARAM>(KF_ALTDOWN) << 16));
+                  static_cast<void>(form);
+                }},
+        Closing{"TaskbarButtonClose",
+                [](TForm1& form) {
+                  PostMessageW(GetWindow(form.Handle(), GW_OWNER), WM_CLOSE, 0, 0);
+                }},
+        Closing{"EndOfSession",
+                [](TForm1& form) {
+                  EXPECT_EQ(SendMessageW(form.Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+                  SendMessageW(form.Handle(), WM_ENDSESSION, TRUE, 0);
+                }},
+        Closing{"ExitAfterAnErrorBox",
+                [](TForm1& form) {
+                  SeenBox seen;
+                  {
+                    const BoxWatcher watcher(seen);
+                    SendMessageW(form.Control("rbtx"), BM_CLICK, 0, 0);
+                    SendMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
+                  }
+                  EXPECT_TRUE(seen.seen);
+                  EXPECT_EQ(seen.caption, ApplicationTitle(ExecutablePath()));
+                  PostClick(form, "Button2");
+                }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FrameTest, TaskbarButtonCarriesTheApplicationTitle) {
+  const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWNORMAL, [](TForm1& form) {
+    // The main window is owned by the application window, which carries the
+    // taskbar button: the application title and icon, not the caption.
+    const HWND application = GetWindow(form.Handle(), GW_OWNER);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(WindowText(application), ApplicationTitle(ExecutablePath()));
+    EXPECT_EQ(WindowText(application), L"ui_win_window_tests");
+    EXPECT_EQ(WindowText(form.Handle()), L"截面几何性质计算");
+    EXPECT_TRUE(IsWindowVisible(application));
+    EXPECT_EQ(GetWindowLongPtrW(application, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    RECT rect{};
+    GetWindowRect(application, &rect);
+    EXPECT_TRUE(IsRectEmpty(&rect));
+    EXPECT_NE(GetClassLongPtrW(application, GCLP_HICON), 0u);
+    EXPECT_TRUE(IsWindowVisible(form.Handle()));
+    EXPECT_FALSE(IsZoomed(form.Handle()));
+
+    // Minimising the window minimises the application to its button;
+    // restoring it shows the window again at its place.
+    SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_FALSE(IsWindowVisible(form.Handle()));
+    EXPECT_TRUE(IsIconic(application));
+    ShowWindow(application, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(form.Handle()));
+    GetWindowRect(form.Handle(), &rect);
+    EXPECT_EQ(rect.left, 186);
+    EXPECT_EQ(rect.top, 132);
+    SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(FrameTest, StartedMaximised) {
+  const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWMAXIMIZED, [](TForm1& form) {
+    EXPECT_TRUE(IsZoomed(form.Handle()));
+    // The controls keep their places.
+    RECT rect{};
+    GetWindowRect(form.Control("Button2"), &rect);
+    MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, 384);
+    EXPECT_EQ(rect.top, 320);
+    form.Close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(FrameTest, StartedMinimisedShowsOnlyTheTaskbarButton) {
+  const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWMINNOACTIVE, [](TForm1& form) {
+    const HWND application = GetWindow(form.Handle(), GW_OWNER);
+    EXPECT_FALSE(IsWindowVisible(form.Handle()));
+    EXPECT_TRUE(IsIconic(application));
+    ShowWindow(application, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(form.Handle()));
+    EXPECT_FALSE(IsIconic(form.Handle()));
+    EXPECT_FALSE(IsZoomed(form.Handle()));
+    RECT rect{};
+    GetWindowRect(form.Handle(), &rect);
+    EXPECT_EQ(rect.left, 186);
+    EXPECT_EQ(rect.top, 132);
+    EXPECT_EQ(rect.right - rect.left, 555);
+    EXPECT_EQ(rect.bottom - rect.top, 378);
+    form.Close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(FrameTest, OtherShowCommandsOpenTheNormalWindow) {
+  for (const int command : {SW_SHOWDEFAULT, SW_SHOWMINIMIZED, SW_HIDE, SW_MINIMIZE}) {
+    const int code = RunApplication(GetModuleHandleW(nullptr), command, [command](TForm1& form) {
+      EXPECT_TRUE(IsWindowVisible(form.Handle())) << command;
+      EXPECT_FALSE(IsIconic(form.Handle())) << command;
+      EXPECT_FALSE(IsZoomed(form.Handle())) << command;
+      form.Close();
+    });
+    EXPECT_EQ(code, 0);
+  }
+}
+
+TEST(FrameTest, FailureBeforeTheEventLoopShowsApplicationError) {
+  SeenBox seen;
+  int code = -1;
+  {
+    const BoxWatcher watcher(seen);
+    code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWNORMAL, [](TForm1&) {
+      throw std::runtime_error("Resource TFORM1 not found");
+    });
+  }
+  EXPECT_EQ(code, 1);
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.caption, L"Application Error");
+  EXPECT_EQ(seen.text, L"Exception std::runtime_error in module " + ExecutableName() +
+                           L".\nResource TFORM1 not found.");
+  EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_TRUE(seen.stopIcon);
+}
+
+}  // namespace
+}  // namespace uiwin::test

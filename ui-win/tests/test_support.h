@@ -1,0 +1,57 @@
+#pragma once
+// What the Win32 window's tests share.
+//
+// BoxWatcher waits for the next message box of this thread, notes what it
+// shows and closes it with its OK button, as a user would. A message box runs
+// its own event loop inside the handler that shows it, so the watcher is a
+// thread timer, started before the action that opens the box.
+//
+// Pump delivers the queued messages as the program's event loop does (the
+// window's keyboard handling first); Key sends one key press through it.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ui-win/form1.h"
+
+namespace uiwin::test {
+
+struct SeenBox {
+  bool seen = false;
+  std::wstring caption;
+  std::wstring text;                // the static control with id 65535
+  HWND owner = nullptr;
+  bool ownerEnabled = true;         // while the box is open
+  std::vector<std::wstring> buttons;  // the captions of its buttons
+  bool stopIcon = false;            // it shows the system's stop icon
+};
+
+class BoxWatcher {
+ public:
+  explicit BoxWatcher(SeenBox& seen);
+  ~BoxWatcher();
+  BoxWatcher(const BoxWatcher&) = delete;
+  BoxWatcher& operator=(const BoxWatcher&) = delete;
+
+ private:
+  UINT_PTR timer_ = 0;
+};
+
+// Delivers every queued message; a quit message is noted (and its code), not
+// acted on.
+struct Pumped {
+  bool quit = false;
+  WPARAM quitCode = 0;
+};
+Pumped Pump(TForm1* form);
+
+// One press of a key on the control that has the focus: key down, the
+// characters it makes, key up. `shift` holds Shift down meanwhile.
+Pumped Key(TForm1* form, UINT key, bool shift = false);
+
+std::wstring WindowText(HWND window);
+std::wstring ClassName(HWND window);
+
+}  // namespace uiwin::test

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -486,7 +487,14 @@ TEST_P(PressTest, StartsOnlyWhatTheFocusedButtonDoes) {
   const std::string focused = c.focused;
   if (focused.rfind("rb", 0) == 0) Click(c.focused);
   SetFocus(Control(c.focused));
-  const Pumped pumped = Key(form_.get(), c.key);
+  SeenBox seen;
+  Pumped pumped;
+  {
+    // A Run of the checked family on empty boxes could fail: the box closes.
+    const BoxWatcher watcher(seen);
+    pumped = Key(form_.get(), c.key);
+  }
+  EXPECT_EQ(seen.seen, false) << Narrow(seen.text);
   // A Run with no member type shows "0" three times.
   const std::vector<std::string> expected =
       c.runs ? std::vector<std::string>{"0", "0", "0"} : std::vector<std::string>{"", "", ""};
@@ -549,7 +557,12 @@ class RunTest : public WindowTest, public ::testing::WithParamInterface<RunCase>
 TEST_P(RunTest, ShowsTheResults) {
   Click(GetParam().radio);
   for (const auto& [box, text] : GetParam().typed) Type(box, text);
-  Click("Button1");
+  SeenBox seen;
+  {
+    const BoxWatcher watcher(seen);
+    Click("Button1");
+  }
+  EXPECT_FALSE(seen.seen) << Narrow(seen.text);
   EXPECT_EQ(Results(), GetParam().results);
 }
 
@@ -654,13 +667,29 @@ TEST_F(WindowTest, EmptyTitleGivesAnEmptyCaption) {
   EXPECT_EQ(seen.caption, L"");
 }
 
+// Puts the text on the clipboard and pastes it into the box, as Ctrl+V does.
+void Paste(HWND owner, HWND edit, const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  SetFocus(edit);
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  SendMessageW(edit, WM_PASTE, 0, 0);
+}
+
 TEST_F(WindowTest, LongPasteIsNotCut) {
   // Longer than an edit box's default limit of 32767 characters: a cut text
   // would be another number, or another message.
   const std::string text = "0." + std::string(39997, '0') + "x";
   ASSERT_EQ(text.size(), 40000u);
   Click("rbth");
-  SendMessageW(Box(EditBox::editr1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+  Paste(form_->Handle(), Box(EditBox::editr1), Widen(text));
   EXPECT_EQ(GetWindowTextLengthW(Box(EditBox::editr1)), 40000);
   EXPECT_EQ(form_->Text(EditBox::editr1), text);
   SeenBox seen;
@@ -764,7 +793,12 @@ TEST_F(WindowTest, SettingsChangeRereadsTheDecimalPoint) {
              {EditBox::editb2, "0"}, {EditBox::edithf, "0"}, {EditBox::editbx, "0"},
              {EditBox::edithx, "0"}})
       Type(box, text);
-    Click("Button1");
+    SeenBox seen;
+    {
+      const BoxWatcher watcher(seen);
+      Click("Button1");
+    }
+    EXPECT_FALSE(seen.seen) << Narrow(seen.text);
     EXPECT_EQ(Results(), (std::vector<std::string>{"2", "0,666666666666667", "0,45775"}));
   }
   SendMessageW(form_->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));

@@ -10,7 +10,7 @@ Each image is stored the classic way, a device-independent bitmap with its
 palette followed by a 1-bit transparency mask, which every Windows version
 reads. The bitmaps are palette PNGs whose transparency is on or off, so the
 conversion loses nothing. Run it after make-icons.sh and commit the .ico
-files with the bitmaps.
+files with the bitmaps (make-icons.sh runs it last).
 """
 
 import pathlib

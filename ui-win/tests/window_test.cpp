@@ -837,6 +837,45 @@ TEST_F(WindowTest, SmallWindowScrolls) {
   EXPECT_EQ(rect.top, 0);
 }
 
+TEST_F(WindowTest, OtherPixelsPerInchScaleTheControlsNotTheWindow) {
+  // At 144 pixels per inch the font is -11 x 144 / 96 = -16.5, rounded to
+  // -17; the controls scale by the height of "0" in it over 13, the window
+  // keeps its outer place and size.
+  RECT suggested{0, 0, 900, 700};
+  SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  LOGFONTW font{};
+  GetObjectW(form_->Font(), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -17);
+  const int digit = form_->DigitHeight();
+  ASSERT_GT(digit, 13);
+  const auto scaled = [digit](int value) { return MulDiv(value, digit, 13); };
+  RECT rect{};
+  GetWindowRect(form_->Handle(), &rect);
+  EXPECT_EQ(rect.left, 186);
+  EXPECT_EQ(rect.right - rect.left, 555);
+  EXPECT_EQ(rect.bottom - rect.top, 378);
+  for (const char* name : {"GroupBox3", "Button2", "rbth"}) {
+    const ControlDesign* design = nullptr;
+    for (const ControlDesign& row : kForm1)
+      if (Name(row) == name) design = &row;
+    ASSERT_NE(design, nullptr);
+    const HWND control = Control(name);
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    POINT scroll{GetScrollPos(form_->Handle(), SB_HORZ), GetScrollPos(form_->Handle(), SB_VERT)};
+    if (design->parent.empty()) OffsetRect(&rect, scroll.x, scroll.y);
+    EXPECT_EQ(rect.left, scaled(design->left)) << name;
+    EXPECT_EQ(rect.top, scaled(design->top)) << name;
+    EXPECT_EQ(rect.right, scaled(design->left + design->width)) << name;
+    EXPECT_EQ(rect.bottom, scaled(design->top + design->height)) << name;
+  }
+  // An edit box is as high as the font's characters and its border.
+  GetWindowRect(Box(EditBox::editn), &rect);
+  EXPECT_EQ(rect.bottom - rect.top, digit + 8);
+  // The client area no longer holds the controls: scroll bars show.
+  EXPECT_NE(GetWindowLongPtrW(form_->Handle(), GWL_STYLE) & WS_VSCROLL, 0);
+}
+
 // ---- The error box's text ---------------------------------------------
 
 TEST(DisplayTextTest, IsolatesOnlyRightToLeftTexts) {

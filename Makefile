@@ -29,6 +29,7 @@ run: build
 
 test: deps-test build
 	@ctest --preset dev -j $(JOBS)
+	@scripts/windows.sh $(JOBS)
 
 sanitize: deps-test
 	@cmake --preset sanitize >/dev/null
@@ -45,6 +46,13 @@ fuzz: deps-test
 
 package: deps-test build
 	@scripts/package.sh
+
+# The Windows edition in build/windows: cross build, its tests under wine,
+# section-calc-<version>-setup.exe and section-calc-<version>-win64.zip. The
+# native build is the one its batch tool is compared with.
+.PHONY: windows
+windows: build
+	@scripts/windows.sh $(JOBS)
 
 clean:
 	rm -rf build

@@ -16,7 +16,7 @@ declare -A groups=(
           xdotool xclip x11-utils openbox imagemagick
           clang-14 libclang-rt-14-dev valgrind time
           desktop-file-utils appstream dpkg-dev file groff-base"
-  [windows]="g++-mingw-w64-x86-64 wine64 wine fonts-wine nsis zip"
+  [windows]="g++-mingw-w64-x86-64 wine64 wine fonts-wine nsis zip googletest"
   [web]="emscripten chromium python3-fonttools"
   [aarch64]="g++-aarch64-linux-gnu qemu-user googletest"
 )

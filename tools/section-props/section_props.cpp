@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -21,6 +22,21 @@ namespace section_props {
 namespace {
 
 constexpr std::string_view kProgram = "section-props: ";
+
+// File names are UTF-8 on every platform (the Windows entry point converts
+// its wide command line). A path made of char8_t takes them as UTF-8 on
+// Windows and as the bytes they are elsewhere; on Windows a name that is no
+// UTF-8 names no file.
+bool OpenFile(std::ifstream& in, std::string_view name) {
+  try {
+    in.open(std::filesystem::path(std::u8string(name.begin(), name.end())), std::ios::binary);
+  } catch (const std::filesystem::filesystem_error&) {
+    errno = EILSEQ;
+    return false;
+  }
+  return in.is_open();
+}
+
 constexpr std::string_view kUsage =
     "usage: section-props [--exact] [--decimal-point C] [FILE]\n"
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"
@@ -325,8 +341,8 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
   }
 
   if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options);
-  std::ifstream in{std::string(*file), std::ios::binary};
-  if (!in) {
+  std::ifstream in;
+  if (!OpenFile(in, *file)) {
     err << kProgram << "cannot open '" << *file << "': " << std::strerror(errno) << '\n';
     return kUnusable;
   }

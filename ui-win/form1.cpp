@@ -376,6 +376,12 @@ void TForm1::OnCommand(int id, int code, HWND control) {
     default:
       break;
   }
+  if ((code == EN_SETFOCUS || code == EN_KILLFOCUS) &&
+      std::find(edits_.begin(), edits_.end(), control) != edits_.end()) {
+    if (code == EN_SETFOCUS) inputMethod_.BoxFocused();
+    else inputMethod_.BoxLeft();
+    return;
+  }
   if (code != BN_CLICKED) return;
   if (control == button1_) {
     calc_.Button1Click();

@@ -23,6 +23,7 @@
 #include "ui-win/error_box.h"
 #include "ui-win/form1.h"
 #include "ui-win/form1_design.h"
+#include "ui-win/input_method.h"
 #include "ui-win/tests/test_support.h"
 #include "ui-win/text.h"
 
@@ -895,6 +896,33 @@ TEST(DisplayTextTest, IsolatesOnlyRightToLeftTexts) {
       {"right-to-left beyond the quotes", "שלום", L"שלום"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayText(c.message), c.shown) << c.name;
+}
+
+// ---- The boxes' input method ----------------------------------------------
+
+TEST(InputMethodTest, LayoutForBoxes) {
+  const auto us = reinterpret_cast<HKL>(0x04090409);
+  const auto pinyin = reinterpret_cast<HKL>(static_cast<INT_PTR>(0xE0200804));
+  const auto other = reinterpret_cast<HKL>(static_cast<INT_PTR>(0xE0210804));
+  const KeyboardLayout plain{us, false, L""};
+  const KeyboardLayout named{pinyin, true, L"中文 (简体) - 拼音加加"};
+  const KeyboardLayout otherIme{other, true, L"中文 (简体) - 微软拼音"};
+  const struct {
+    const char* name;
+    bool doubleByte;
+    std::vector<KeyboardLayout> installed;
+    HKL atStart;
+    HKL expected;
+  } cases[] = {
+      {"no double-byte support", false, {plain, named}, us, nullptr},
+      {"no input method", true, {plain}, us, nullptr},
+      {"the named one installed", true, {plain, otherIme, named}, us, pinyin},
+      {"the named one missing: the layout at start", true, {plain, otherIme}, us, us},
+      {"the named one active at start", true, {plain, named}, pinyin, nullptr},
+      {"another input method active at start", true, {otherIme, named}, other, pinyin},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LayoutForBoxes(c.doubleByte, c.installed, c.atStart), c.expected) << c.name;
 }
 
 }  // namespace

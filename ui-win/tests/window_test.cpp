@@ -814,6 +814,11 @@ TEST_F(WindowTest, SmallWindowScrolls) {
   const LONG_PTR style = GetWindowLongPtrW(form_->Handle(), GWL_STYLE);
   EXPECT_NE(style & WS_HSCROLL, 0);
   EXPECT_NE(style & WS_VSCROLL, 0);
+  // The wheel scrolls down and back.
+  SendMessageW(form_->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  EXPECT_GT(GetScrollPos(form_->Handle(), SB_VERT), 0);
+  SendMessageW(form_->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(10 * WHEEL_DELTA)), 0);
+  EXPECT_EQ(GetScrollPos(form_->Handle(), SB_VERT), 0);
   // The keyboard scrolls a focused control into view.
   SetFocus(Box(EditBox::editii));
   Key(form_.get(), VK_TAB);

@@ -107,6 +107,18 @@ HWND CreateApplicationWindow(HINSTANCE instance, const std::wstring& title, Appl
 
 }  // namespace
 
+bool StartsMinimised(int showCommand) {
+  switch (showCommand) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::wstring ApplicationTitle(std::wstring_view executablePath) {
   std::wstring_view name = executablePath.substr(executablePath.find_last_of(L"\\/") + 1);
   if (const std::size_t dot = name.find(L'.'); dot != std::wstring_view::npos)
@@ -159,7 +171,7 @@ int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& start
     application.main = form->Handle();
 
     // The taskbar button first; then the window, or only the button.
-    if (showCommand == SW_SHOWMINNOACTIVE) {
+    if (StartsMinimised(showCommand)) {
       ShowWindow(application.handle, SW_SHOWMINNOACTIVE);
     } else {
       SetWindowPos(application.handle, nullptr, 0, 0, 0, 0,

@@ -11,7 +11,8 @@
 //     the main window minimises it to that button;
 //  4. the main window is built (it reads the decimal separator) and shown as
 //     the start-up show command asks: maximised for SW_SHOWMAXIMIZED, only
-//     the taskbar button for SW_SHOWMINNOACTIVE, else at its designed place;
+//     the taskbar button for a minimised start (StartsMinimised), else at
+//     its designed place;
 //  5. the event loop runs, every keyboard message first offered to the
 //     window's dialog keys, until the window is closed (the close box,
 //     Alt+F4, the system menu, Exit, the taskbar button's Close) or the
@@ -44,6 +45,12 @@ std::wstring ApplicationTitle(std::wstring_view executablePath);
 //   "Exception std::runtime_error in module section-calc.exe.\nError creating window."
 std::string StartupFailureText(std::string_view className, std::string_view moduleName,
                                std::string_view message);
+
+// Whether the start-up show command asks for a minimised start: a shortcut
+// set to run minimised passes SW_SHOWMINNOACTIVE, `start /min` passes
+// SW_SHOWMINIMIZED (wine's) or SW_SHOWMINNOACTIVE; SW_MINIMIZE and
+// SW_FORCEMINIMIZE ask for it too.
+bool StartsMinimised(int showCommand);
 
 // The full path of the running executable.
 std::wstring ExecutablePath();

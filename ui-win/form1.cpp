@@ -376,6 +376,12 @@ void TForm1::OnCommand(int id, int code, HWND control) {
     default:
       break;
   }
+  if ((code == EN_SETFOCUS || code == EN_KILLFOCUS) &&
+      std::find(edits_.begin(), edits_.end(), control) != edits_.end()) {
+    if (code == EN_SETFOCUS) inputMethod_.BoxFocused();
+    else inputMethod_.BoxLeft();
+    return;
+  }
   if (code != BN_CLICKED) return;
   if (control == button1_) {
     calc_.Button1Click();
@@ -548,6 +554,14 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
       OnScroll(SB_VERT, LOWORD(wParam));
       return 0;
+    case WM_MOUSEWHEEL:
+      // Three lines of the scroll bar per notch, while there is one.
+      if ((GetWindowLongPtrW(window_, GWL_STYLE) & WS_VSCROLL) != 0) {
+        const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+        ScrollTo(scroll_.x, scroll_.y - 3 * notches * 2 * digitHeight_);
+        return 0;
+      }
+      break;
     case WM_SYSCOMMAND:
       // Minimising the window minimises the application to its taskbar
       // button (the owner, the application window).

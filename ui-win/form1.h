@@ -19,6 +19,8 @@
 //   default or cancel button, so Enter and Esc in a box start nothing.
 // - The frames pass the notices of their controls (WM_COMMAND) on to the
 //   window.
+// - An edit box that takes or loses the focus switches the input method as
+//   ui-win/input_method.h says.
 // - ui-win/application.h is the frame around it: start-up, event loop, exit.
 //
 // Scaling: the font's height is -11 x DPI / 96. When the digit "0" in that
@@ -39,6 +41,7 @@
 #include "logic/window_model.h"
 #include "ui-win/error_box.h"
 #include "ui-win/form1_design.h"
+#include "ui-win/input_method.h"
 
 namespace uiwin {
 
@@ -122,6 +125,8 @@ class TForm1 final : public logic::WindowModel {
   std::size_t checkedRadio_ = 3;
   HWND savedFocus_ = nullptr;
   bool activatedOnce_ = false;
+  // The boxes' input method, decided at start.
+  InputMethodRule inputMethod_;
 
   MessageErrorBox errorBox_;
   logic::EventGuard guard_;

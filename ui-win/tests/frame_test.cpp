@@ -164,8 +164,10 @@ TEST(FrameTest, StartedMaximised) {
   EXPECT_EQ(code, 0);
 }
 
-TEST(FrameTest, StartedMinimisedShowsOnlyTheTaskbarButton) {
-  const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWMINNOACTIVE, [](TForm1& form) {
+class MinimisedStartTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MinimisedStartTest, ShowsOnlyTheTaskbarButton) {
+  const int code = RunApplication(GetModuleHandleW(nullptr), GetParam(), [](TForm1& form) {
     const HWND application = GetWindow(form.Handle(), GW_OWNER);
     EXPECT_FALSE(IsWindowVisible(form.Handle()));
     EXPECT_TRUE(IsIconic(application));
@@ -184,8 +186,14 @@ TEST(FrameTest, StartedMinimisedShowsOnlyTheTaskbarButton) {
   EXPECT_EQ(code, 0);
 }
 
+// A shortcut set to run minimised, `start /min` (wine's and Windows'), and
+// the other two commands that ask for it.
+INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimisedStartTest,
+                         ::testing::Values(SW_SHOWMINNOACTIVE, SW_SHOWMINIMIZED, SW_MINIMIZE,
+                                           SW_FORCEMINIMIZE));
+
 TEST(FrameTest, OtherShowCommandsOpenTheNormalWindow) {
-  for (const int command : {SW_SHOWDEFAULT, SW_SHOWMINIMIZED, SW_HIDE, SW_MINIMIZE}) {
+  for (const int command : {SW_SHOWDEFAULT, SW_SHOWNORMAL, SW_SHOW, SW_HIDE, SW_SHOWNA, SW_RESTORE}) {
     const int code = RunApplication(GetModuleHandleW(nullptr), command, [command](TForm1& form) {
       EXPECT_TRUE(IsWindowVisible(form.Handle())) << command;
       EXPECT_FALSE(IsIconic(form.Handle())) << command;

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "ui-win/error_box.h"
 #include "ui-win/form1.h"
 #include "ui-win/form1_design.h"
+#include "ui-win/input_method.h"
 #include "ui-win/tests/test_support.h"
 #include "ui-win/text.h"
 
@@ -486,7 +488,14 @@ TEST_P(PressTest, StartsOnlyWhatTheFocusedButtonDoes) {
   const std::string focused = c.focused;
   if (focused.rfind("rb", 0) == 0) Click(c.focused);
   SetFocus(Control(c.focused));
-  const Pumped pumped = Key(form_.get(), c.key);
+  SeenBox seen;
+  Pumped pumped;
+  {
+    // A Run of the checked family on empty boxes could fail: the box closes.
+    const BoxWatcher watcher(seen);
+    pumped = Key(form_.get(), c.key);
+  }
+  EXPECT_EQ(seen.seen, false) << Narrow(seen.text);
   // A Run with no member type shows "0" three times.
   const std::vector<std::string> expected =
       c.runs ? std::vector<std::string>{"0", "0", "0"} : std::vector<std::string>{"", "", ""};
@@ -549,7 +558,12 @@ class RunTest : public WindowTest, public ::testing::WithParamInterface<RunCase>
 TEST_P(RunTest, ShowsTheResults) {
   Click(GetParam().radio);
   for (const auto& [box, text] : GetParam().typed) Type(box, text);
-  Click("Button1");
+  SeenBox seen;
+  {
+    const BoxWatcher watcher(seen);
+    Click("Button1");
+  }
+  EXPECT_FALSE(seen.seen) << Narrow(seen.text);
   EXPECT_EQ(Results(), GetParam().results);
 }
 
@@ -654,13 +668,29 @@ TEST_F(WindowTest, EmptyTitleGivesAnEmptyCaption) {
   EXPECT_EQ(seen.caption, L"");
 }
 
+// Puts the text on the clipboard and pastes it into the box, as Ctrl+V does.
+void Paste(HWND owner, HWND edit, const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  SetFocus(edit);
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  SendMessageW(edit, WM_PASTE, 0, 0);
+}
+
 TEST_F(WindowTest, LongPasteIsNotCut) {
   // Longer than an edit box's default limit of 32767 characters: a cut text
   // would be another number, or another message.
   const std::string text = "0." + std::string(39997, '0') + "x";
   ASSERT_EQ(text.size(), 40000u);
   Click("rbth");
-  SendMessageW(Box(EditBox::editr1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+  Paste(form_->Handle(), Box(EditBox::editr1), Widen(text));
   EXPECT_EQ(GetWindowTextLengthW(Box(EditBox::editr1)), 40000);
   EXPECT_EQ(form_->Text(EditBox::editr1), text);
   SeenBox seen;
@@ -764,7 +794,12 @@ TEST_F(WindowTest, SettingsChangeRereadsTheDecimalPoint) {
              {EditBox::editb2, "0"}, {EditBox::edithf, "0"}, {EditBox::editbx, "0"},
              {EditBox::edithx, "0"}})
       Type(box, text);
-    Click("Button1");
+    SeenBox seen;
+    {
+      const BoxWatcher watcher(seen);
+      Click("Button1");
+    }
+    EXPECT_FALSE(seen.seen) << Narrow(seen.text);
     EXPECT_EQ(Results(), (std::vector<std::string>{"2", "0,666666666666667", "0,45775"}));
   }
   SendMessageW(form_->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
@@ -779,6 +814,11 @@ TEST_F(WindowTest, SmallWindowScrolls) {
   const LONG_PTR style = GetWindowLongPtrW(form_->Handle(), GWL_STYLE);
   EXPECT_NE(style & WS_HSCROLL, 0);
   EXPECT_NE(style & WS_VSCROLL, 0);
+  // The wheel scrolls down and back.
+  SendMessageW(form_->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  EXPECT_GT(GetScrollPos(form_->Handle(), SB_VERT), 0);
+  SendMessageW(form_->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(10 * WHEEL_DELTA)), 0);
+  EXPECT_EQ(GetScrollPos(form_->Handle(), SB_VERT), 0);
   // The keyboard scrolls a focused control into view.
   SetFocus(Box(EditBox::editii));
   Key(form_.get(), VK_TAB);
@@ -803,6 +843,45 @@ TEST_F(WindowTest, SmallWindowScrolls) {
   EXPECT_EQ(rect.top, 0);
 }
 
+TEST_F(WindowTest, OtherPixelsPerInchScaleTheControlsNotTheWindow) {
+  // At 144 pixels per inch the font is -11 x 144 / 96 = -16.5, rounded to
+  // -17; the controls scale by the height of "0" in it over 13, the window
+  // keeps its outer place and size.
+  RECT suggested{0, 0, 900, 700};
+  SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  LOGFONTW font{};
+  GetObjectW(form_->Font(), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -17);
+  const int digit = form_->DigitHeight();
+  ASSERT_GT(digit, 13);
+  const auto scaled = [digit](int value) { return MulDiv(value, digit, 13); };
+  RECT rect{};
+  GetWindowRect(form_->Handle(), &rect);
+  EXPECT_EQ(rect.left, 186);
+  EXPECT_EQ(rect.right - rect.left, 555);
+  EXPECT_EQ(rect.bottom - rect.top, 378);
+  for (const char* name : {"GroupBox3", "Button2", "rbth"}) {
+    const ControlDesign* design = nullptr;
+    for (const ControlDesign& row : kForm1)
+      if (Name(row) == name) design = &row;
+    ASSERT_NE(design, nullptr);
+    const HWND control = Control(name);
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    POINT scroll{GetScrollPos(form_->Handle(), SB_HORZ), GetScrollPos(form_->Handle(), SB_VERT)};
+    if (design->parent.empty()) OffsetRect(&rect, scroll.x, scroll.y);
+    EXPECT_EQ(rect.left, scaled(design->left)) << name;
+    EXPECT_EQ(rect.top, scaled(design->top)) << name;
+    EXPECT_EQ(rect.right, scaled(design->left + design->width)) << name;
+    EXPECT_EQ(rect.bottom, scaled(design->top + design->height)) << name;
+  }
+  // An edit box is as high as the font's characters and its border.
+  GetWindowRect(Box(EditBox::editn), &rect);
+  EXPECT_EQ(rect.bottom - rect.top, digit + 8);
+  // The client area no longer holds the controls: scroll bars show.
+  EXPECT_NE(GetWindowLongPtrW(form_->Handle(), GWL_STYLE) & WS_VSCROLL, 0);
+}
+
 // ---- The error box's text ---------------------------------------------
 
 TEST(DisplayTextTest, IsolatesOnlyRightToLeftTexts) {
@@ -822,6 +901,33 @@ TEST(DisplayTextTest, IsolatesOnlyRightToLeftTexts) {
       {"right-to-left beyond the quotes", "שלום", L"שלום"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayText(c.message), c.shown) << c.name;
+}
+
+// ---- The boxes' input method ----------------------------------------------
+
+TEST(InputMethodTest, LayoutForBoxes) {
+  const auto us = reinterpret_cast<HKL>(0x04090409);
+  const auto pinyin = reinterpret_cast<HKL>(static_cast<INT_PTR>(0xE0200804));
+  const auto other = reinterpret_cast<HKL>(static_cast<INT_PTR>(0xE0210804));
+  const KeyboardLayout plain{us, false, L""};
+  const KeyboardLayout named{pinyin, true, L"中文 (简体) - 拼音加加"};
+  const KeyboardLayout otherIme{other, true, L"中文 (简体) - 微软拼音"};
+  const struct {
+    const char* name;
+    bool doubleByte;
+    std::vector<KeyboardLayout> installed;
+    HKL atStart;
+    HKL expected;
+  } cases[] = {
+      {"no double-byte support", false, {plain, named}, us, nullptr},
+      {"no input method", true, {plain}, us, nullptr},
+      {"the named one installed", true, {plain, otherIme, named}, us, pinyin},
+      {"the named one missing: the layout at start", true, {plain, otherIme}, us, us},
+      {"the named one active at start", true, {plain, named}, pinyin, nullptr},
+      {"another input method active at start", true, {otherIme, named}, other, pinyin},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LayoutForBoxes(c.doubleByte, c.installed, c.atStart), c.expected) << c.name;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ if [ ! -e "$marker" ]; then
     "$wine_run" --start >/dev/null 2>&1 </dev/null
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
     # The desktop takes its driver when it starts: the server of this
-    # prefix starts anew with the setting.
+    # prefix starts anew with the setting (wine-run.sh starts it).
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
     touch "$marker"
@@ -28,7 +28,4 @@ if [ ! -e "$marker" ]; then
   flock -u 8
   exec 8>&-
 fi
-# The server and wine's services start away from the caller's output, which
-# they would otherwise hold open after the program has ended.
-"$wine_run" --start >/dev/null 2>&1 </dev/null
 exec "$wine_run" "$@"

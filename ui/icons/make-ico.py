@@ -9,8 +9,9 @@
 Each image is stored the classic way, a device-independent bitmap with its
 palette followed by a 1-bit transparency mask, which every Windows version
 reads. The bitmaps are palette PNGs whose transparency is on or off, so the
-conversion loses nothing. Run it after make-icons.sh and commit the .ico
-files with the bitmaps.
+conversion loses nothing. make-icons.sh runs it after rendering the bitmaps;
+commit the .ico files with them. With --check it writes nothing and fails
+when a committed .ico file is not what the bitmaps give.
 """
 
 import pathlib
@@ -111,7 +112,7 @@ def dib_image(path, bits):
     return width, height, bits, header + table + pixels
 
 
-def write_ico(path, images):
+def ico_bytes(images):
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     body = b""
@@ -119,9 +120,21 @@ def write_ico(path, images):
         out += struct.pack("<BBBBHHII", width % 256, height % 256, (1 << bits) % 256, 0, 1, bits,
                            len(image), offset + len(body))
         body += image
-    path.write_bytes(out + body)
+    return out + body
 
 
-write_ico(HERE / "section-calc.ico",
-          [dib_image(HERE / "section-calc-16.png", 8), dib_image(HERE / "section-calc-32.png", 8)])
-write_ico(HERE / "section-calc-app.ico", [dib_image(HERE / "section-calc-app-32.png", 4)])
+ICONS = {
+    "section-calc.ico": [("section-calc-16.png", 8), ("section-calc-32.png", 8)],
+    "section-calc-app.ico": [("section-calc-app-32.png", 4)],
+}
+
+check = sys.argv[1:] == ["--check"]
+stale = []
+for name, images in ICONS.items():
+    data = ico_bytes([dib_image(HERE / png, bits) for png, bits in images])
+    if not check:
+        (HERE / name).write_bytes(data)
+    elif not (HERE / name).exists() or (HERE / name).read_bytes() != data:
+        stale.append(name)
+if stale:
+    sys.exit(f"not what the bitmaps give (run ui/icons/make-ico.py): {', '.join(stale)}")

@@ -4,7 +4,8 @@
 # mask:
 #   section-calc-16.png, section-calc-32.png  the window icon, 256 colours
 #   section-calc-app-32.png                   the application icon, 16 colours
-# Run it after editing the SVG, and commit the bitmaps with it.
+# Run it after editing the SVG, and commit the bitmaps (and the .ico files
+# that make-ico.py writes from them) with it.
 set -eu
 cd "$(dirname "$0")"
 work=$(mktemp -d)
@@ -26,3 +27,6 @@ convert "$work/32.png" -alpha off -dither None -remap "$work/palette.png" "$work
 convert "$work/32.png" -alpha extract -threshold 50% "$work/mask.png"
 convert "$work/flat.png" "$work/mask.png" -alpha off -compose CopyOpacity -composite -strip \
   "PNG8:section-calc-app-32.png"
+
+# The Windows icon files from the bitmaps (make-ico.py).
+python3 make-ico.py

@@ -12,7 +12,7 @@ if ! command -v "$objdump" >/dev/null; then
   exit 77
 fi
 # The system's DLLs the programs may use.
-system='^(KERNEL32|USER32|GDI32|COMCTL32|COMDLG32|SHELL32|ADVAPI32|OLE32|UxTheme|msvcrt)\.dll$'
+system='^(KERNEL32|USER32|GDI32|COMCTL32|COMDLG32|IMM32|SHELL32|ADVAPI32|OLE32|UxTheme|msvcrt)\.dll$'
 failed=0
 for program in "$@"; do
   dlls=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p')

@@ -44,6 +44,7 @@ std::size_t RecordReader::Read(char* into, std::size_t most) {
   }
   try {
     std::streambuf& buffer = *in_->rdbuf();
+    if (beforeWaiting_ && buffer.in_avail() <= 0) beforeWaiting_();
     if (buffer.sgetc() == std::streambuf::traits_type::eof()) {
       exhausted_ = true;
       return 0;

@@ -95,6 +95,11 @@ class RecordReader {
   // The same, copied into strings.
   bool Next(Record& record);
 
+  // Called before a read that may have to wait: the stream has no byte ready
+  // (a pipe or a terminal that has sent nothing more yet), so that what is
+  // held for the output can be handed on first.
+  void BeforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
+
   // A byte order mark was dropped at the start.
   bool BomDropped() const { return bomDropped_; }
   // The stream failed while being read (not its ordinary end): what came
@@ -122,6 +127,7 @@ class RecordReader {
   std::vector<std::pair<std::size_t, std::size_t>> spans_;  // cells read byte by byte
   RecordView scratch_;                                      // for Next(Record&)
   Dialect dialect_;
+  std::function<void()> beforeWaiting_;
   std::size_t line_ = 1;
   bool afterCr_ = false;  // the last line ended in a CR: an LF right after is part of it
   bool started_ = false;

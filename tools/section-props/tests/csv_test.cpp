@@ -8,7 +8,9 @@
 
 #include <sstream>
 #include <streambuf>
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -201,6 +203,42 @@ TEST(RecordReaderFailure, AReadErrorIsNotTheEndOfTheInput) {
   EXPECT_EQ(record.cells, (std::vector<std::string>{"a", "b"}));
   EXPECT_FALSE(reader.Next(record));
   EXPECT_TRUE(reader.InputFailed());
+}
+
+// A read error cuts the record it falls in: that record is never handed
+// over, and the line it happened on is known.
+TEST(RecordReaderFailure, ACutRecordIsNotHandedOver) {
+  class CutBuffer : public std::streambuf {
+   public:
+    explicit CutBuffer(std::string bytes) : bytes_(std::move(bytes)) {}
+
+   protected:
+    int_type underflow() override {
+      if (handedOut_) throw std::ios_base::failure("read error", std::error_code(EIO, std::generic_category()));
+      handedOut_ = true;
+      setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+      return traits_type::to_int_type(bytes_[0]);
+    }
+
+   private:
+    std::string bytes_;
+    bool handedOut_ = false;
+  };
+  for (const auto& [input, line] : std::vector<std::pair<std::string, std::size_t>>{
+           {"a,b\n0.2", 2}, {"a,b\n\"x\ny", 3}, {"a,b\n12\" pipe", 2}}) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    CutBuffer buffer(input);
+    std::istream in(&buffer);
+    csv::RecordReader reader(in, {});
+    csv::Record record;
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.cells, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(reader.Next(record));
+    EXPECT_TRUE(record.cells.empty());
+    EXPECT_TRUE(reader.InputFailed());
+    EXPECT_EQ(reader.Failure(), "Input/output error");
+    EXPECT_EQ(reader.NextLine(), line);
+  }
 }
 
 struct WriteCase {

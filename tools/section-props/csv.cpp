@@ -28,10 +28,20 @@ std::string TooLong(std::size_t limit) { return "the record is longer than " + s
 }  // namespace
 
 RecordReader::RecordReader(std::istream& in, const Dialect& dialect)
-    : in_(&in), buffer_(kChunkBytes), dialect_(dialect) {}
+    : in_(&in), buffer_(kChunkBytes), dialect_(dialect) {
+  ClassifyBytes();
+}
 
 RecordReader::RecordReader(std::string_view bytes, const Dialect& dialect)
-    : bytes_(bytes), buffer_(std::min(kChunkBytes, std::max(bytes.size(), kLeastRead))), dialect_(dialect) {}
+    : bytes_(bytes), buffer_(std::min(kChunkBytes, std::max(bytes.size(), kLeastRead))), dialect_(dialect) {
+  ClassifyBytes();
+}
+
+void RecordReader::ClassifyBytes() {
+  kinds_.fill(ByteKind::Plain);
+  for (const char special : {'"', '\r', kBom[0]}) kinds_[static_cast<unsigned char>(special)] = ByteKind::Special;
+  kinds_[static_cast<unsigned char>(dialect_.delimiter)] = ByteKind::Delimiter;
+}
 
 std::size_t RecordReader::Read(char* into, std::size_t most) {
   if (exhausted_) return 0;
@@ -153,31 +163,43 @@ bool RecordReader::Next(RecordView& record) {
     }
   }
   const char* const first = buffer_.data() + begin_;
-  std::size_t consumed = length + (lineEnd ? 1 : 0);
-  if (const char* cr = Find(first, first + length, '\r')) {
-    if (!lineEnd || cr != first + length - 1) return NextByBytes(record);
-    --length;  // CRLF
-  }
-  if (Find(first, first + length, '"') != nullptr) return NextByBytes(record);
-
-  begin_ += consumed;
-  if (lineEnd) ++line_;
+  const std::size_t consumed = length + (lineEnd ? 1 : 0);
+  if (lineEnd && length > 0 && first[length - 1] == '\r') --length;  // CRLF
+  const char* const last = first + length;
   if (length > dialect_.maxRecordBytes) {
+    // Its quotes are still followed: the next record starts where it should.
+    if (Find(first, last, '"') != nullptr || Find(first, last, '\r') != nullptr) return NextByBytes(record);
+    begin_ += consumed;
+    if (lineEnd) ++line_;
     record.malformed = TooLong(dialect_.maxRecordBytes);
     return true;
   }
-  const char delimiter = dialect_.delimiter;
-  const char* const last = first + length;
+
+  // One pass over the line: the cells, split at the delimiters, and whether
+  // a quote, a lone CR or the first byte of a byte order mark is among them.
   const char* cell = first;
-  while (const char* at = Find(cell, last, delimiter)) {
-    record.cells.emplace_back(cell, static_cast<std::size_t>(at - cell));
-    cell = at + 1;
+  bool special = false;
+  for (const char* at = first; at != last; ++at) {
+    const ByteKind kind = kinds_[static_cast<unsigned char>(*at)];
+    if (kind == ByteKind::Delimiter) {
+      record.cells.emplace_back(cell, static_cast<std::size_t>(at - cell));
+      cell = at + 1;
+    } else if (kind == ByteKind::Special) {
+      special = true;
+    }
   }
   record.cells.emplace_back(cell, static_cast<std::size_t>(last - cell));
+  if (special) {
+    if (Find(first, last, '"') != nullptr || Find(first, last, '\r') != nullptr) {
+      record.cells.clear();
+      return NextByBytes(record);
+    }
+  }
+  begin_ += consumed;
+  if (lineEnd) ++line_;
   // A cell that begins with a byte order mark is written back quoted.
-  const bool mark = Find(first, last, kBom[0]) != nullptr &&
-                    std::any_of(record.cells.begin(), record.cells.end(),
-                                [](std::string_view c) { return c.starts_with(kBom); });
+  const bool mark = special && std::any_of(record.cells.begin(), record.cells.end(),
+                                           [](std::string_view c) { return c.starts_with(kBom); });
   if (!mark) record.verbatim = std::string_view(first, length);
   return true;
 }

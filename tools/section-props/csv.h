@@ -33,6 +33,7 @@
 //   the quotes are still followed, so the next record starts where it should.
 // Reading goes on with the next record after any of these.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <istream>
@@ -117,6 +118,7 @@ class RecordReader {
   std::size_t Read(char* into, std::size_t most);
   void DropBom();
   bool NextByBytes(RecordView& record);
+  void ClassifyBytes();
 
   std::istream* in_ = nullptr;
   std::string_view bytes_;  // what is left of a buffer given whole
@@ -127,6 +129,11 @@ class RecordReader {
   std::vector<std::pair<std::size_t, std::size_t>> spans_;  // cells read byte by byte
   RecordView scratch_;                                      // for Next(Record&)
   Dialect dialect_;
+  // What a byte means on a line read in one pass: the delimiter, a byte that
+  // may need a closer look (a quote, CR, the first byte of a byte order
+  // mark), or any other.
+  enum class ByteKind : unsigned char { Plain, Delimiter, Special };
+  std::array<ByteKind, 256> kinds_{};
   std::function<void()> beforeWaiting_;
   std::size_t line_ = 1;
   bool afterCr_ = false;  // the last line ended in a CR: an LF right after is part of it

@@ -31,7 +31,9 @@
 // - a record of more than Dialect::maxRecordBytes bytes, which keeps the
 //   memory bounded whatever the input. Its cells are dropped as they pass;
 //   the quotes are still followed, so the next record starts where it should.
-// Reading goes on with the next record after any of these.
+// Reading goes on with the next record after any of these. A read error of
+// the stream is no malformed record: the record it cuts short is dropped and
+// reading ends (RecordReader::InputFailed).
 
 #include <array>
 #include <cstddef>

@@ -21,7 +21,10 @@
 // row; 1 when some row could not be read as CSV or had the wrong number of
 // cells (each is named on standard error and left out); 2 when nothing
 // trustworthy could be written: bad options, a header that names no single
-// family, an input that cannot be read or an output that cannot be written.
+// family, an input that fails while being read (the row it cuts short is
+// never written; the message names its line), an output that cannot be
+// written, or a standard error that cannot be written while rows were left
+// out. A closed pipe ends the process by SIGPIPE, as it does other tools.
 
 #include <istream>
 #include <ostream>

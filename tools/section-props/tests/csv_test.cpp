@@ -241,6 +241,39 @@ TEST(RecordReaderFailure, ACutRecordIsNotHandedOver) {
   }
 }
 
+// A record is echoed as its own bytes exactly when writing its cells back
+// would give those bytes; otherwise cell by cell.
+TEST(WriteRecord, EchoesVerbatimOnlyWhatWritesBackUnchanged) {
+  struct Case {
+    const char* name;
+    std::string line;
+    bool verbatim;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"Plain", "a, b ,,1.5\r\n", true, "a, b ,,1.5"},
+      {"QuotedCell", "\"a,b\",c\n", false, "\"a,b\",c"},
+      {"NeedlesslyQuoted", "\"a\",b\n", false, "a,b"},
+      {"QuoteInAnUnquotedCell", "12\" pipe,x\n", false, "\"12\"\" pipe\",x"},
+      {"CellStartingWithAByteOrderMark", "x,\xEF\xBB\xBFy\n", false, "x,\"\xEF\xBB\xBFy\""},
+      {"ByteOrderMarkInsideACell", "x,y\xEF\xBB\xBF\n", true, "x,y\xEF\xBB\xBF"},
+      {"LoneCrEnds", "a,b\rc\n", false, "a,b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The first record of an input may lose a byte order mark: put one before.
+    const std::string input = "first\n" + c.line;
+    csv::RecordReader reader(input, {});
+    csv::RecordView record;
+    ASSERT_TRUE(reader.Next(record));
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(!record.verbatim.empty(), c.verbatim);
+    std::string line;
+    csv::WriteRecord(line, record, ',');
+    EXPECT_EQ(line, c.written);
+  }
+}
+
 struct WriteCase {
   const char* name;
   std::string cell;

@@ -6,6 +6,9 @@
 //
 //   section_bench --write-table=ROWS   writes a generated table of ROWS rows
 //                                      for the batch tool to standard output
+//   section_bench --write-table=ROWS --family=rect|slab|ring
+//                                      the same, a table of that family with
+//                                      2 to 4 decimals a cell (bench/table.h)
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,7 +19,9 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/table.h"
@@ -186,9 +191,20 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k)
     if (std::strncmp(argv[k], "--write-table=", 14) == 0) {
       const unsigned long long rows = std::strtoull(argv[k] + 14, nullptr, 10);
-      std::string chunk = bench::TableHeader();
+      std::optional<bench::Family> family;
+      if (k + 1 < argc) {
+        const std::string_view option = argv[k + 1];
+        if (option == "--family=rect") family = bench::Family::Rect;
+        else if (option == "--family=slab") family = bench::Family::Slab;
+        else if (option == "--family=ring") family = bench::Family::Ring;
+        else {
+          std::fprintf(stderr, "section_bench: --write-table takes --family=rect|slab|ring, not %s\n", argv[k + 1]);
+          return 2;
+        }
+      }
+      std::string chunk = family ? bench::FamilyTableHeader(*family) : bench::TableHeader();
       for (unsigned long long row = 1; row <= rows; ++row) {
-        chunk += bench::TableRow(row);
+        chunk += family ? bench::FamilyTableRow(*family, row) : bench::TableRow(row);
         if (chunk.size() > (1u << 16)) {
           std::fwrite(chunk.data(), 1, chunk.size(), stdout);
           chunk.clear();

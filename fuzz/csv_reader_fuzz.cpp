@@ -11,7 +11,8 @@
 // numbers from 1, strictly growing and within the input's lines; a good
 // record has cells and no reason, a malformed one a reason and no cells; the
 // same records through a stream handed over in small pieces; and the good
-// records written back with csv::WriteCell read back the same.
+// records written back with csv::WriteCell read back the same; a record's
+// verbatim bytes are what writing its cells gives.
 //
 // The tool (RunSectionProps) must account for every row: each record after
 // the header comes out, in order, as an output row that starts with its own
@@ -105,6 +106,22 @@ void CheckReader(std::string_view table, const csv::Dialect& dialect, std::size_
   while (reader.Next(record)) streamed.push_back(record);
   if (!SameRecords(records, streamed, true))
     fuzz::Fail("reading through a stream in pieces of " + std::to_string(piece) + " differs");
+
+  // A record echoed by its verbatim bytes is written exactly as cell by cell.
+  csv::RecordReader viewer(table, dialect);
+  csv::RecordView view;
+  while (viewer.Next(view)) {
+    if (view.verbatim.empty()) continue;
+    std::string echoed, byCells;
+    csv::WriteRecord(echoed, view, dialect.delimiter);
+    for (std::size_t k = 0; k < view.cells.size(); ++k) {
+      if (k > 0) byCells += dialect.delimiter;
+      csv::WriteCell(byCells, view.cells[k], dialect.delimiter);
+    }
+    if (echoed != byCells || !view.malformed.empty())
+      fuzz::Fail("the verbatim bytes of the record of line " + std::to_string(view.line) +
+                 " are not its cells written back");
+  }
 
   // The good records, written and read back.
   std::string written;

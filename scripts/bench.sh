@@ -2,7 +2,8 @@
 # What `make bench` runs, on a release build: the machine, the benchmarks
 # with their ratios (bench/), the software extended format against the x87
 # unit (scripts/extended_bench.sh), the batch tool as a process on generated
-# tables, and the long run of the window logic under valgrind.
+# tables and against a plain-double program of each family, a long paste into
+# the window, and the long run of the window logic under valgrind.
 #
 #   scripts/bench.sh BUILD_DIR [--quick]
 #
@@ -95,6 +96,61 @@ echo
 paste_bench="$build/ui/long_paste_bench"
 if [ -x "$paste_bench" ]; then
   QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$paste_bench" 2>/dev/null || true
+  echo
+fi
+
+# ---- The batch tool against a plain-double program -----------------------------
+
+# bench/plain_props does the tool's work on the same table in plain doubles
+# (std::from_chars, the formulas of bench/plain_formulas.h, std::to_chars
+# shortest). Both run on 10^6 rows of each family, pinned to one core
+# (BENCH_CPU, by default the last), output to /dev/null, the repetitions of
+# the two interleaved (their order alternating), so that a slow spell of a
+# shared machine falls on both sides. The ratio is that of the wall-clock
+# times of each pair of runs; its median and range over the repetitions.
+plain="$build/bench/plain_props"
+if [ -x "$plain" ]; then
+  cpu=${BENCH_CPU:-$(( $(nproc) - 1 ))}
+  repeats=7
+  [ "$quick" = --quick ] && repeats=1
+  # run_once KIND FILE: the wall-clock ns of one pinned run; its peak
+  # resident memory in KiB goes to $work/kib.
+  run_once() {
+    local program=$tool start end
+    [ "$1" = plain ] && program=$plain
+    start=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$work/kib" taskset -c "$cpu" "$program" "$2" >/dev/null
+    end=$(date +%s%N)
+    echo $(( end - start ))
+  }
+  echo "== section-props against a plain-double program, 10^6 rows a family, core $cpu, $repeats repetitions"
+  printf '  %-6s %9s %9s  %-22s %-8s %s\n' family tool plain "ratio (median, range)" goal "peak KiB (tool at 10^5 / 10^6; plain)"
+  for family in rect slab ring; do
+    "$bench" --write-table=1000000 --family="$family" >"$work/$family.csv"
+    head -n 100001 "$work/$family.csv" >"$work/$family-small.csv"
+    : >"$work/pairs"
+    for r in $(seq "$repeats"); do
+      if [ $(( r % 2 )) -eq 1 ]; then
+        t=$(run_once tool "$work/$family.csv"); kt=$(cat "$work/kib")
+        p=$(run_once plain "$work/$family.csv"); kp=$(cat "$work/kib")
+      else
+        p=$(run_once plain "$work/$family.csv"); kp=$(cat "$work/kib")
+        t=$(run_once tool "$work/$family.csv"); kt=$(cat "$work/kib")
+      fi
+      echo "$t $p $kt $kp" >>"$work/pairs"
+    done
+    run_once tool "$work/$family-small.csv" >/dev/null
+    small=$(cat "$work/kib")
+    # column N of the pairs (1 tool, 2 plain, 5 the ratio), sorted
+    column() { awk '{ print $1, $2, $3, $4, $1 / $2 }' "$work/pairs" | cut -d' ' -f"$1" | sort -g; }
+    median() { awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+    awk -v family="$family" -v t="$(column 1 | median)" -v p="$(column 2 | median)" \
+        -v r="$(column 5 | median)" -v low="$(column 5 | head -1)" -v high="$(column 5 | tail -1)" \
+        -v small="$small" -v kt="$(column 3 | tail -1)" -v kp="$(column 4 | tail -1)" 'BEGIN {
+      verdict = "MISSED"; if (r <= 1.3) verdict = "met"
+      printf "  %-6s %7.3f s %7.3f s  %.2fx (%.2f-%.2f)       <= 1.3x %-6s %d / %d; %d\n",
+             family, t / 1e9, p / 1e9, r, low, high, verdict, small, kt, kp }'
+  done
   echo
 fi
 

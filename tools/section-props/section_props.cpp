@@ -40,14 +40,15 @@ bool OpenFile(std::ifstream& in, std::string_view name) {
 }
 
 constexpr std::string_view kUsage =
-    "usage: section-props [--exact] [--decimal-point C] [FILE]\n"
+    "usage: section-props [--exact] [--decimal-point C] [--line-buffered] [FILE]\n"
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"
     "or, without FILE or with \"-\", from standard input; writes the table with the\n"
     "results to standard output.\n"
     "  --exact            also write A_hex, II_hex, IT_hex, the stored doubles as\n"
     "                     C99 hexadecimal floating literals\n"
     "  --decimal-point C  read and write numbers with the decimal point C instead\n"
-    "                     of \".\"; with \",\" the delimiter of the table is \";\"\n";
+    "                     of \".\"; with \",\" the delimiter of the table is \";\"\n"
+    "  --line-buffered    write out every row as soon as it is computed\n";
 
 // Each family's input columns, named by the symbols of its boxes, in the
 // family's order (logic/families.h).
@@ -87,7 +88,7 @@ struct Layout {
 };
 
 // The layout that the header's cells name, or the reason there is none.
-std::optional<Layout> ReadHeader(const std::vector<std::string>& header, std::string& problem) {
+std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, std::string& problem) {
   const auto named = [&header](std::string_view symbol) {
     return std::find(header.begin(), header.end(), symbol) != header.end();
   };
@@ -154,7 +155,7 @@ struct RowResult {
   std::string error;
 };
 
-RowResult Compute(const Layout& layout, const std::vector<std::string>& cells, char32_t decimalPoint) {
+RowResult Compute(const Layout& layout, const std::vector<std::string_view>& cells, char32_t decimalPoint) {
   RowResult result;
   const auto cell = [&](std::size_t k) -> std::string_view { return cells[layout.columns[k]]; };
   // A failure becomes the row's error cell; after an arithmetic fault the
@@ -171,6 +172,81 @@ RowResult Compute(const Layout& layout, const std::vector<std::string>& cells, c
 }
 
 void AppendLineEnd(std::string& line) { line += "\r\n"; }
+
+// The rows and the messages on their way out, each held in a buffer of its
+// own and handed to its stream in large pieces: when a buffer is full,
+// whenever the input may have to wait (so that a row answers its line at
+// once when the table comes through a pipe), after every row when
+// line-buffered, and at the end.
+class Writer {
+ public:
+  Writer(std::ostream& out, std::ostream& err, bool lineBuffered)
+      : out_(out), err_(err), lineBuffered_(lineBuffered) {
+    rows_.reserve(kFullBytes + 4096);
+  }
+
+  // The row being written; EndRow hands it on.
+  std::string& Rows() { return rows_; }
+  void EndRow() {
+    if (lineBuffered_) {
+      Flush();
+    } else if (rows_.size() >= kFullBytes) {
+      WriteRows();
+    }
+  }
+
+  // A message of the tool, naming the line it is about; "\n" is added.
+  void Message(std::size_t line, std::string_view text) {
+    messages_ += kProgram;
+    messages_ += "line ";
+    messages_ += std::to_string(line);
+    messages_ += ": ";
+    messages_ += text;
+    messages_ += '\n';
+    if (lineBuffered_ || messages_.size() >= kFullBytes) WriteMessages();
+  }
+
+  // Both buffers to their streams, and the streams flushed.
+  void Flush() {
+    WriteRows();
+    out_.flush();
+    WriteMessages();
+  }
+
+  bool OutputFailed() const { return !out_; }
+  // A message could not be written: the report of some row is lost.
+  bool MessagesLost() const { return messagesLost_; }
+
+ private:
+  static constexpr std::size_t kFullBytes = std::size_t{1} << 16;
+
+  void WriteRows() {
+    if (rows_.empty()) return;
+    out_.write(rows_.data(), static_cast<std::streamsize>(rows_.size()));
+    rows_.clear();
+  }
+  void WriteMessages() {
+    if (messages_.empty()) return;
+    err_.write(messages_.data(), static_cast<std::streamsize>(messages_.size()));
+    err_.flush();
+    if (!err_) messagesLost_ = true;
+    messages_.clear();
+  }
+
+  std::ostream& out_;
+  std::ostream& err_;
+  bool lineBuffered_;
+  bool messagesLost_ = false;
+  std::string rows_;
+  std::string messages_;
+};
+
+// "line N: reading the input failed: <reason>; the rest of the table is missing".
+std::string ReadingFailed(const csv::RecordReader& reader) {
+  std::string text = "reading the input failed";
+  if (!reader.Failure().empty()) text += ": " + reader.Failure();
+  return text + "; the rest of the table is missing";
+}
 
 }  // namespace
 
@@ -209,68 +285,66 @@ std::string HexText(double value) {
 int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
   calc::PutNumericRulesInForce();
   const char delimiter = DelimiterFor(options.decimalPoint);
+  Writer writer(out, err, options.lineBuffered);
   csv::RecordReader reader(in, csv::Dialect{delimiter});
-  csv::Record record;
+  reader.BeforeWaiting([&writer] { writer.Flush(); });
+  csv::RecordView record;
 
+  // Unusable: the one message, and nothing on the output.
+  const auto unusable = [&](std::size_t line, std::string_view problem) {
+    writer.Message(line, problem);
+    writer.Flush();
+    return kUnusable;
+  };
   if (!reader.Next(record)) {
-    if (reader.InputFailed())
-      err << kProgram << "the input cannot be read\n";
-    else
-      err << kProgram << "the input is empty: a header line naming the input columns is needed\n";
+    if (reader.InputFailed()) return unusable(reader.NextLine(), ReadingFailed(reader));
+    err << kProgram << "the input is empty: a header line naming the input columns is needed\n";
     return kUnusable;
   }
-  if (!record.malformed.empty()) {
-    err << kProgram << "line " << record.line << ": the header cannot be read: " << record.malformed
-        << '\n';
-    return kUnusable;
-  }
+  if (!record.malformed.empty()) return unusable(record.line, "the header cannot be read: " + record.malformed);
   std::string problem;
   const std::optional<Layout> layout = ReadHeader(record.cells, problem);
-  if (!layout) {
-    err << kProgram << "line " << record.line << ": " << problem << '\n';
-    return kUnusable;
-  }
+  if (!layout) return unusable(record.line, problem);
 
-  std::string line;
-  for (const std::string& cell : record.cells) {
-    csv::WriteCell(line, cell, delimiter);
-    line += delimiter;
-  }
+  std::string& line = writer.Rows();
+  csv::WriteRecord(line, record, delimiter);
   const std::vector<std::string_view> results =
       options.exact ? std::vector<std::string_view>{"A", "II", "IT", "error", "A_hex", "II_hex", "IT_hex"}
                     : std::vector<std::string_view>{"A", "II", "IT", "error"};
-  for (std::size_t k = 0; k < results.size(); ++k) {
-    if (k > 0) line += delimiter;
-    line += results[k];
+  for (const std::string_view result : results) {
+    line += delimiter;
+    line += result;
   }
   AppendLineEnd(line);
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  writer.EndRow();
 
   int status = kEveryRowAccounted;
-  while (out && reader.Next(record)) {
+  while (!writer.OutputFailed() && reader.Next(record)) {
     if (!record.malformed.empty()) {
-      err << kProgram << "line " << record.line << ": " << record.malformed << "; row left out\n";
+      writer.Message(record.line, record.malformed + "; row left out");
       status = kMalformedRows;
       continue;
     }
     if (record.cells.size() != layout->width) {
-      err << kProgram << "line " << record.line << ": " << record.cells.size() << " cells where the header has "
-          << layout->width << "; row left out\n";
+      writer.Message(record.line, std::to_string(record.cells.size()) + " cells where the header has " +
+                                      std::to_string(layout->width) + "; row left out");
       status = kMalformedRows;
       continue;
     }
 
     const RowResult result = Compute(*layout, record.cells, options.decimalPoint);
-    line.clear();
-    for (const std::string& cell : record.cells) {
-      csv::WriteCell(line, cell, delimiter);
-      line += delimiter;
-    }
+    csv::WriteRecord(line, record, delimiter);
     const std::array<double, 3> values = {result.store.A, result.store.II, result.store.IT};
     for (const double value : values) {
-      if (result.computed) csv::WriteCell(line, logic::NumberToText(value, options.decimalPoint), delimiter);
       line += delimiter;
+      // A number text needs no quotes: the decimal point is never the
+      // delimiter, a quote or a line end.
+      if (result.computed) {
+        char text[logic::kNumberTextMaxBytes];
+        line.append(text, logic::WriteNumberText(text, value, options.decimalPoint));
+      }
     }
+    line += delimiter;
     csv::WriteCell(line, result.error, delimiter);
     if (options.exact)
       for (const double value : values) {
@@ -278,18 +352,20 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
         if (result.computed) line += HexText(value);
       }
     AppendLineEnd(line);
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    writer.EndRow();
   }
 
   if (reader.InputFailed()) {
-    err << kProgram << "reading the input failed after line " << reader.NextLine() - 1
-        << "; the rest of the table is missing\n";
+    unusable(reader.NextLine(), ReadingFailed(reader));
     return kUnusable;
   }
-  if (!out.flush()) {
+  writer.Flush();
+  if (writer.OutputFailed()) {
     err << kProgram << "the output cannot be written\n";
     return kUnusable;
   }
+  // Rows were left out, and the messages that name them are lost.
+  if (writer.MessagesLost()) return kUnusable;
   return status;
 }
 
@@ -309,10 +385,13 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
       if (arg == "--") {
         optionsEnded = true;
       } else if (arg == "--help" || arg == "-h") {
-        out << kUsage;
-        return out.flush() ? kEveryRowAccounted : kUnusable;
+        if (out << kUsage && out.flush()) return kEveryRowAccounted;
+        err << kProgram << "the output cannot be written\n";
+        return kUnusable;
       } else if (arg == "--exact") {
         options.exact = true;
+      } else if (arg == "--line-buffered") {
+        options.lineBuffered = true;
       } else if (arg == "--decimal-point" || arg.starts_with("--decimal-point=")) {
         std::string_view value;
         if (arg == "--decimal-point") {

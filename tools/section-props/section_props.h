@@ -21,7 +21,10 @@
 // row; 1 when some row could not be read as CSV or had the wrong number of
 // cells (each is named on standard error and left out); 2 when nothing
 // trustworthy could be written: bad options, a header that names no single
-// family, an input that cannot be read or an output that cannot be written.
+// family, an input that fails while being read (the row it cuts short is
+// never written; the message names its line), an output that cannot be
+// written, or a standard error that cannot be written while rows were left
+// out. A closed pipe ends the process by SIGPIPE, as it does other tools.
 
 #include <istream>
 #include <ostream>
@@ -40,6 +43,10 @@ enum ExitStatus : int {
 struct Options {
   bool exact = false;            // add A_hex, II_hex, IT_hex
   char32_t decimalPoint = U'.';  // in the cells read and the numbers written
+  // Every row (and message) handed to its stream as soon as it is written.
+  // Without it the output is written in large pieces, and whatever is held
+  // is handed on whenever the input has nothing ready.
+  bool lineBuffered = false;
 };
 
 // The CSV delimiter that goes with a decimal point: ";" beside a decimal
@@ -61,7 +68,7 @@ std::string HexText(double value);
 // `err`, each message naming the line it is about. Returns an ExitStatus.
 int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options);
 
-// The whole command: `section-props [--exact] [--decimal-point C] [FILE]`,
+// The whole command: `section-props [--exact] [--decimal-point C] [--line-buffered] [FILE]`,
 // `args` without the program's name. FILE absent or "-" reads `standardInput`.
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
                      std::ostream& out, std::ostream& err);

@@ -8,7 +8,9 @@
 
 #include <sstream>
 #include <streambuf>
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -201,6 +203,75 @@ TEST(RecordReaderFailure, AReadErrorIsNotTheEndOfTheInput) {
   EXPECT_EQ(record.cells, (std::vector<std::string>{"a", "b"}));
   EXPECT_FALSE(reader.Next(record));
   EXPECT_TRUE(reader.InputFailed());
+}
+
+// A read error cuts the record it falls in: that record is never handed
+// over, and the line it happened on is known.
+TEST(RecordReaderFailure, ACutRecordIsNotHandedOver) {
+  class CutBuffer : public std::streambuf {
+   public:
+    explicit CutBuffer(std::string bytes) : bytes_(std::move(bytes)) {}
+
+   protected:
+    int_type underflow() override {
+      if (handedOut_) throw std::ios_base::failure("read error", std::error_code(EIO, std::generic_category()));
+      handedOut_ = true;
+      setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+      return traits_type::to_int_type(bytes_[0]);
+    }
+
+   private:
+    std::string bytes_;
+    bool handedOut_ = false;
+  };
+  for (const auto& [input, line] : std::vector<std::pair<std::string, std::size_t>>{
+           {"a,b\n0.2", 2}, {"a,b\n\"x\ny", 3}, {"a,b\n12\" pipe", 2}}) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    CutBuffer buffer(input);
+    std::istream in(&buffer);
+    csv::RecordReader reader(in, {});
+    csv::Record record;
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.cells, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(reader.Next(record));
+    EXPECT_TRUE(record.cells.empty());
+    EXPECT_TRUE(reader.InputFailed());
+    EXPECT_EQ(reader.Failure(), "Input/output error");
+    EXPECT_EQ(reader.NextLine(), line);
+  }
+}
+
+// A record is echoed as its own bytes exactly when writing its cells back
+// would give those bytes; otherwise cell by cell.
+TEST(WriteRecord, EchoesVerbatimOnlyWhatWritesBackUnchanged) {
+  struct Case {
+    const char* name;
+    std::string line;
+    bool verbatim;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"Plain", "a, b ,,1.5\r\n", true, "a, b ,,1.5"},
+      {"QuotedCell", "\"a,b\",c\n", false, "\"a,b\",c"},
+      {"NeedlesslyQuoted", "\"a\",b\n", false, "a,b"},
+      {"QuoteInAnUnquotedCell", "12\" pipe,x\n", false, "\"12\"\" pipe\",x"},
+      {"CellStartingWithAByteOrderMark", "x,\xEF\xBB\xBFy\n", false, "x,\"\xEF\xBB\xBFy\""},
+      {"ByteOrderMarkInsideACell", "x,y\xEF\xBB\xBF\n", true, "x,y\xEF\xBB\xBF"},
+      {"LoneCrEnds", "a,b\rc\n", false, "a,b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The first record of an input may lose a byte order mark: put one before.
+    const std::string input = "first\n" + c.line;
+    csv::RecordReader reader(input, {});
+    csv::RecordView record;
+    ASSERT_TRUE(reader.Next(record));
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(!record.verbatim.empty(), c.verbatim);
+    std::string line;
+    csv::WriteRecord(line, record, ',');
+    EXPECT_EQ(line, c.written);
+  }
 }
 
 struct WriteCase {

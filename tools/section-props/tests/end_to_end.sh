@@ -9,6 +9,8 @@
 # CASES_DIR, so that the file names in the messages are the short ones.
 set -u
 tool=$1
+# SECTION_PROPS_PLATFORM=windows: the tool is the Windows build (under wine).
+platform=${SECTION_PROPS_PLATFORM:-posix}
 cases=$2
 examples=$3
 work=$(mktemp -d)
@@ -59,5 +61,70 @@ check two-families 2 two-families.csv
 check empty-input 2 /dev/null
 check bad-option 2 "$examples/rings.csv" --decimal-point ';;'
 check missing-file 2 /dev/null no-such-file.csv
+
+# A read error is not the end of the table: a directory reads with EISDIR.
+# Windows gives a directory as standard input EINVAL, and does not open one
+# by name; the status is the same, and no row comes out.
+if [ "$platform" = windows ]; then
+  check directory-input-stdin-windows 2 .
+  check directory-input-file-windows 2 /dev/null .
+else
+  check directory-input 2 .
+  check directory-input 2 /dev/null .
+fi
+
+# expect NAME WANTED GOT: one more check of a value.
+expect() {
+  if [ "$2" = "$3" ]; then
+    echo "ok   $1"
+  else
+    echo "FAIL $1: expected $(printf '%q' "$2"), got $(printf '%q' "$3")"
+    failed=1
+  fi
+}
+
+# Through a pipe, as a coprocess: each row is answered before the input
+# ends. The waits are bounded; a tool that held the row back until the end of
+# its input would leave the read empty.
+coproc props { exec "$tool" 2>"$work/coprocess.err"; }
+printf 'R1,R2\n0.5,0.3\n' >&"${props[1]}"
+IFS= read -r -t 20 header <&"${props[0]}" || header=""
+IFS= read -r -t 20 row <&"${props[0]}" || row=""
+expect coprocess-header $'R1,R2,A,II,IT,error\r' "$header"
+expect coprocess-row $'0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r' "$row"
+printf '0.5\n' >&"${props[1]}"
+exec {props[1]}>&-
+wait "$props_PID"
+expect coprocess-status 1 "$?"
+expect coprocess-message "section-props: line 3: 1 cells where the header has 2; row left out" \
+  "$(cat "$work/coprocess.err")"
+
+# Output that cannot be written. A closed pipe ends the tool by SIGPIPE, as
+# it does other Unix tools (141 in the shell); with SIGPIPE ignored, and on a
+# full disk, the tool says so and exits with 2.
+{ echo "R1,R2"; for _ in $(seq 20000); do echo "0.5,0.3"; done; } >"$work/big.csv"
+env --default-signal=PIPE "$tool" "$work/big.csv" 2>"$work/err" | head -c 10 >/dev/null
+closed=${PIPESTATUS[0]}
+if [ "$platform" = windows ]; then
+  # Windows has no SIGPIPE: a closed pipe is output that cannot be written.
+  expect closed-pipe-status 2 "$closed"
+  expect closed-pipe-message "section-props: the output cannot be written" "$(cat "$work/err")"
+else
+  expect closed-pipe-status 141 "$closed"
+  expect closed-pipe-message "" "$(cat "$work/err")"
+fi
+env --ignore-signal=PIPE "$tool" "$work/big.csv" 2>"$work/err" | head -c 10 >/dev/null
+expect closed-pipe-ignored-status 2 "${PIPESTATUS[0]}"
+expect closed-pipe-ignored-message "section-props: the output cannot be written" "$(cat "$work/err")"
+"$tool" "$work/big.csv" >/dev/full 2>"$work/err"
+expect full-disk-status 2 "$?"
+expect full-disk-message "section-props: the output cannot be written" "$(cat "$work/err")"
+"$tool" --help >/dev/full 2>"$work/err"
+expect help-full-disk-status 2 "$?"
+expect help-full-disk-message "section-props: the output cannot be written" "$(cat "$work/err")"
+# Standard error that cannot be written: the row left out is named nowhere.
+printf 'R1,R2\n0.5\n0.5,0.3\n' | "$tool" >"$work/out" 2>/dev/full
+expect lost-message-status 2 "$?"
+expect lost-message-rows 2 "$(wc -l <"$work/out")"
 
 exit "$failed"

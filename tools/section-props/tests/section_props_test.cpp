@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "calc/numeric.h"
@@ -278,31 +281,192 @@ TEST(SectionPropsStreams, AnOutputThatFailsIsReported) {
   EXPECT_EQ(err.str(), "section-props: the output cannot be written\n");
 }
 
-// An input that fails half way is not mistaken for a shorter table.
+// A stream that hands over its bytes `piece` at a time and then fails, as a
+// file whose reading hits a bad disk block does: the file buffer throws, with
+// the system's error code when there is one.
 class FailingAfterBuffer : public std::streambuf {
  public:
-  explicit FailingAfterBuffer(std::string bytes) : bytes_(std::move(bytes)) {}
+  FailingAfterBuffer(std::string bytes, std::size_t piece, std::error_code code)
+      : bytes_(std::move(bytes)), piece_(piece), code_(code) {}
 
  protected:
   int_type underflow() override {
-    if (handedOut_) throw std::ios_base::failure("read error");
-    handedOut_ = true;
-    setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
-    return traits_type::to_int_type(bytes_[0]);
+    if (at_ == bytes_.size()) throw std::ios_base::failure("read error", code_);
+    const std::size_t n = std::min(piece_, bytes_.size() - at_);
+    setg(bytes_.data() + at_, bytes_.data() + at_, bytes_.data() + at_ + n);
+    at_ += n;
+    return traits_type::to_int_type(*gptr());
   }
 
  private:
   std::string bytes_;
-  bool handedOut_ = false;
+  std::size_t piece_;
+  std::error_code code_;
+  std::size_t at_ = 0;
 };
 
-TEST(SectionPropsStreams, AnInputThatFailsIsReported) {
-  FailingAfterBuffer buffer(kRing + "\n0.5,0.3\n");
-  std::istream in(&buffer);
+// A read error never makes a row, and is no shorter table: the rows before it
+// come out, the line it happened on is named, and the status is 2.
+struct ReadErrorCase {
+  const char* name;
+  std::string bytes;  // what is read before the error
+  std::error_code code;
+  std::string out;
+  std::string err;
+};
+
+void PrintTo(const ReadErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadErrorTest : public testing::TestWithParam<ReadErrorCase> {};
+
+TEST_P(ReadErrorTest, IsReportedWithItsLineAndMakesNoRow) {
+  const ReadErrorCase& c = GetParam();
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{4096}}) {
+    SCOPED_TRACE(piece);
+    FailingAfterBuffer buffer(c.bytes, piece, c.code);
+    std::istream in(&buffer);
+    std::ostringstream out, err;
+    EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), section_props::kUnusable);
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str(), c.err);
+  }
+}
+
+const std::error_code kEio(EIO, std::generic_category());
+const std::string kRingHeaderOut = "R1,R2,A,II,IT,error\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadErrorTest,
+    testing::Values(
+        ReadErrorCase{"AfterACompleteRow", kRing + "\n0.5,0.3\n", {}, kRingHeaderOut + "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n",
+                      "section-props: line 3: reading the input failed; the rest of the table is missing\n"},
+        // 0.25 cut to 0.2 would be a wrong row that looks right.
+        ReadErrorCase{"InTheMiddleOfARow", kRing + "\n0.5,0.3\n0.25,0.2", kEio, kRingHeaderOut + "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n",
+                      "section-props: line 3: reading the input failed: Input/output error; the rest of the table is missing\n"},
+        ReadErrorCase{"InAQuotedCellOverLines", kRing + "\n\"0.5\n\n", kEio, kRingHeaderOut,
+                      "section-props: line 4: reading the input failed: Input/output error; the rest of the table is missing\n"},
+        ReadErrorCase{"AfterACrThatMayStartACrLf", kRing + "\r", kEio, kRingHeaderOut,
+                      "section-props: line 2: reading the input failed: Input/output error; the rest of the table is missing\n"},
+        // Not "the header names no family".
+        ReadErrorCase{"InTheHeader", "R1,R", kEio, "",
+                      "section-props: line 1: reading the input failed: Input/output error; the rest of the table is missing\n"},
+        ReadErrorCase{"BeforeAnything", "", std::error_code(EISDIR, std::generic_category()), "",
+                      "section-props: line 1: reading the input failed: Is a directory; the rest of the table is missing\n"}),
+    [](const testing::TestParamInfo<ReadErrorCase>& row) { return std::string(row.param.name); });
+
+// A stream of standard error that cannot be written: the rows left out are
+// named nowhere, so the table is no longer accounted for.
+TEST(SectionPropsStreams, MessagesThatCannotBeWrittenGiveStatus2) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int status;
+  };
+  for (const Case& c : {Case{"RowLeftOut", kRing + "\n0.5\n0.5,0.3\n", section_props::kUnusable},
+                        Case{"NothingToReport", kRing + "\n0.5,0.3\n", section_props::kEveryRowAccounted}}) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.input);
+    std::ostringstream out, err;
+    err.setstate(std::ios_base::badbit);
+    EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), c.status);
+    EXPECT_EQ(out.str(), kRingHeaderOut + "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
+  }
+}
+
+TEST(SectionPropsStreams, HelpIntoAnOutputThatFailsSaysSo) {
+  std::istringstream in;
   std::ostringstream out, err;
-  EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), section_props::kUnusable);
-  EXPECT_EQ(out.str(), "R1,R2,A,II,IT,error\r\n0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
-  EXPECT_EQ(err.str(), "section-props: reading the input failed after line 2; the rest of the table is missing\n");
+  out.setstate(std::ios_base::badbit);
+  EXPECT_EQ(section_props::SectionPropsMain({"--help"}, in, out, err), section_props::kUnusable);
+  EXPECT_EQ(err.str(), "section-props: the output cannot be written\n");
+}
+
+// A table that comes through a pipe, a line at a time: each line is answered
+// before the tool waits for the next, and its message too. The stream has
+// nothing ready whenever it has handed over its line (in_avail 0); at each of
+// its reads it notes what had come out so far.
+class LineByLineBuffer : public std::streambuf {
+ public:
+  LineByLineBuffer(std::vector<std::string> lines, const std::ostringstream& out,
+                   const std::ostringstream& err)
+      : lines_(std::move(lines)), out_(out), err_(err) {}
+  // What the output and standard error held when line k was asked for.
+  std::vector<std::string> outSeen, errSeen;
+
+ protected:
+  std::streamsize showmanyc() override { return 0; }
+  int_type underflow() override {
+    outSeen.push_back(out_.str());
+    errSeen.push_back(err_.str());
+    if (next_ == lines_.size()) return traits_type::eof();
+    std::string& line = lines_[next_++];
+    setg(line.data(), line.data(), line.data() + line.size());
+    return traits_type::to_int_type(line[0]);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  const std::ostringstream& out_;
+  const std::ostringstream& err_;
+};
+
+TEST(SectionPropsStreams, ARowIsAnsweredBeforeTheInputIsWaitedFor) {
+  std::ostringstream out, err;
+  LineByLineBuffer buffer({kRing + "\n", "0.5,0.3\n", "0.5\n", "0.5,0.3\n"}, out, err);
+  std::istream in(&buffer);
+  EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), section_props::kMalformedRows);
+  const std::string row = "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n";
+  const std::string message = "section-props: line 3: 1 cells where the header has 2; row left out\n";
+  ASSERT_GE(buffer.outSeen.size(), 4u);
+  EXPECT_EQ(buffer.outSeen[1], kRingHeaderOut);
+  EXPECT_EQ(buffer.outSeen[2], kRingHeaderOut + row);
+  EXPECT_EQ(buffer.errSeen[3], message);
+  EXPECT_EQ(out.str(), kRingHeaderOut + row + row);
+}
+
+// From a file (its bytes always ready), the rows are written in large
+// pieces: nothing of a short table comes out before its end, unless
+// line-buffered.
+class FileLikeBuffer : public std::streambuf {
+ public:
+  FileLikeBuffer(std::string bytes, const std::ostringstream& out) : bytes_(std::move(bytes)), out_(out) {}
+  bool wroteEarly = false;  // something had come out before the end of the input
+
+ protected:
+  std::streamsize showmanyc() override { return static_cast<std::streamsize>(bytes_.size() - at_); }
+  int_type underflow() override {
+    if (at_ == bytes_.size()) return traits_type::eof();
+    if (!out_.str().empty()) wroteEarly = true;
+    const std::size_t n = std::min<std::size_t>(64, bytes_.size() - at_);
+    setg(bytes_.data() + at_, bytes_.data() + at_, bytes_.data() + at_ + n);
+    at_ += n;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+  const std::ostringstream& out_;
+};
+
+TEST(SectionPropsStreams, LineBufferedWritesEveryRowAtOnce) {
+  const std::string row = "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n";
+  for (const bool lineBuffered : {false, true}) {
+    SCOPED_TRACE(lineBuffered);
+    std::ostringstream out, err;
+    std::string table = kRing + "\n";
+    for (int k = 0; k < 100; ++k) table += "0.5,0.3\n";
+    FileLikeBuffer buffer(table, out);
+    std::istream in(&buffer);
+    section_props::Options options;
+    options.lineBuffered = lineBuffered;
+    EXPECT_EQ(section_props::RunSectionProps(in, out, err, options), section_props::kEveryRowAccounted);
+    EXPECT_EQ(buffer.wroteEarly, lineBuffered);
+    std::string expected = kRingHeaderOut;
+    for (int k = 0; k < 100; ++k) expected += row;
+    EXPECT_EQ(out.str(), expected);
+  }
 }
 
 // printf("%a") is the documented form; the tool writes it without the
@@ -356,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"DecimalPointApart", {"--decimal-point", ","}, "R1;R2\n0,5;0,3\n", 0, "R1;R2;A;II;IT;error\r\n0,5;0,3;0,502654816", ""},
         CommandCase{"DecimalPointJoined", {"--exact", "--decimal-point=,"}, "R1;R2\n", 0, "R1;R2;A;II;IT;error;A_hex;II_hex;IT_hex\r\n", ""},
         CommandCase{"DecimalPointTab", {"--decimal-point", "\t"}, "R1,R2\n0\t5,0\t3\n", 0, "R1,R2,A,II,IT,error\r\n0\t5,0\t3,0\t502654816", ""},
-        CommandCase{"Help", {"--help"}, "", 0, "usage: section-props [--exact] [--decimal-point C] [FILE]\n", ""},
+        CommandCase{"Help", {"--help"}, "", 0, "usage: section-props [--exact] [--decimal-point C] [--line-buffered] [FILE]\n", ""},
         CommandCase{"UnknownOption", {"--exakt"}, kRingTable, 2, "", "section-props: unknown option '--exakt'"},
         CommandCase{"DecimalPointMissing", {"--decimal-point"}, kRingTable, 2, "", "section-props: --decimal-point needs a character"},
         CommandCase{"DecimalPointTwoCharacters", {"--decimal-point", ",,"}, kRingTable, 2, "",

@@ -33,6 +33,7 @@ function(project_program_runner var target)
   set(runner ${CMAKE_CURRENT_BINARY_DIR}/${target}-emulated)
   set(line "exec")
   foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+    string(REPLACE "'" "'\\''" word "${word}")
     string(APPEND line " '${word}'")
   endforeach()
   file(GENERATE OUTPUT ${runner}

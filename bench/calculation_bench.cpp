@@ -2,7 +2,7 @@
 // grows with the length of one input.
 //
 // - BM_Calc/<family>: the family's calculation (calc/) on numbers already
-//   read: its ReadNumber hands back the stored doubles of the benchmark
+//   read: its NumberReader hands back the stored doubles of the benchmark
 //   sections, so only the arithmetic and the store are timed.
 // - BM_Plain/<family>: the same formulas in plain doubles (plain_formulas.h);
 //   BM_PlainExtended/<family> in long double, for the x87 unit's share.
@@ -49,24 +49,29 @@ enum class Family { RectTBox, HollowSlab, Annular };
 
 // ---- Calculations -----------------------------------------------------------
 
-// A ReadNumber that hands back the current section's stored values in order.
+// A reader that hands back the current section's stored values in order.
 template <std::size_t N>
-struct StoredReader {
-  const std::array<double, N>* values = nullptr;
-  std::size_t next = 0;
-  calc::Ext operator()(std::string_view) { return (*values)[next++]; }
+class StoredReader final : public calc::NumberReader {
+ public:
+  void Start(const std::array<double, N>& values) {
+    values_ = &values;
+    next_ = 0;
+  }
+  calc::Ext Read(std::string_view) const override { return (*values_)[next_++]; }
+
+ private:
+  const std::array<double, N>* values_ = nullptr;
+  mutable std::size_t next_ = 0;
 };
 
 template <std::size_t N, typename Calc>
 void TimeCalc(benchmark::State& state, const std::vector<bench::Section<N>>& sections, Calc calc) {
   calc::SectionStore store;
   StoredReader<N> reader;
-  const calc::ReadNumber read = reader;  // refers to reader
   for (auto _ : state) {
     for (const auto& s : sections) {
-      reader.values = &s.values;
-      reader.next = 0;
-      calc(store, read);
+      reader.Start(s.values);
+      calc(store, reader);
     }
     benchmark::DoNotOptimize(store.IT);
   }
@@ -75,15 +80,15 @@ void TimeCalc(benchmark::State& state, const std::vector<bench::Section<N>>& sec
 
 void BM_Calc_RectTBox(benchmark::State& state) {
   TimeCalc(state, bench::RectSections(),
-           [](calc::SectionStore& s, const calc::ReadNumber& r) { calc::CalcRectTBox(s, {}, r); });
+           [](calc::SectionStore& s, const calc::NumberReader& r) { calc::CalcRectTBox(s, {}, r); });
 }
 void BM_Calc_HollowSlab(benchmark::State& state) {
   TimeCalc(state, bench::HollowSections(),
-           [](calc::SectionStore& s, const calc::ReadNumber& r) { calc::CalcHollowSlab(s, {}, r); });
+           [](calc::SectionStore& s, const calc::NumberReader& r) { calc::CalcHollowSlab(s, {}, r); });
 }
 void BM_Calc_Annular(benchmark::State& state) {
   TimeCalc(state, bench::AnnularSections(),
-           [](calc::SectionStore& s, const calc::ReadNumber& r) { calc::CalcAnnular(s, {}, r); });
+           [](calc::SectionStore& s, const calc::NumberReader& r) { calc::CalcAnnular(s, {}, r); });
 }
 BENCHMARK(BM_Calc_RectTBox)->Name("BM_Calc/RectTBox");
 BENCHMARK(BM_Calc_HollowSlab)->Name("BM_Calc/HollowSlab");

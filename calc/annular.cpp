@@ -7,12 +7,14 @@
 namespace calc {
 
 namespace {
-constexpr Ext kPi = 3.1415926L;  // the program's value of pi
+// The extended value nearest 3.1415926, the program's pi, as a bit pattern.
+constexpr Ext kPi = ExtFromBits(0x4000, 0xC90FDA6896C24EC5);
 }  // namespace
 
-void CalcAnnular(SectionStore& s, const AnnularTexts& texts, const ReadNumber& read) {
-  const Ext R2 = Assign(s.R2, read(texts.R2));
-  const Ext R1 = Assign(s.R1, read(texts.R1));
+void CalcAnnular(SectionStore& s, const AnnularTexts& texts, const NumberReader& read) {
+  const ExtendedRounding rounding;
+  const Ext R2 = Assign(s.R2, read.Read(texts.R2));
+  const Ext R1 = Assign(s.R1, read.Read(texts.R1));
 
   Assign(s.A, (R1 + R2) * kPi * (R1 - R2));
   const Ext II = Assign(s.II, (R1 * R1 + R2 * R2) * kPi * (R1 * R1 - R2 * R2) / 4);

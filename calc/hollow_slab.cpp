@@ -11,18 +11,20 @@
 namespace calc {
 
 namespace {
-constexpr Ext kPi = 3.1415926L;                // the program's value of pi
-constexpr Ext kHalfDiscInertia = 0.00686L;     // half-disc's own inertia over D^4
-constexpr Ext kHalfDiscCentroid = 0.2122L;     // half-disc's centroid over D
+// The extended values nearest the decimals, as bit patterns.
+constexpr Ext kPi = ExtFromBits(0x4000, 0xC90FDA6896C24EC5);                // 3.1415926, the program's pi
+constexpr Ext kHalfDiscInertia = ExtFromBits(0x3FF7, 0xE0C9D9D3458CD20B);   // 0.00686: own inertia over D^4
+constexpr Ext kHalfDiscCentroid = ExtFromBits(0x3FFC, 0xD94AF4F0D844D014);  // 0.2122: centroid over D
 }  // namespace
 
-void CalcHollowSlab(SectionStore& s, const HollowSlabTexts& texts, const ReadNumber& read) {
-  const Ext B = Assign(s.B, read(texts.B));
-  const Ext H = Assign(s.H, read(texts.H));
-  const Ext D = Assign(s.D, read(texts.D));
-  const Ext H1 = Assign(s.H1, read(texts.H1));
-  const Ext B1 = Assign(s.B1, read(texts.B1));
-  const Ext N = Assign(s.N, read(texts.N));
+void CalcHollowSlab(SectionStore& s, const HollowSlabTexts& texts, const NumberReader& read) {
+  const ExtendedRounding rounding;
+  const Ext B = Assign(s.B, read.Read(texts.B));
+  const Ext H = Assign(s.H, read.Read(texts.H));
+  const Ext D = Assign(s.D, read.Read(texts.D));
+  const Ext H1 = Assign(s.H1, read.Read(texts.H1));
+  const Ext B1 = Assign(s.B1, read.Read(texts.B1));
+  const Ext N = Assign(s.N, read.Read(texts.N));
 
   // The rectangle less N voids, each a disc plus its D x H1 middle part.
   Assign(s.A, B * H - (N * D) * (kPi * D / 4 + H1));

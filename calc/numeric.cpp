@@ -3,34 +3,53 @@
 #include <cfenv>
 #include <cstdint>
 
+#if SECTION_EXTENDED_X87
+#include <xmmintrin.h>
+#endif
+
 namespace calc {
 
+#if SECTION_EXTENDED_X87
+
 namespace {
-// x87 control word: bits 0-5 mask the six exceptions, bits 8-9 select the
-// 64-bit significand (11), bits 10-11 round to nearest (00).
-constexpr std::uint16_t kX87Control = 0x037F;
-constexpr std::uint16_t kX87PrecisionAndRounding = 0x0F00;
-constexpr std::uint16_t kX87Extended = 0x0300;
-// MXCSR: all exceptions masked, round to nearest, no flush to zero.
-constexpr std::uint32_t kMxcsr = 0x1F80;
+// MXCSR: bits 7-12 mask the six exceptions, bits 13-14 round to nearest
+// (00), bit 15 flushes results to zero and bit 6 reads subnormal operands
+// as zero (both off).
+constexpr unsigned kMxcsrChecked = 0xFFC0;
+constexpr unsigned kMxcsrWanted = 0x1F80;
+constexpr std::uint16_t kX87Checked = 0x0F3F;
+constexpr std::uint16_t kX87Wanted = 0x033F;
 }  // namespace
 
 void PutNumericRulesInForce() {
-  std::feclearexcept(FE_ALL_EXCEPT);
-#if defined(__x86_64__) || defined(__i386__)
-  const std::uint16_t control = kX87Control;
-  asm volatile("fninit\n\tfldcw %0" : : "m"(control));
-  const std::uint32_t mxcsr = kMxcsr;
-  asm volatile("ldmxcsr %0" : : "m"(mxcsr));
-#else
-#error "the numeric rules are written for the x87 extended format of x86"
-#endif
+  // glibc's default environment on x86-64: x87 control word 0x037F, MXCSR
+  // 0x1F80, every flag clear.
+  std::fesetenv(FE_DFL_ENV);
 }
 
 bool NumericRulesInForce() {
   std::uint16_t control = 0;
   asm volatile("fnstcw %0" : "=m"(control));
-  return (control & kX87PrecisionAndRounding) == kX87Extended;
+  return (control & kX87Checked) == kX87Wanted && (_mm_getcsr() & kMxcsrChecked) == kMxcsrWanted;
 }
+
+// The flags are cleared before each load of a control word, so that a
+// setting with unmasked exceptions never meets a pending flag (which would
+// trap at the next x87 instruction).
+void ExtendedRounding::Enter() {
+  const auto wanted = static_cast<std::uint16_t>((saved_ & ~kChecked) | kWanted);
+  asm volatile("fnclex\n\tfldcw %0" : : "m"(wanted) : "memory");
+  changed_ = true;
+}
+
+void ExtendedRounding::Leave() { asm volatile("fnclex\n\tfldcw %0" : : "m"(saved_) : "memory"); }
+
+#else
+
+// The software format keeps no flags and no modes.
+void PutNumericRulesInForce() {}
+bool NumericRulesInForce() { return true; }
+
+#endif
 
 }  // namespace calc

@@ -1,11 +1,12 @@
 #pragma once
 // The numeric rules of every section formula, and the faults that stop one.
 //
-// Every formula is evaluated in the x87 extended format (64-bit significand,
-// 15-bit exponent), each operation rounded to nearest with ties to even, in
-// exactly the order written; a value assigned to a quantity of the section
-// store is rounded to double. Invalid operation, division by zero and overflow
-// stop the calculation; underflow, denormals and inexact results pass.
+// Every formula is evaluated in the extended format (64-bit significand,
+// 15-bit exponent; the type Ext of extended.h, the x87 unit or its software
+// twin), each operation rounded to nearest with ties to even, in exactly the
+// order written; a value assigned to a quantity of the section store is
+// rounded to double. Invalid operation, division by zero and overflow stop
+// the calculation; underflow, denormals and inexact results pass.
 //
 // How the faults are found. Division is the only operation of the formulas
 // that can meet a zero divisor, so `Divide` tests the divisor before it
@@ -16,20 +17,17 @@
 // extended limit; the largest quotient, a product of four divided by the
 // smallest subnormal double, stays below 2^(4*1024+1075). So the only overflow
 // is that of rounding to double, which `Store` tests. Nothing relies on the
-// processor's trap settings, and no flag is left set behind a calculation.
+// processor's trap settings or flags, and no flag is left set behind a
+// calculation; the software format has none.
 
-#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 
+#include "calc/extended.h"
+
 namespace calc {
 
-using Ext = long double;
-
-static_assert(std::numeric_limits<Ext>::digits == 64,
-              "the formulas need the 80-bit extended format: a 64-bit significand");
-static_assert(std::numeric_limits<Ext>::max_exponent == 16384,
-              "the formulas need the 80-bit extended format: a 15-bit exponent");
 static_assert(std::numeric_limits<double>::is_iec559, "store quantities are IEEE doubles");
 
 // A fault of the arithmetic; what() is its fixed English message.
@@ -67,14 +65,14 @@ inline Ext Divide(Ext dividend, Ext divisor) {
 inline double Store(Ext value) {
   // Rounded to nearest, a value from the midpoint between the largest double
   // (2^1024 - 2^971) and 2^1024 on rounds to 2^1024, beyond the range (the
-  // tie goes to the even 2^1024); the test stays in the x87 unit. A NaN
-  // fails it too.
-  constexpr Ext kFirstOverflow = 0x1.fffffffffffff8p+1023L;  // 2^1024 - 2^970
-  if (!(std::fabs(value) < kFirstOverflow)) [[unlikely]] {
-    if (value != value) throw InvalidOperation();
+  // tie goes to the even 2^1024); on the x87 unit the test stays in it. A
+  // NaN fails it too.
+  constexpr Ext kFirstOverflow = ExtFromBits(0x43FE, 0xFFFFFFFFFFFFFC00);  // 2^1024 - 2^970
+  if (!(Abs(value) < kFirstOverflow)) [[unlikely]] {
+    if (IsNaN(value)) throw InvalidOperation();
     throw Overflow();
   }
-  return static_cast<double>(value);
+  return ToDouble(value);
 }
 
 // Assigns a formula's value to a store quantity (rounding it to double, or
@@ -86,14 +84,51 @@ inline Ext Assign(double& quantity, Ext value) {
   return quantity;
 }
 
-// Puts the numeric rules in force on this thread: the x87 unit in extended
-// precision, round to nearest, every exception masked and every flag clear
-// (control word 0x037F); SSE likewise (MXCSR 0x1F80). Called at start-up and
-// after an arithmetic fault has been reported.
+// Puts the numeric rules in force on this thread. With the x87 unit: the
+// unit in extended precision, round to nearest, every exception masked and
+// every flag clear (control word 0x037F), SSE likewise (MXCSR 0x1F80), as
+// glibc's default environment has them. The software format needs nothing.
+// Called at start-up and after an arithmetic fault has been reported.
 void PutNumericRulesInForce();
 
-// True when the x87 unit rounds to the 64-bit significand and to nearest,
-// as the formulas need.
+// True when the arithmetic rounds as the formulas need: with the x87 unit,
+// to the 64-bit significand and to nearest, every exception masked, and SSE
+// to nearest without flushing subnormals to zero; always with the software
+// format.
 bool NumericRulesInForce();
+
+// For the length of a calculation or a conversion: with the x87 unit, puts
+// the precision, rounding and exception masks the formulas need into the
+// control word when something outside changed them (a library, a plugin),
+// and gives the old setting back at the end; reads it and changes nothing
+// when it is in order, the usual case. Nothing with the software format.
+class ExtendedRounding {
+ public:
+#if SECTION_EXTENDED_X87
+  ExtendedRounding() {
+    asm volatile("fnstcw %0" : "=m"(saved_));
+    if ((saved_ & kChecked) != kWanted) [[unlikely]] Enter();
+  }
+  ~ExtendedRounding() {
+    if (changed_) [[unlikely]] Leave();
+  }
+#else
+  ExtendedRounding() {}  // user-provided: a guard that is there to be held
+#endif
+  ExtendedRounding(const ExtendedRounding&) = delete;
+  ExtendedRounding& operator=(const ExtendedRounding&) = delete;
+
+#if SECTION_EXTENDED_X87
+ private:
+  // Control word bits 0-5 mask the six exceptions, bits 8-9 select the
+  // 64-bit significand (11), bits 10-11 round to nearest (00).
+  static constexpr std::uint16_t kChecked = 0x0F3F;
+  static constexpr std::uint16_t kWanted = 0x033F;
+  void Enter();
+  void Leave();
+  std::uint16_t saved_ = 0;
+  bool changed_ = false;
+#endif
+};
 
 }  // namespace calc

@@ -18,8 +18,9 @@ namespace calc {
 
 namespace {
 
-constexpr Ext k063 = 0.63L;
-constexpr Ext k0052 = 0.052L;
+// The extended values nearest the decimals, as bit patterns.
+constexpr Ext k063 = ExtFromBits(0x3FFE, 0xA147AE147AE147AE);   // 0.63
+constexpr Ext k0052 = ExtFromBits(0x3FFA, 0xD4FDF3B645A1CAC1);  // 0.052
 
 // The torsional moment of inertia K*b*t^3 of a rectangle with sides t and b,
 // times `factor` (2 for the two overhangs, 1 for a single rectangle; 1*K is
@@ -78,14 +79,15 @@ double TorsionK(double t, double b) {
   return Store((1 - slope + k0052 * q * q * q * q * q) / 3);
 }
 
-void CalcRectTBox(SectionStore& s, const RectTBoxTexts& texts, const ReadNumber& read) {
-  const Ext BS = Assign(s.BS, read(texts.BS));
-  const Ext HS = Assign(s.HS, read(texts.HS));
-  const Ext BX = Assign(s.BX, read(texts.BX));
-  const Ext HX = Assign(s.HX, read(texts.HX));
-  const Ext B11 = Assign(s.B11, read(texts.B11));
-  const Ext B2 = Assign(s.B2, read(texts.B2));
-  const Ext HF = Assign(s.HF, read(texts.HF));
+void CalcRectTBox(SectionStore& s, const RectTBoxTexts& texts, const NumberReader& read) {
+  const ExtendedRounding rounding;
+  const Ext BS = Assign(s.BS, read.Read(texts.BS));
+  const Ext HS = Assign(s.HS, read.Read(texts.HS));
+  const Ext BX = Assign(s.BX, read.Read(texts.BX));
+  const Ext HX = Assign(s.HX, read.Read(texts.HX));
+  const Ext B11 = Assign(s.B11, read.Read(texts.B11));
+  const Ext B2 = Assign(s.B2, read.Read(texts.B2));
+  const Ext HF = Assign(s.HF, read.Read(texts.HF));
 
   const Ext BW = Assign(s.BW, B11 + B2);
   const Ext A1 = Assign(s.A1, BS * HS);

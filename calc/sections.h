@@ -6,48 +6,25 @@
 // once; what was stored before it keeps its new value.
 //
 // The branches do not read numbers themselves: the caller hands them the
-// conversion to use (the window's decimal separator and its rule for empty
+// reader to use (the window's decimal separator and its rule for empty
 // boxes live in the logic layer).
 
-#include <memory>
 #include <string_view>
-#include <type_traits>
 
 #include "calc/numeric.h"
 #include "calc/section_store.h"
 
 namespace calc {
 
-// Turns the text of one input box into a number, or throws: a reference to a
-// callable of the caller's, such as a lambda written in the call. It holds
-// no copy, so the callable must outlive the calculation it is handed to.
-class ReadNumber {
+// Turns the text of one input box into a number, or throws. The logic layer
+// implements it once, with the window's decimal separator and its rule for
+// empty boxes; the tests with a reader of their own.
+class NumberReader {
  public:
-  template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, ReadNumber> &&
-             std::is_invocable_r_v<Ext, F&, std::string_view>)
-  ReadNumber(F&& read) {  // NOLINT(google-explicit-constructor): a reference to `read`
-    using Callable = std::remove_reference_t<F>;
-    if constexpr (std::is_function_v<Callable>) {
-      target_.function = read;
-      call_ = [](Target target, std::string_view text) -> Ext { return target.function(text); };
-    } else {
-      target_.object = const_cast<void*>(static_cast<const void*>(std::addressof(read)));
-      call_ = [](Target target, std::string_view text) -> Ext {
-        return (*static_cast<Callable*>(target.object))(text);
-      };
-    }
-  }
+  virtual Ext Read(std::string_view text) const = 0;
 
-  Ext operator()(std::string_view text) const { return call_(target_, text); }
-
- private:
-  union Target {
-    void* object;
-    Ext (*function)(std::string_view);
-  };
-  Target target_{};
-  Ext (*call_)(Target, std::string_view) = nullptr;
+ protected:
+  ~NumberReader() = default;
 };
 
 // Rectangular, T or box section: top flange BS x HS, webs (B11 + B2) x HF,
@@ -76,8 +53,8 @@ struct AnnularTexts {
 // TorsionK(0.5, 1) = 0.228875; TorsionK(0, b) = 1/3.
 double TorsionK(double t, double b);
 
-void CalcRectTBox(SectionStore& store, const RectTBoxTexts& texts, const ReadNumber& read);
-void CalcHollowSlab(SectionStore& store, const HollowSlabTexts& texts, const ReadNumber& read);
-void CalcAnnular(SectionStore& store, const AnnularTexts& texts, const ReadNumber& read);
+void CalcRectTBox(SectionStore& store, const RectTBoxTexts& texts, const NumberReader& read);
+void CalcHollowSlab(SectionStore& store, const HollowSlabTexts& texts, const NumberReader& read);
+void CalcAnnular(SectionStore& store, const AnnularTexts& texts, const NumberReader& read);
 
 }  // namespace calc

@@ -1,10 +1,15 @@
-# Settings every target of our own shares: strict warnings as errors, and no
-# contraction of a*b+c into a fused multiply-add, which would skip a rounding
-# that the formulas rely on.
+# Settings every target of our own shares: strict warnings as errors; IEEE
+# arithmetic whatever flags the user adds (-fno-fast-math after them resets
+# every fast-math sub-flag, and at link it keeps out crtfastmath.o, which
+# would flush subnormals to zero); and no contraction of a*b+c into a fused
+# multiply-add in double code, which would skip a rounding: aarch64 GCC fuses
+# by default (the x87 unit has no fused multiply-add, so the extended
+# formulas on x86-64 never depended on it).
 function(project_settings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
-    -ffp-contract=off)
+    -ffp-contract=off -fno-fast-math)
+  target_link_options(${target} PRIVATE -fno-fast-math)
 endfunction()
 
 # A GoogleTest executable beside the layer it tests, registered with CTest;

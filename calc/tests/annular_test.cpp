@@ -11,7 +11,7 @@ namespace calc {
 namespace {
 
 using testing::Digits15;
-constexpr auto ReadOrZero = testing::ReadTestNumberOrZero;
+constexpr const auto& ReadOrZero = testing::ReadTestNumberOrZero;
 
 struct RingCase {
   const char* name;

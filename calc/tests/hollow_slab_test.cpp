@@ -12,7 +12,7 @@ namespace calc {
 namespace {
 
 using testing::Digits15;
-constexpr auto ReadOrZero = testing::ReadTestNumberOrZero;
+constexpr const auto& ReadOrZero = testing::ReadTestNumberOrZero;
 
 struct SlabCase {
   const char* name;

@@ -5,7 +5,13 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
 
 #include "calc/numeric.h"
 #include "calc/sections.h"
@@ -13,20 +19,78 @@
 namespace calc {
 namespace {
 
+#if SECTION_EXTENDED_X87
+std::uint16_t X87ControlWord() {
+  std::uint16_t control;
+  asm volatile("fnstcw %0" : "=m"(control));
+  return control;
+}
+void LoadX87ControlWord(std::uint16_t control) { asm volatile("fldcw %0" : : "m"(control)); }
+
 TEST(NumericRules, AreInForceAndComeBackAfterAReset) {
   PutNumericRulesInForce();
   EXPECT_TRUE(NumericRulesInForce());
   // Round to the 53-bit significand, as some platforms do by default...
-  std::uint16_t control;
-  asm volatile("fnstcw %0" : "=m"(control));
-  const std::uint16_t doubles = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
-  asm volatile("fldcw %0" : : "m"(doubles));
+  LoadX87ControlWord(static_cast<std::uint16_t>((X87ControlWord() & ~0x0300) | 0x0200));
   EXPECT_FALSE(NumericRulesInForce());
   // ...and the reset brings the 64-bit significand back.
   PutNumericRulesInForce();
   EXPECT_TRUE(NumericRulesInForce());
+  EXPECT_EQ(X87ControlWord(), 0x037F);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  // SSE flushing subnormals to zero is out of order too.
+  const unsigned mxcsr = _mm_getcsr();
+  _mm_setcsr(mxcsr | 0x8040);
+  EXPECT_FALSE(NumericRulesInForce());
+  PutNumericRulesInForce();
+  EXPECT_EQ(_mm_getcsr(), 0x1F80u);
 }
+
+// A family's calculation puts the precision, rounding and masks it needs in
+// force for its own length when something outside changed them, and gives
+// the outside setting back.
+struct ForeignControlWord {
+  const char* name;
+  std::uint16_t control;
+};
+
+class FamilyUnderAForeignControlWord : public ::testing::TestWithParam<ForeignControlWord> {};
+
+TEST_P(FamilyUnderAForeignControlWord, ComputesTheSameBitsAndRestoresIt) {
+  PutNumericRulesInForce();
+  const ForeignControlWord& foreign = GetParam();
+  // A rectangle of webs alone: IT = 0.028609374999999999 in the extended
+  // format, 0.028609375000000003 with a 53-bit significand.
+  class Reader final : public NumberReader {
+   public:
+    Ext Read(std::string_view text) const override {
+      if (text == "0.5") return 0.5L;
+      return text == "1" ? 1.0L : 0.0L;
+    }
+  } reader;
+  SectionStore store;
+  LoadX87ControlWord(foreign.control);
+  CalcRectTBox(store, {"0", "0", "0", "0", "0.5", "0", "1"}, reader);
+  const std::uint16_t after = X87ControlWord();
+  PutNumericRulesInForce();
+  EXPECT_EQ(store.IT, 0x1.d4bc6a7ef9db2p-6);  // 0.028609374999999999
+  EXPECT_EQ(after, foreign.control);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlWords, FamilyUnderAForeignControlWord,
+    ::testing::Values(ForeignControlWord{"InForce", 0x037F},
+                      ForeignControlWord{"DoublePrecision", 0x027F},
+                      ForeignControlWord{"RoundTowardZero", 0x0F7F},
+                      // Every exception unmasked: the inexact results would trap.
+                      ForeignControlWord{"ExceptionsUnmasked", 0x0340}),
+    [](const auto& row) { return std::string(row.param.name); });
+#else
+TEST(NumericRules, NeedNothingOfTheProcessorInSoftware) {
+  PutNumericRulesInForce();
+  EXPECT_TRUE(NumericRulesInForce());
+}
+#endif
 
 TEST(NumericRules, ExtendedPrecisionChangesTheLastBit) {
   // The torsion coefficient of a 0.5 x 1 rectangle, (1 - 0.63*t/b +
@@ -38,18 +102,29 @@ TEST(NumericRules, ExtendedPrecisionChangesTheLastBit) {
   const double q = t / b;
   const double inDoubles = (1 - 0.63 * t / b + 0.052 * q * q * q * q * q) / 3;
   EXPECT_EQ(inDoubles, 0x1.d4bc6a7ef9db3p-3);  // 0.22887500000000002
-  // The decimal constants are the extended values nearest the decimals,
-  // not the nearest doubles.
-  EXPECT_NE(0.63L, static_cast<Ext>(0.63));
-  EXPECT_EQ(0.63L, 0xA.147AE147AE147AEp-4L);
 }
 
+#if SECTION_X87_AVAILABLE
+// The constants of the formulas, as bit patterns, are the extended values
+// nearest their decimals (the compiler's long double literals), not the
+// nearest doubles.
+TEST(NumericRules, ConstantBitsAreTheNearestExtendedValues) {
+  EXPECT_EQ(X87FromBits(0x3FFE, 0xA147AE147AE147AE), 0.63L);
+  EXPECT_EQ(X87FromBits(0x3FFA, 0xD4FDF3B645A1CAC1), 0.052L);
+  EXPECT_EQ(X87FromBits(0x4000, 0xC90FDA6896C24EC5), 3.1415926L);
+  EXPECT_EQ(X87FromBits(0x3FF7, 0xE0C9D9D3458CD20B), 0.00686L);
+  EXPECT_EQ(X87FromBits(0x3FFC, 0xD94AF4F0D844D014), 0.2122L);
+  EXPECT_NE(X87FromBits(0x3FFE, 0xA147AE147AE147AE), static_cast<long double>(0.63));
+  EXPECT_EQ(X87FromBits(0x43FE, 0xFFFFFFFFFFFFFC00), 0x1.fffffffffffff8p+1023L);
+}
+#endif
+
 TEST(Divide, ZeroDivisorsFaultByTheirDividend) {
-  EXPECT_EQ(Divide(1, 4), 0.25L);
+  EXPECT_TRUE(Divide(1, 4) == 0.25);
   EXPECT_THROW(Divide(1, 0), DivisionByZero);
-  EXPECT_THROW(Divide(-1, -0.0L), DivisionByZero);
+  EXPECT_THROW(Divide(-1, -0.0), DivisionByZero);
   EXPECT_THROW(Divide(0, 0), InvalidOperation);
-  EXPECT_THROW(Divide(-0.0L, 0), InvalidOperation);
+  EXPECT_THROW(Divide(-0.0, 0), InvalidOperation);
   // Underflow and denormals pass.
   EXPECT_EQ(Store(Divide(std::numeric_limits<double>::denorm_min(), 4)), 0);
 }
@@ -57,12 +132,18 @@ TEST(Divide, ZeroDivisorsFaultByTheirDividend) {
 TEST(Store, RoundsToDoubleAndOverflowsOnlyBeyondTheLargest) {
   const Ext largest = std::numeric_limits<double>::max();
   EXPECT_EQ(Store(largest), std::numeric_limits<double>::max());
-  // Just above the largest double, but nearer it than the next binade.
-  EXPECT_EQ(Store(largest + 0x1p969L), std::numeric_limits<double>::max());
-  EXPECT_THROW(Store(largest + 0x1p970L), Overflow);
-  EXPECT_THROW(Store(-1e400L), Overflow);
-  EXPECT_EQ(Store(1e-400L), 0);
-  EXPECT_EQ(Store(0.1L), 0.1);
+  // Just above the largest double, but nearer it than the next binade; from
+  // the midpoint 2^1024 - 2^970 on it overflows.
+  EXPECT_EQ(Store(largest + 0x1p969), std::numeric_limits<double>::max());
+  EXPECT_EQ(Store(ExtFromBits(0x43FE, 0xFFFFFFFFFFFFFBFF)), std::numeric_limits<double>::max());
+  EXPECT_THROW(Store(largest + 0x1p970), Overflow);
+  EXPECT_THROW(Store(ExtFromBits(0x43FE, 0xFFFFFFFFFFFFFC00)), Overflow);
+  const Ext e400 = ExtFromBits(0x452F, 0xDA763FC8CB9FF9E6);  // 1e400, nearest
+  EXPECT_THROW(Store(-e400), Overflow);
+  EXPECT_EQ(Store(Divide(1, e400)), 0);
+  EXPECT_EQ(Store(ExtFromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD)), 0.1);  // the extended 0.1
+  // A NaN is an invalid operation.
+  EXPECT_THROW(Store(ExtFromBits(0xFFFF, 0xC000000000000000)), InvalidOperation);
 }
 
 TEST(Faults, CarryTheirFixedMessages) {

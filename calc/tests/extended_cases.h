@@ -282,7 +282,9 @@ inline ExtBits DrawExtended(Distribution distribution, SplitMix64& rng, const Ex
       if (shape == 1) return {static_cast<std::uint16_t>(negative ? 0x8000 : 0), ones >> 1};  // largest subnormals
       if (shape == 2) return {static_cast<std::uint16_t>(negative ? 0x8000 : 0), 1 + rng.Below(3)};
       // Just above 1, to multiply a run of ones up by a little.
-      return Compose(negative, rng.Between(-1, 1), kTop + rng.Below(4));
+      const std::uint64_t little = rng.Below(4);
+      const int e = rng.Between(-1, 1);
+      return Compose(negative, e, kTop + little);
     }
   }
   return {};

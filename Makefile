@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 BUILD := build/dev
 
-.PHONY: deps deps-test configure build run test bench fuzz sanitize package aarch64 clean
+.PHONY: deps deps-test configure build run test bench fuzz sanitize soft package aarch64 clean
 
 # What building and running need; the test tools come with the test targets.
 deps:
@@ -34,6 +34,12 @@ sanitize: deps-test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
+
+# The whole suite with the extended format in software instead of the x87 unit.
+soft: deps-test
+	@cmake --preset soft >/dev/null
+	@cmake --build --preset soft -j $(JOBS)
+	@ctest --preset soft -j $(JOBS)
 
 bench: deps-test
 	@cmake --preset release >/dev/null

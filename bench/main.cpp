@@ -84,6 +84,7 @@ const Ratio kRatios[] = {
     {"TextToNumber vs strtold (box texts)", "BM_TextToNumber", "BM_strtold", Ratio::Faster, 2},
     {"NumberToText vs snprintf(\"%.15Lg\")", "BM_NumberToText", "BM_snprintf_Lg", Ratio::Faster, 3},
     {"NumberToText vs std::to_chars(15)", "BM_NumberToText", "BM_to_chars", Ratio::Faster, 1},
+    {"WriteNumberText vs std::to_chars(15), both into a buffer", "BM_WriteNumberText", "BM_to_chars_buffer", Ratio::Faster, 1},
     {"CalcRectTBox vs plain doubles", "BM_Calc/RectTBox", "BM_Plain/RectTBox", Ratio::AtMost, 3},
     {"  the formulas in long double alone", "BM_PlainExtended/RectTBox", "BM_Plain/RectTBox", Ratio::Context, 0},
     {"CalcHollowSlab vs plain doubles", "BM_Calc/HollowSlab", "BM_Plain/HollowSlab", Ratio::AtMost, 3},

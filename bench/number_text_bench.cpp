@@ -85,6 +85,19 @@ void BM_NumberToText(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberToText);
 
+// The same texts into a buffer, as the batch tool writes them: no string.
+void BM_WriteNumberText(benchmark::State& state) {
+  const auto& values = StoredValues();
+  char text[logic::kNumberTextMaxBytes];
+  for (auto _ : state)
+    for (const double value : values) {
+      benchmark::DoNotOptimize(logic::WriteNumberText(text, value, U'.'));
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(BM_WriteNumberText);
+
 void BM_snprintf_Lg(benchmark::State& state) {
   const auto& values = StoredValues();
   char text[40];

@@ -1,5 +1,6 @@
 #include "logic/number_text.h"
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -29,7 +30,7 @@ constexpr std::int64_t kSmallestScale = -5120;
 // 10^(512*(|k| div 512)), leaving out factors of 10^0, each step rounded.
 // |k| div 512 is at most 9 for the scales that reach here: a text's exponent
 // is below 5000 and a shown value's scale within -291 ... 341.
-Ext Scale(Ext m, std::int64_t k) {
+inline Ext Scale(Ext m, std::int64_t k) {
   if (k == 0) return m;
   if (k <= kSmallestScale) return 0;
   const auto a = static_cast<std::uint64_t>(k < 0 ? -k : k);
@@ -87,6 +88,32 @@ int BinaryExponent(double x) {
   if (biased != 0) return biased - 1023;
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   return -1075 + (64 - __builtin_clzll(fraction));
+}
+
+// "00", "01", ... "99": the two digits of every number below 100, so that
+// a text is written two digits a lookup.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+static_assert(kDigitPairs[0] == '0' && kDigitPairs[1] == '0' && kDigitPairs[14] == '0' &&
+              kDigitPairs[15] == '7' && kDigitPairs[198] == '9' && kDigitPairs[199] == '9');
+
+// The two digits of k < 100.
+const char* DigitPair(std::uint32_t k) { return &kDigitPairs[2 * k]; }
+
+// v rounded to an integer under the unit's rounding (to nearest, ties to
+// even, as ExtendedRounding puts it in force) and converted at once: what
+// llrintl does, one instruction without the call into the maths library.
+// v must lie below 2^63 in magnitude.
+std::int64_t RoundToInteger(Ext v) {
+  std::int64_t integer;
+  asm("fistpll %0" : "=m"(integer) : "t"(v) : "st");
+  return integer;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -168,11 +195,22 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
     }
   };
 
-  bool mantissa = false;  // a digit or the separator was taken
-  while (i < n && IsDigit(text[i])) {
-    addDigit(text[i++]);
-    mantissa = true;
-  }
+  // The digits from i on: in integers as long as they fit, then one by one.
+  // Returns how many there were.
+  const auto readDigits = [&]() -> std::size_t {
+    const std::size_t first = i;
+    // exact stays beyond kExactBound once the extended path has taken over.
+    while (i < n && exact <= kExactBound) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+      if (digit > 9) return i - first;
+      exact = exact * 10 + digit;
+      ++i;
+    }
+    while (i < n && IsDigit(text[i])) addDigit(text[i++]);
+    return i - first;
+  };
+
+  bool mantissa = readDigits() != 0;  // a digit or the separator was taken
   std::int64_t fractionDigits = 0;
   const bool atSeparator =
       separator.size == 1
@@ -182,10 +220,7 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
   if (atSeparator) {
     i += separator.size;
     mantissa = true;
-    while (i < n && IsDigit(text[i])) {
-      addDigit(text[i++]);
-      ++fractionDigits;
-    }
+    fractionDigits = static_cast<std::int64_t>(readDigits());
   }
   if (!mantissa) throw NumberTextError(text);
 
@@ -222,10 +257,24 @@ long double TextToNumberOrZero(std::string_view text, char32_t decimalPoint) {
   return TextToNumber(text, decimalPoint);
 }
 
-std::string NumberToText(double value, char32_t decimalPoint) {
-  if (value == 0) return "0";
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
+  const auto put = [&out](const char* from, std::size_t size) {
+    std::memcpy(out, from, size);
+    out += size;
+  };
+  if (value == 0) {
+    *out++ = '0';
+    return out;
+  }
+  if (std::isnan(value)) {
+    put("NAN", 3);
+    return out;
+  }
+  if (std::isinf(value)) {
+    if (value < 0) *out++ = '-';
+    put("INF", 3);
+    return out;
+  }
 
   const ExtendedRounding rounding;
   const Ext x = std::fabs(static_cast<Ext>(value));
@@ -234,18 +283,17 @@ std::string NumberToText(double value, char32_t decimalPoint) {
   const int e2 = BinaryExponent(value);
   int E0 = ((e2 * 19728) >> 16) + 1;
 
-  // y: |x| at the scale 18 - E, rounded to an integer of exactly 18 digits.
-  // llrint rounds to nearest even under the numeric rules, as the step asks,
-  // and converts at once. The scaled value stays below 2^63: it is below
+  // y: |x| at the scale 18 - E, rounded to an integer of exactly 18 digits,
+  // ties to even. The scaled value stays below 2^63: it is below
   // 2 * 10^17 * 10^(e2*log10(2) - floor(e2*19728/65536)) < 2.03 * 10^18.
-  constexpr long long k1e17 = 100'000'000'000'000'000;
-  constexpr long long k1e18 = 1'000'000'000'000'000'000;
+  constexpr std::int64_t k1e17 = 100'000'000'000'000'000;
+  constexpr std::int64_t k1e18 = 1'000'000'000'000'000'000;
   std::uint64_t digits18;
   int E;
   for (;;) {
-    const long long y = __builtin_llrintl(Scale(x, 18 - E0));
+    const std::int64_t y = RoundToInteger(Scale(x, 18 - E0));
     if (y >= k1e18) {
-      digits18 = static_cast<std::uint64_t>(__builtin_llrintl(static_cast<Ext>(y) / 10));
+      digits18 = static_cast<std::uint64_t>(RoundToInteger(static_cast<Ext>(y) / 10));
       E = E0 + 1;
       break;
     }
@@ -267,22 +315,24 @@ std::string NumberToText(double value, char32_t decimalPoint) {
       ++E;
     }
   }
-  char digits[15];
-  for (int k = 14; k >= 0; --k) {
-    digits[k] = static_cast<char>('0' + digits15 % 10);
-    digits15 /= 10;
+  // The 15 digits, two a step from the right: 10^14 <= digits15 < 10^15, so
+  // the first 7 fit 32 bits, and so do the last 8.
+  char digits[16];
+  auto high = static_cast<std::uint32_t>(digits15 / 100'000'000);
+  auto low = static_cast<std::uint32_t>(digits15 % 100'000'000);
+  for (int k = 13; k >= 7; k -= 2) {
+    std::memcpy(digits + k, DigitPair(low % 100), 2);
+    low /= 100;
   }
+  for (int k = 5; k >= 1; k -= 2) {
+    std::memcpy(digits + k, DigitPair(high % 100), 2);
+    high /= 100;
+  }
+  digits[0] = static_cast<char>('0' + high);
   int count = 15;
   while (digits[count - 1] == '0') --count;
 
-  // Written into a buffer first, so that the text costs one allocation at
-  // most: sign, 15 digits, 4 separator bytes, "E-" and 3 exponent digits.
   const SeparatorBytes separator = Encode(decimalPoint);
-  char buffer[32];
-  char* out = buffer;
-  const auto put = [&out](const char* from, std::size_t size) {
-    for (std::size_t k = 0; k < size; ++k) *out++ = from[k];
-  };
   const auto shown = static_cast<std::size_t>(count);
   if (std::signbit(value)) *out++ = '-';
   if (E > 15 || E < -3) {
@@ -292,18 +342,17 @@ std::string NumberToText(double value, char32_t decimalPoint) {
       put(digits + 1, shown - 1);
     }
     *out++ = 'E';
-    int power = E - 1;
-    if (power < 0) {
-      *out++ = '-';
-      power = -power;
+    if (E - 1 < 0) *out++ = '-';
+    auto power = static_cast<std::uint32_t>(E - 1 < 0 ? 1 - E : E - 1);
+    // At most 3 digits: the exponents of doubles lie within -324 ... 308.
+    if (power >= 100) {
+      *out++ = static_cast<char>('0' + power / 100);
+      put(DigitPair(power % 100), 2);
+    } else if (power >= 10) {
+      put(DigitPair(power), 2);
+    } else {
+      *out++ = static_cast<char>('0' + power);
     }
-    char exponent[4];
-    std::size_t places = 0;
-    do {
-      exponent[places++] = static_cast<char>('0' + power % 10);
-      power /= 10;
-    } while (power != 0);
-    while (places != 0) *out++ = exponent[--places];
   } else if (E >= 1) {
     const auto whole = static_cast<std::size_t>(E);
     if (shown <= whole) {
@@ -320,7 +369,13 @@ std::string NumberToText(double value, char32_t decimalPoint) {
     for (int k = 0; k < -E; ++k) *out++ = '0';
     put(digits, shown);
   }
-  return std::string(buffer, static_cast<std::size_t>(out - buffer));
+  return out;
+}
+
+std::string NumberToText(double value, char32_t decimalPoint) {
+  char text[kNumberTextMaxBytes];
+  const char* const end = WriteNumberText(text, value, decimalPoint);
+  return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::string DecimalPointText(char32_t decimalPoint) {

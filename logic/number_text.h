@@ -20,6 +20,7 @@
 //   0 and -0 -> "0"      -2.5 -> "-2.5"       1/3 -> "0.333333333333333"
 //   1e15     -> "1E15"   9.5e-5 -> "9.5E-5"   DBL_MAX -> "1.79769313486232E308"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +52,16 @@ long double TextToNumberOrZero(std::string_view text, char32_t decimalPoint);
 
 // The text that a result box shows for a value.
 std::string NumberToText(double value, char32_t decimalPoint);
+
+// The most bytes NumberToText writes: "-", 15 digits, a separator of up to 4
+// bytes, "E-" and 3 exponent digits make 25 ("-4.94065645841247E-324"); the
+// fixed form at most 24 ("-0.000" and 15 digits).
+constexpr std::size_t kNumberTextMaxBytes = 32;
+
+// The same text written into `out`, which has room for kNumberTextMaxBytes,
+// without allocating; returns the end of the text. For writers of many texts
+// (the batch tool).
+char* WriteNumberText(char* out, double value, char32_t decimalPoint);
 
 // The decimal separator from the text a locale gives for it: its one
 // character, or "." when the text is not exactly one character (a valid

@@ -8,7 +8,8 @@
 # Options (the tests use them):
 #   --build-dir DIR   the clang build (default build/fuzz)
 #   --compiler CXX    the clang to build with (default clang++-14)
-#   --target NAME     run this target only (text_to_number, number_to_text, csv_reader)
+#   --target NAME     run this target only (text_to_number, number_to_text, csv_reader,
+#                     extended)
 #   --seed N          libFuzzer's seed, for a repeatable run
 #   --runs N          stop after N inputs (with --seed: the same run on every machine)
 #   --build-only      configure and build, run nothing
@@ -47,7 +48,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-targets=(text_to_number number_to_text csv_reader)
+targets=(text_to_number number_to_text csv_reader extended)
 [ -n "$only" ] && targets=("$only")
 
 if [ "$do_build" = 1 ]; then
@@ -82,6 +83,7 @@ for target in "${targets[@]}"; do
   [ -n "$runs" ] && args+=(-runs="$runs")
   case "$target" in
     number_to_text) args+=(-max_len=16) ;;
+    extended) args+=(-max_len=1344) ;;
     text_to_number) args+=(-max_len=8192) ;;
     *) args+=(-max_len=4096) ;;
   esac

@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -137,7 +138,13 @@ void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberToTextShows : public ::testing::TestWithParam<ShowCase> {};
 
-TEST_P(NumberToTextShows, TheValue) { EXPECT_EQ(NumberToText(GetParam().value, U'.'), GetParam().text); }
+TEST_P(NumberToTextShows, TheValue) {
+  EXPECT_EQ(NumberToText(GetParam().value, U'.'), GetParam().text);
+  // The same text into a buffer.
+  char buffer[kNumberTextMaxBytes];
+  char* end = WriteNumberText(buffer, GetParam().value, U'.');
+  EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(end - buffer)), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Format, NumberToTextShows,
@@ -184,6 +191,24 @@ TEST(DecimalPoint, IsUsedForReadingAndShowing) {
   EXPECT_EQ(NumberToText(2.25, U'\u066B'), "2\xD9\xAB" "25");
   EXPECT_EQ(NumberToText(-3.5, U'\U0001F4A1'), "-3\xF0\x9F\x92\xA1" "5");
   EXPECT_EQ(Stored("3\xF0\x9F\x92\xA1" "5", U'\U0001F4A1'), 3.5);
+}
+
+TEST(WriteNumberText, TheLongestTextsFitTheBound) {
+  // A four-byte separator: the longest scientific and the longest fixed form.
+  struct Longest {
+    double value;
+    const char* text;
+  };
+  for (const Longest& c : {Longest{-0x0.0000000000001p-1022, "-4\xF0\x9F\x92\xA1" "94065645841247E-324"},
+                           Longest{-0.000123456789012345, "-0\xF0\x9F\x92\xA1" "000123456789012345"}}) {
+    // Guard bytes after the bound: nothing may be written there.
+    char buffer[kNumberTextMaxBytes + 8];
+    std::memset(buffer, '#', sizeof buffer);
+    char* end = WriteNumberText(buffer, c.value, U'\U0001F4A1');
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(end - buffer)), c.text);
+    EXPECT_LE(static_cast<std::size_t>(end - buffer), kNumberTextMaxBytes);
+    EXPECT_EQ(std::string(buffer + kNumberTextMaxBytes, 8), "########");
+  }
 }
 
 TEST(DecimalPoint, FromTheLocalesTextIsOneCharacterOrAPoint) {

@@ -58,7 +58,14 @@ inline long double Abs(long double x) { return __builtin_fabsl(x); }
 inline bool IsNaN(long double x) { return x != x; }
 inline bool IsInf(long double x) { return __builtin_isinf(x); }
 inline double ToDouble(long double x) { return static_cast<double>(x); }
-inline long long RoundToInteger(long double x) { return __builtin_llrintl(x); }
+// Under the control word's rounding (to nearest, ties to even, under the
+// numeric rules): what llrintl does, one instruction without the call into
+// the maths library; beyond long long the unit stores its smallest value.
+inline long long RoundToInteger(long double x) {
+  long long integer;
+  asm("fistpll %0" : "=m"(integer) : "t"(x) : "st");
+  return integer;
+}
 
 // The long double of a bit pattern (its 10 bytes; the rest is padding).
 constexpr long double X87FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {

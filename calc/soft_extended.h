@@ -22,8 +22,9 @@
 // - an exact zero sum is +0, except (-0) + (-0) = -0; x - x = +0.
 // Invalid operations (inf - inf, 0 * inf, 0/0, inf/inf) give the x87's
 // default NaN (sign set, significand 0xC000000000000000); a NaN operand
-// comes back quieted, the larger significand of two. No flag is kept: the
-// formulas find their faults by testing operands and results (numeric.h).
+// comes back quieted, chosen among two as the x87 unit does. No flag is
+// kept: the formulas find their faults by testing operands and results
+// (numeric.h).
 //
 // Nothing here depends on the processor's floating-point unit: the
 // conversions from and to double go through the bits, the arithmetic
@@ -61,6 +62,9 @@ class SoftExtended {
       signExponent_ = sign;
     }
   }
+
+  // Not from long double: that would go through double on the way.
+  SoftExtended(long double) = delete;
 
   // Exact for every integer of at most 64 bits.
   template <std::integral I>
@@ -188,12 +192,20 @@ class SoftExtended {
     return {kMinExponent - lead, significand_ << lead};
   }
 
-  // The NaN an operation gives back for its NaN operands: the x87 unit
-  // quiets it and, of two, takes the one with the larger significand.
+  // The NaN an operation gives back for its NaN operands, as the x87 unit
+  // chooses it: of two, a quiet one before a signalling one, then the
+  // larger significand, then the positive one; quieted.
   static SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
-    SoftExtended r = a;
-    if (!a.IsNaNValue() || (b.IsNaNValue() && (b.significand_ | kQuietBit) > (a.significand_ | kQuietBit)))
-      r = b;
+    SoftExtended r = a.IsNaNValue() ? a : b;
+    if (a.IsNaNValue() && b.IsNaNValue()) {
+      const bool quietA = (a.significand_ & kQuietBit) != 0, quietB = (b.significand_ & kQuietBit) != 0;
+      if (quietA != quietB)
+        r = quietA ? a : b;
+      else if (a.significand_ != b.significand_)
+        r = a.significand_ > b.significand_ ? a : b;
+      else
+        r = (a.signExponent_ & kSignBit) == 0 ? a : b;
+    }
     r.significand_ |= kQuietBit;
     return r;
   }
@@ -397,5 +409,14 @@ class SoftExtended {
   std::uint64_t significand_ = 0;
   std::uint16_t signExponent_ = 0;
 };
+
+// The functions declared here as well, so that a qualified call
+// (calc::Abs(x)) finds them, not only one found through the argument.
+constexpr SoftExtended Abs(SoftExtended a);
+constexpr bool IsNaN(SoftExtended a);
+constexpr bool IsInf(SoftExtended a);
+double ToDouble(SoftExtended a, bool& overflow);
+double ToDouble(SoftExtended a);
+long long RoundToInteger(SoftExtended a);
 
 }  // namespace calc

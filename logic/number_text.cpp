@@ -1,25 +1,28 @@
 #include "logic/number_text.h"
 
 #include <array>
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
+
+#include "calc/numeric.h"
+
+#if SECTION_EXTENDED_X87
+#include <cfenv>
+#endif
 
 namespace logic {
 
 namespace {
+
+using calc::ExtendedRounding;
 
 #include "logic/powers_of_ten.inc"
 
 static_assert(sizeof(kPowersSmall) / sizeof(kPowersSmall[0]) == 32);
 static_assert(sizeof(kPowersMiddle) / sizeof(kPowersMiddle[0]) == 15);
 static_assert(sizeof(kPowersLarge) / sizeof(kPowersLarge[0]) == 9);
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "number texts are read and shown in the 80-bit extended format");
-
-using Ext = long double;
+using calc::Ext;
 
 // Scales below this give 0: 10^-5120 lies far below the smallest extended
 // subnormal (about 3.6e-4951).
@@ -106,40 +109,16 @@ static_assert(kDigitPairs[0] == '0' && kDigitPairs[1] == '0' && kDigitPairs[14] 
 // The two digits of k < 100.
 const char* DigitPair(std::uint32_t k) { return &kDigitPairs[2 * k]; }
 
-// v rounded to an integer under the unit's rounding (to nearest, ties to
-// even, as ExtendedRounding puts it in force) and converted at once: what
-// llrintl does, one instruction without the call into the maths library.
-// v must lie below 2^63 in magnitude.
-std::int64_t RoundToInteger(Ext v) {
-  std::int64_t integer;
-  asm("fistpll %0" : "=m"(integer) : "t"(v) : "st");
-  return integer;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The x87 unit rounds to nearest with the 64-bit significand (control word
-// bits 8-11 = 0011); the conversions need exactly that.
-class ExtendedRounding {
- public:
-  ExtendedRounding() {
-    asm volatile("fnstcw %0" : "=m"(saved_));
-    if ((saved_ & 0x0F00) != 0x0300) {
-      const std::uint16_t wanted = static_cast<std::uint16_t>((saved_ & ~0x0F00) | 0x0300);
-      asm volatile("fldcw %0" : : "m"(wanted));
-      changed_ = true;
-    }
-  }
-  ~ExtendedRounding() {
-    if (changed_) asm volatile("fldcw %0" : : "m"(saved_));
-  }
-  ExtendedRounding(const ExtendedRounding&) = delete;
-  ExtendedRounding& operator=(const ExtendedRounding&) = delete;
-
- private:
-  std::uint16_t saved_ = 0;
-  bool changed_ = false;
-};
+// The overflow of the extended format that TextToNumber meets is its own:
+// it leaves no flag of it behind, whichever way the text is then rejected.
+// (The software format keeps no flags.)
+void ForgetOverflow() {
+#if SECTION_EXTENDED_X87
+  std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+#endif
+}
 
 }  // namespace
 
@@ -150,7 +129,7 @@ NumberTextError::NumberTextError(std::string_view text) : text_(text) {
   message_ += "' is not a valid floating point value";
 }
 
-long double TextToNumber(std::string_view text, char32_t decimalPoint) {
+Ext TextToNumber(std::string_view text, char32_t decimalPoint) {
   const ExtendedRounding rounding;
   const SeparatorBytes separator = Encode(decimalPoint);
   const std::size_t n = text.size();
@@ -187,10 +166,8 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
       m = static_cast<Ext>(exact);
     }
     m = m * 10 + static_cast<Ext>(digit);
-    if (std::isinf(m)) {
-      // The overflow is the conversion's own: leave no flag of it behind,
-      // whichever way the text is then rejected.
-      std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+    if (calc::IsInf(m)) {
+      ForgetOverflow();
       tooLarge = true;
     }
   };
@@ -243,16 +220,16 @@ long double TextToNumber(std::string_view text, char32_t decimalPoint) {
   if (!inexact) m = static_cast<Ext>(exact);
   if (!tooLarge) {
     m = Scale(m, exponent - fractionDigits);
-    tooLarge = std::isinf(m);
+    tooLarge = calc::IsInf(m);
   }
   if (tooLarge) {
-    if (std::isinf(m)) std::feclearexcept(FE_OVERFLOW | FE_INEXACT);
+    if (calc::IsInf(m)) ForgetOverflow();
     throw NumberTextError(text);
   }
   return negative ? -m : m;
 }
 
-long double TextToNumberOrZero(std::string_view text, char32_t decimalPoint) {
+Ext TextToNumberOrZero(std::string_view text, char32_t decimalPoint) {
   if (text.empty()) return 0;
   return TextToNumber(text, decimalPoint);
 }
@@ -277,7 +254,7 @@ char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
   }
 
   const ExtendedRounding rounding;
-  const Ext x = std::fabs(static_cast<Ext>(value));
+  const Ext x = calc::Abs(Ext(value));
   // 2^e2 <= |x| < 2^(e2+1); 19728/65536 is a little below log10(2), and the
   // shift floors also for negative e2.
   const int e2 = BinaryExponent(value);
@@ -291,9 +268,9 @@ char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
   std::uint64_t digits18;
   int E;
   for (;;) {
-    const std::int64_t y = RoundToInteger(Scale(x, 18 - E0));
+    const std::int64_t y = calc::RoundToInteger(Scale(x, 18 - E0));
     if (y >= k1e18) {
-      digits18 = static_cast<std::uint64_t>(RoundToInteger(static_cast<Ext>(y) / 10));
+      digits18 = static_cast<std::uint64_t>(calc::RoundToInteger(static_cast<Ext>(y) / 10));
       E = E0 + 1;
       break;
     }

@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/extended.h"
+
 namespace logic {
 
 // The text of an input box is not a number. Message() is the fixed message
@@ -42,13 +44,13 @@ class NumberTextError : public std::exception {
   std::string message_;
 };
 
-// The value of a box's text in the x87 extended format; throws
+// The value of a box's text in the extended format (calc::Ext); throws
 // NumberTextError when the text is not a number or its digits or value go
 // beyond the extended range. Leaves no floating-point flag set.
-long double TextToNumber(std::string_view text, char32_t decimalPoint);
+calc::Ext TextToNumber(std::string_view text, char32_t decimalPoint);
 
 // 0 for an empty text (no characters at all), otherwise TextToNumber.
-long double TextToNumberOrZero(std::string_view text, char32_t decimalPoint);
+calc::Ext TextToNumberOrZero(std::string_view text, char32_t decimalPoint);
 
 // The text that a result box shows for a value.
 std::string NumberToText(double value, char32_t decimalPoint);

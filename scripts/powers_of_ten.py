@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Prints the three tables of powers of ten used by the number texts.
 
-Each entry is the x87 extended value (64-bit significand) nearest to the exact
-power of ten, ties to even, written as a hexadecimal literal so that no
-compiler's decimal reading is trusted. Run:
+Each entry is the extended value (64-bit significand) nearest to the exact
+power of ten, ties to even, written as its bit pattern (sign and biased
+exponent, significand with its integer bit) so that no compiler's decimal
+reading is trusted and the software extended format reads it as the x87
+unit does. Run:
     python3 scripts/powers_of_ten.py > logic/powers_of_ten.inc
 """
 from fractions import Fraction
 
 
 def nearest_extended(value: Fraction) -> str:
-    """The nearest 64-bit-significand value to `value` > 0, as a C++ literal."""
+    """The nearest 64-bit-significand value to `value` > 0, as ExtFromBits(...)."""
     exponent = value.numerator.bit_length() - value.denominator.bit_length()
     # Bring the value into [2^63, 2^64) by a power of two.
     while Fraction(2) ** (63 - exponent) * value >= 2 ** 64:
@@ -25,12 +27,14 @@ def nearest_extended(value: Fraction) -> str:
     if significand == 2 ** 64:
         significand //= 2
         exponent += 1
-    return f"0x{significand:016X}p{exponent - 63:+d}L"
+    # value = significand * 2^(exponent - 63), biased exponent 16383 + exponent
+    assert 0 < exponent + 16383 < 0x7FFF
+    return f"calc::ExtFromBits(0x{exponent + 16383:04X}, 0x{significand:016X})"
 
 
 def table(name: str, comment: str, exponents) -> None:
     print(f"// {comment}")
-    print(f"constexpr long double {name}[] = {{")
+    print(f"constexpr calc::Ext {name}[] = {{")
     for k in exponents:
         exact = ", exact" if k <= 27 else ""
         print(f"    {nearest_extended(Fraction(10) ** k)},  // 10^{k}{exact}")

@@ -5,8 +5,8 @@
 // same seed gives the same operands on every processor and compiler.
 //
 // - UniformBits: any sign, exponent and significand (canonical encodings:
-//   the integer bit set exactly when the exponent is nonzero), infinities
-//   and NaNs included.
+//   the integer bit set exactly when the exponent is nonzero), a quarter of
+//   them infinities, NaNs (quiet and signalling), zeros and subnormals.
 // - Doubles: values with the shape of doubles (53-bit significands, the
 //   double exponent range, double subnormals).
 // - NearEqual: a and b a few units of the last place apart: cancellation.
@@ -149,7 +149,12 @@ inline ExtBits DrawExtended(Distribution distribution, SplitMix64& rng, const Ex
   switch (distribution) {
     case Distribution::UniformBits: {
       const std::uint64_t m = rng.Next();
-      return Canonical(static_cast<std::uint16_t>(r >> 48), m);
+      auto se = static_cast<std::uint16_t>(r >> 48);
+      // One in eight an infinity or NaN, one in eight zero or subnormal.
+      const std::uint64_t special = rng.Below(8);
+      if (special == 0) se |= 0x7FFF;
+      if (special == 1) se &= 0x8000;
+      return Canonical(se, m);
     }
     case Distribution::Doubles: {
       const int e = rng.Between(-1074, 1023);

@@ -213,7 +213,7 @@ double EarlierOpenFormula(const calc::SectionStore& s) {
     const Ext K = calc::TorsionK(s.HX, s.BX);
     IT = StoreIT(K * s.BX * s.HX * s.HX * s.HX + IT);
   }
-  return static_cast<double>(IT);
+  return calc::ToDouble(IT);
 }
 
 double EarlierClosedFormula(const calc::SectionStore& s) {
@@ -230,7 +230,7 @@ double EarlierClosedFormula(const calc::SectionStore& s) {
   const double t = BS > BX ? s.HS : s.HX;
   const Ext K = calc::TorsionK(t, b);
   IT = StoreIT(2 * K * b * t * t * t + IT);
-  return static_cast<double>(IT);
+  return calc::ToDouble(IT);
 }
 
 // IT as the earlier program showed it, at the start of a session (`closedTest`

@@ -5,6 +5,8 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -16,6 +18,22 @@ namespace logic {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The bit pattern of an extended value: sign and biased exponent, significand.
+std::string Hex(calc::Ext x) {
+  std::uint16_t se;
+  std::uint64_t m;
+#if SECTION_EXTENDED_X87
+  std::memcpy(&m, &x, sizeof m);
+  std::memcpy(&se, reinterpret_cast<const unsigned char*>(&x) + sizeof m, sizeof se);
+#else
+  se = x.SignAndExponent();
+  m = x.Significand();
+#endif
+  char text[32];
+  std::snprintf(text, sizeof text, "%04X:%016llX", se, static_cast<unsigned long long>(m));
+  return text;
+}
 
 // The double a caller stores for the text, or +-inf when storing overflows.
 double Stored(std::string_view text, char32_t decimalPoint = U'.') {
@@ -107,24 +125,37 @@ TEST(TextToNumber, DigitsBeyondTheExtendedRangeAreInvalid) {
 }
 
 TEST(TextToNumber, ValuesNearTheExtendedLimit) {
-  EXPECT_EQ(TextToNumber("1e4932", U'.'), 1e4932L);
-  EXPECT_TRUE(std::isfinite(TextToNumber("-1.18e4932", U'.')));
+  EXPECT_EQ(Hex(TextToNumber("1e4932", U'.')), "7FFE:D72CB2A95C7EF6CD");  // 1e4932L
+  const calc::Ext nearLimit = TextToNumber("-1.18e4932", U'.');
+  EXPECT_FALSE(calc::IsInf(nearLimit) || calc::IsNaN(nearLimit));
   EXPECT_THROW(TextToNumber("-1.19e4932", U'.'), NumberTextError);
-  EXPECT_EQ(TextToNumber("1e-4950", U'.'), 1e-4950L);
+  EXPECT_EQ(Hex(TextToNumber("1e-4950", U'.')), "0000:0000000000000003");  // 1e-4950L, subnormal
 }
 
 TEST(TextToNumber, ScalesInThreeRoundedSteps) {
-  // 10^-340 is reached as /10^20, /10^320: two roundings.
-  const long double expected = 123456789.0L / 1e20L / 1e320L;
-  EXPECT_EQ(TextToNumber("123456789e-340", U'.'), expected);
-  EXPECT_EQ(TextToNumber("123456789e1000", U'.'), 123456789.0L * 1e8L * 1e480L * 1e512L);
+  // 10^-340 is reached as /10^20, /10^320: two roundings, as the x87 unit
+  // gives 123456789.0L / 1e20L / 1e320L.
+  EXPECT_EQ(Hex(TextToNumber("123456789e-340", U'.')), "3BB0:ABB73C401742FDDB");
+  // 123456789.0L * 1e8L * 1e480L * 1e512L.
+  EXPECT_EQ(Hex(TextToNumber("123456789e1000", U'.')), "4D13:E006CB116060893A");
+}
+
+// The decimal constants of the formulas are held as bit patterns. A decimal
+// of a few digits is read as one correctly rounded division (63 / 10^2), so
+// these are the extended values nearest them, on every backend.
+TEST(TextToNumber, GivesTheBitsOfTheFormulaConstants) {
+  EXPECT_EQ(Hex(TextToNumber("0.63", U'.')), "3FFE:A147AE147AE147AE");
+  EXPECT_EQ(Hex(TextToNumber("0.052", U'.')), "3FFA:D4FDF3B645A1CAC1");
+  EXPECT_EQ(Hex(TextToNumber("3.1415926", U'.')), "4000:C90FDA6896C24EC5");
+  EXPECT_EQ(Hex(TextToNumber("0.00686", U'.')), "3FF7:E0C9D9D3458CD20B");
+  EXPECT_EQ(Hex(TextToNumber("0.2122", U'.')), "3FFC:D94AF4F0D844D014");
 }
 
 TEST(TextToNumberOrZero, EmptyIsZeroAndBlanksAreNot) {
-  EXPECT_EQ(TextToNumberOrZero("", U'.'), 0);
-  EXPECT_FALSE(std::signbit(TextToNumberOrZero("", U'.')));
+  EXPECT_EQ(calc::Store(TextToNumberOrZero("", U'.')), 0);
+  EXPECT_FALSE(std::signbit(calc::ToDouble(TextToNumberOrZero("", U'.'))));
   EXPECT_THROW(TextToNumberOrZero(" ", U'.'), NumberTextError);
-  EXPECT_EQ(TextToNumberOrZero("2.5", U'.'), 2.5L);
+  EXPECT_EQ(calc::Store(TextToNumberOrZero("2.5", U'.')), 2.5);
   EXPECT_THROW(TextToNumberOrZero("x", U'.'), NumberTextError);
 }
 

@@ -64,6 +64,7 @@ TEST(EventGuard, ReportsTheWholeTextOfANumberTextError) {
   EXPECT_EQ(box.shown[0].text, "'" + text + "' is not a valid floating point value.");
 }
 
+#if SECTION_X87_AVAILABLE  // only the x87 unit has a setting a handler can leave wrong
 TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {
   FakeErrorBox box;
   EventGuard guard(box, "calc");
@@ -77,6 +78,7 @@ TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {
   });
   EXPECT_TRUE(calc::NumericRulesInForce());
 }
+#endif
 
 class ThrowingBox : public ErrorBox {
  public:

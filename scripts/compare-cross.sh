@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Holds the batch tool of a cross build (run under its emulator) against the
-# native one: byte for byte the same standard output, the same messages and
+# Holds the batch tool of another build against the native one, a cross
+# build's under its emulator (build/aarch64) or the software format's
+# (build/soft): byte for byte the same standard output, the same messages and
 # the same exit status, with and without --exact, on the example tables, the
 # tables of the end-to-end test and a few thousand generated rows of every
 # family (tools/model/cross_check.py --write-tables: long digit strings,
@@ -10,7 +11,7 @@
 #   scripts/compare-cross.sh [--rows N] [--seed S] [NATIVE_BUILD [CROSS_BUILD]]
 #
 # The builds default to build/dev and build/aarch64 (`make test`, `make
-# aarch64`). --rows is the number of generated sections per family and batch
+# aarch64`); `scripts/compare-cross.sh build/dev build/soft` after `make soft`. --rows is the number of generated sections per family and batch
 # (default 2000: 6800 rows of rectangular, T and box sections, 2800 of each
 # other family). Exit status 0 when everything is the same, 1 when something
 # differs, 2 when a tool is missing.

@@ -11,9 +11,10 @@
 #   scripts/compare-cross.sh [--rows N] [--seed S] [NATIVE_BUILD [CROSS_BUILD]]
 #
 # The builds default to build/dev and build/aarch64 (`make test`, `make
-# aarch64`); `scripts/compare-cross.sh build/dev build/soft` after `make soft`. --rows is the number of generated sections per family and batch
-# (default 2000: 6800 rows of rectangular, T and box sections, 2800 of each
-# other family). Exit status 0 when everything is the same, 1 when something
+# aarch64`); after `make soft`: scripts/compare-cross.sh build/dev build/soft.
+# --rows is the number of generated sections per family and batch (default
+# 2000: 6800 rows of rectangular, T and box sections, 2800 of each other
+# family). Exit status 0 when everything is the same, 1 when something
 # differs, 2 when a tool is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."

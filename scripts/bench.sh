@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What `make bench` runs, on a release build: the machine, the benchmarks
-# with their ratios (bench/), the batch tool as a process on generated
+# with their ratios (bench/), the software extended format against the x87
+# unit (scripts/extended_bench.sh), the batch tool as a process on generated
 # tables, and the long run of the window logic under valgrind.
 #
 #   scripts/bench.sh BUILD_DIR [--quick]
@@ -36,6 +37,14 @@ else
     --benchmark_display_aggregates_only=true --benchmark_color=false
 fi
 echo
+
+# ---- The extended format in software against the x87 unit ----------------------
+
+if [ -x "$build/bench/section_bench_soft" ]; then
+  echo "== The extended format in software against the x87 unit (scripts/extended_bench.sh)"
+  "$(dirname "$0")/extended_bench.sh" "$build" $quick
+  echo
+fi
 
 # ---- The batch tool as a process ---------------------------------------------
 

@@ -349,7 +349,10 @@ inline Outcome DoubleOutcome(double d, bool overflow) {
   return {static_cast<std::uint16_t>(overflow ? 1 : 0), std::bit_cast<std::uint64_t>(d)};
 }
 
+// (A division by zero is one of the operations compared: not a fault of the
+// test, so the sanitizer's check of it is off here.)
 template <class E, class ToDoubleWithOverflow>
+__attribute__((no_sanitize("float-divide-by-zero")))
 Outcome Apply(Operation operation, const Operands& o, ToDoubleWithOverflow toDouble) {
   const E a = FromBitsOf<E>(o.a);
   const E b = FromBitsOf<E>(o.b);

@@ -63,6 +63,23 @@ SoftExtended Compute(char operation, SoftExtended a, SoftExtended b) {
   }
 }
 
+#if SECTION_X87_AVAILABLE
+// (Divisions by zero are among the cases: the sanitizer's check is off.)
+__attribute__((no_sanitize("float-divide-by-zero"))) long double ComputeX87(char operation, long double a,
+                                                                             long double b) {
+  switch (operation) {
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '*':
+      return a * b;
+    default:
+      return a / b;
+  }
+}
+#endif
+
 constexpr std::uint64_t kOne = 0x8000000000000000;
 constexpr std::uint64_t kOnes = 0xFFFFFFFFFFFFFFFF;
 
@@ -74,12 +91,7 @@ TEST_P(SoftArithmetic, GivesTheRoundedResult) {
   EXPECT_EQ(Hex(Bits(result)), Hex(c.expected));
 #if SECTION_X87_AVAILABLE
   // The expectation is the x87 unit's.
-  const long double a = X87FromBits(c.a.se, c.a.m), b = X87FromBits(c.b.se, c.b.m);
-  long double x = 0;
-  if (c.operation == '+') x = a + b;
-  if (c.operation == '-') x = a - b;
-  if (c.operation == '*') x = a * b;
-  if (c.operation == '/') x = a / b;
+  const long double x = ComputeX87(c.operation, X87FromBits(c.a.se, c.a.m), X87FromBits(c.b.se, c.b.m));
   EXPECT_EQ(Hex(BitsOf<long double>(x)), Hex(c.expected));
   std::feclearexcept(FE_ALL_EXCEPT);
 #endif
@@ -112,9 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"HalfTheSmallestSubnormal", '*', {0x0000, 1}, {0x3FFE, kOne}, {0x0000, 0}},
         ArithmeticCase{"ThreeHalvesOfTheSmallest", '*', {0x0000, 3}, {0x3FFE, kOne}, {0x0000, 2}},
         // 7 units of the smallest subnormal times 0.5 * (1 - 2^-64): 3.5
-        // units less a little, which rounds to 3. Rounded to 64 significant
-        // bits first it would be the tie 3.5, and then the even 4.
-        ArithmeticCase{"SubnormalProductRoundedOnce", '*', {0x0000, 7}, {0x3FFD, kOnes}, {0x0000, 3}},
+        // units less a little, which rounds to 3.
+        ArithmeticCase{"SubnormalProductBelowATie", '*', {0x0000, 7}, {0x3FFD, kOnes}, {0x0000, 3}},
+        // A product among the subnormals, rounded once at its own precision;
+        // rounded to 64 significant bits first and then denormalized, it
+        // would end one unit higher.
+        ArithmeticCase{"SubnormalProductRoundedOnce", '*', {0x800F, 0xA49D6341A58ADB48}, {0x3FEF, 0xF975999B26F0B3EF},
+                       {0x8000, 0x50345A1F85D61835}},
         // Beyond the largest finite value: infinity.
         ArithmeticCase{"OverflowToInfinity", '*', {0x7FFE, kOnes}, {0x4000, kOne}, {0x7FFF, kOne}},
         ArithmeticCase{"LargestStaysFinite", '+', {0x7FFE, kOnes}, {0x7FBD, kOnes}, {0x7FFE, kOnes}},

@@ -37,6 +37,14 @@
 
 namespace calc {
 
+// std::bit_cast, which the C++ library of some toolchains (Emscripten
+// 3.1) lacks; GCC and Clang have the builtin.
+template <class To, class From>
+constexpr To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  return __builtin_bit_cast(To, from);
+}
+
 class SoftExtended {
  public:
   constexpr SoftExtended() = default;  // +0
@@ -44,7 +52,7 @@ class SoftExtended {
   // Exact: every double is an extended value. A NaN keeps its payload and
   // comes back quiet, as the x87 unit loads it.
   constexpr SoftExtended(double x) {  // NOLINT(google-explicit-constructor): exact
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = BitCast<std::uint64_t>(x);
     const auto sign = static_cast<std::uint16_t>((bits >> 63) << 15);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & kDoubleFraction;
@@ -355,12 +363,12 @@ class SoftExtended {
     const std::uint64_t sign = static_cast<std::uint64_t>(signExponent_ >> 15) << 63;
     const int biased = signExponent_ & kExponentMask;
     if (biased == kSpecial) {
-      if ((significand_ << 1) == 0) return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+      if ((significand_ << 1) == 0) return BitCast<double>(sign | (std::uint64_t{0x7FF} << 52));
       // A NaN keeps the top of its payload and is quiet.
-      return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
+      return BitCast<double>(sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
                                    ((significand_ >> 11) & kDoubleFraction));
     }
-    if (IsZeroValue()) return std::bit_cast<double>(sign);
+    if (IsZeroValue()) return BitCast<double>(sign);
     Unpacked x = Unpack();
     if (x.e >= -1022) {
       std::uint64_t m = x.m >> 11;
@@ -373,20 +381,20 @@ class SoftExtended {
       }
       if (x.e > 1023) {
         overflow = true;
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+        return BitCast<double>(sign | (std::uint64_t{0x7FF} << 52));
       }
-      return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(x.e + 1023) << 52) |
+      return BitCast<double>(sign | (static_cast<std::uint64_t>(x.e + 1023) << 52) |
                                    (m & kDoubleFraction));
     }
     // A double subnormal: in units of 2^-1074 the value is m / 2^shift;
     // from shift 65 on it is below half a unit.
     const int shift = -1011 - x.e;
-    if (shift > 64) return std::bit_cast<double>(sign);
+    if (shift > 64) return BitCast<double>(sign);
     std::uint64_t q = shift == 64 ? 0 : x.m >> shift;
     const bool half = ((x.m >> (shift - 1)) & 1) != 0;
     const bool sticky = (x.m & ((std::uint64_t{1} << (shift - 1)) - 1)) != 0;
     if (half && (sticky || (q & 1) != 0)) ++q;
-    return std::bit_cast<double>(sign | q);  // q = 2^52: the smallest normal
+    return BitCast<double>(sign | q);  // q = 2^52: the smallest normal
   }
 
   long long RoundToLongLong() const {

@@ -58,7 +58,7 @@ struct SeparatorBytes {
   std::size_t size;
 };
 
-SeparatorBytes Encode(char32_t c) {
+inline SeparatorBytes Encode(char32_t c) {
   SeparatorBytes s{};
   if (c < 0x80) {
     s.bytes[0] = static_cast<char>(c);
@@ -294,7 +294,11 @@ char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
   }
   // The 15 digits, two a step from the right: 10^14 <= digits15 < 10^15, so
   // the first 7 fit 32 bits, and so do the last 8.
-  char digits[16];
+  // 32 bytes, zeros behind the 15 digits: every piece of the text below is
+  // copied as a fixed 16 bytes (a copy of fixed size compiles to two moves,
+  // one of variable size to a call), of which only the piece's own count.
+  char digits[32];
+  std::memset(digits + 15, '0', sizeof digits - 15);
   auto high = static_cast<std::uint32_t>(digits15 / 100'000'000);
   auto low = static_cast<std::uint32_t>(digits15 % 100'000'000);
   for (int k = 13; k >= 7; k -= 2) {
@@ -309,14 +313,24 @@ char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
   int count = 15;
   while (digits[count - 1] == '0') --count;
 
+  // The pieces; each writes at most 16 bytes, and the text's own bytes are
+  // at most 25, so that nothing lands beyond kNumberTextMaxBytes.
+  const auto putDigits = [&out, &digits](std::size_t from, std::size_t size) {
+    std::memcpy(out, digits + from, 16);
+    out += size;
+  };
   const SeparatorBytes separator = Encode(decimalPoint);
+  const auto putSeparator = [&out, &separator] {
+    std::memcpy(out, separator.bytes, sizeof separator.bytes);
+    out += separator.size;
+  };
   const auto shown = static_cast<std::size_t>(count);
   if (std::signbit(value)) *out++ = '-';
   if (E > 15 || E < -3) {
     *out++ = digits[0];
     if (shown > 1) {
-      put(separator.bytes, separator.size);
-      put(digits + 1, shown - 1);
+      putSeparator();
+      putDigits(1, shown - 1);
     }
     *out++ = 'E';
     if (E - 1 < 0) *out++ = '-';
@@ -331,20 +345,19 @@ char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
       *out++ = static_cast<char>('0' + power);
     }
   } else if (E >= 1) {
+    // The digits beyond the shown ones are zeros: E of them fill up to the point.
     const auto whole = static_cast<std::size_t>(E);
-    if (shown <= whole) {
-      put(digits, shown);
-      for (std::size_t k = shown; k < whole; ++k) *out++ = '0';
-    } else {
-      put(digits, whole);
-      put(separator.bytes, separator.size);
-      put(digits + whole, shown - whole);
+    putDigits(0, whole);
+    if (shown > whole) {
+      putSeparator();
+      putDigits(whole, shown - whole);
     }
   } else {
     *out++ = '0';
-    put(separator.bytes, separator.size);
-    for (int k = 0; k < -E; ++k) *out++ = '0';
-    put(digits, shown);
+    putSeparator();
+    std::memcpy(out, "000", 4);
+    out += -E;
+    putDigits(0, shown);
   }
   return out;
 }

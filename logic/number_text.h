@@ -55,10 +55,12 @@ calc::Ext TextToNumberOrZero(std::string_view text, char32_t decimalPoint);
 // The text that a result box shows for a value.
 std::string NumberToText(double value, char32_t decimalPoint);
 
-// The most bytes NumberToText writes: "-", 15 digits, a separator of up to 4
-// bytes, "E-" and 3 exponent digits make 25 ("-4.94065645841247E-324"); the
-// fixed form at most 24 ("-0.000" and 15 digits).
-constexpr std::size_t kNumberTextMaxBytes = 32;
+// The room WriteNumberText needs. Its texts have 25 bytes at most: "-", 15
+// digits, a separator of up to 4 bytes, "E-" and 3 exponent digits
+// ("-4.94065645841247E-324"); the fixed form at most 24 ("-0.000" and 15
+// digits). It copies its pieces in fixed sizes and so writes up to 48 bytes
+// of the room, beyond the text too.
+constexpr std::size_t kNumberTextMaxBytes = 48;
 
 // The same text written into `out`, which has room for kNumberTextMaxBytes,
 // without allocating; returns the end of the text. For writers of many texts

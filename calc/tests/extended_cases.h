@@ -287,8 +287,8 @@ inline ExtBits DrawExtended(Distribution distribution, SplitMix64& rng, const Ex
       if (shape == 1) return {static_cast<std::uint16_t>(negative ? 0x8000 : 0), ones >> 1};  // largest subnormals
       if (shape == 2) return {static_cast<std::uint16_t>(negative ? 0x8000 : 0), 1 + rng.Below(3)};
       // Just above 1, to multiply a run of ones up by a little.
-      const std::uint64_t little = rng.Below(4);
       const int e = rng.Between(-1, 1);
+      const std::uint64_t little = rng.Below(4);
       return Compose(negative, e, kTop + little);
     }
   }
@@ -346,7 +346,7 @@ inline ExtBits BitsOf<SoftExtended>(const SoftExtended& value) {
 // To double with its overflow: the software backend reports it; for the
 // x87 unit the caller supplies a reading of its overflow flag.
 inline Outcome DoubleOutcome(double d, bool overflow) {
-  return {static_cast<std::uint16_t>(overflow ? 1 : 0), std::bit_cast<std::uint64_t>(d)};
+  return {static_cast<std::uint16_t>(overflow ? 1 : 0), BitCast<std::uint64_t>(d)};
 }
 
 // (A division by zero is one of the operations compared: not a fault of the
@@ -380,7 +380,7 @@ Outcome Apply(Operation operation, const Operands& o, ToDoubleWithOverflow toDou
     case Operation::Negate:
       return BitsOf<E>(-a);
     case Operation::FromDouble:
-      return BitsOf<E>(E(std::bit_cast<double>(o.word)));
+      return BitsOf<E>(E(BitCast<double>(o.word)));
     case Operation::FromInteger: {
       // Signed and unsigned, by the word's lowest bit.
       if ((o.word & 1) != 0) return BitsOf<E>(E(static_cast<std::int64_t>(o.word)));

@@ -157,7 +157,7 @@ TEST_P(SoftToDouble, RoundsToNearestEven) {
   const ToDoubleCase& c = GetParam();
   bool overflow = false;
   const double d = ToDouble(S(c.value.se, c.value.m), overflow);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(d), c.expected);
+  EXPECT_EQ(BitCast<std::uint64_t>(d), c.expected);
   EXPECT_EQ(overflow, c.overflow);
 }
 

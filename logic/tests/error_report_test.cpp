@@ -64,21 +64,21 @@ TEST(EventGuard, ReportsTheWholeTextOfANumberTextError) {
   EXPECT_EQ(box.shown[0].text, "'" + text + "' is not a valid floating point value.");
 }
 
-#if SECTION_X87_AVAILABLE  // only the x87 unit has a setting a handler can leave wrong
 TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {
   FakeErrorBox box;
   EventGuard guard(box, "calc");
   guard.Run([] {
+#if SECTION_EXTENDED_X87
     // A handler that left the x87 unit rounding to doubles, then faulted.
     std::uint16_t control;
     asm volatile("fnstcw %0" : "=m"(control));
     const std::uint16_t doubles = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
     asm volatile("fldcw %0" : : "m"(doubles));
+#endif
     throw calc::DivisionByZero();
   });
   EXPECT_TRUE(calc::NumericRulesInForce());
 }
-#endif
 
 class ThrowingBox : public ErrorBox {
  public:

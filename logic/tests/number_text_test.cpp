@@ -237,7 +237,7 @@ TEST(WriteNumberText, TheLongestTextsFitTheBound) {
     std::memset(buffer, '#', sizeof buffer);
     char* end = WriteNumberText(buffer, c.value, U'\U0001F4A1');
     EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(end - buffer)), c.text);
-    EXPECT_LE(static_cast<std::size_t>(end - buffer), kNumberTextMaxBytes);
+    EXPECT_LE(static_cast<std::size_t>(end - buffer), 25u);
     EXPECT_EQ(std::string(buffer + kNumberTextMaxBytes, 8), "########");
   }
 }

@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 BUILD := build/dev
 
-.PHONY: deps deps-test configure configure-test build build-test run test bench fuzz sanitize soft package web clean
+.PHONY: deps deps-test configure configure-test build build-test run test bench fuzz sanitize soft package web aarch64 clean
 
 # What building and running need; the test tools come with the test targets.
 deps:
@@ -82,6 +82,15 @@ web: build
 .PHONY: windows
 windows: build
 	@scripts/windows.sh $(JOBS)
+
+# The cross build for 64-bit ARM (g++-aarch64-linux-gnu): calc, logic, the
+# batch tool and their tests, run under qemu-aarch64. scripts/compare-cross.sh
+# then holds its batch tool against the native one (build/dev).
+aarch64:
+	@scripts/install-deps.sh aarch64
+	@cmake --preset aarch64 >/dev/null
+	@cmake --build --preset aarch64 -j $(JOBS)
+	@ctest --preset aarch64 -j $(JOBS)
 
 clean:
 	rm -rf build

@@ -38,3 +38,25 @@ function(project_add_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
   endif()
 endfunction()
+
+# Sets VAR to one executable file that runs TARGET, for the tests that hand a
+# built program to a script: the program itself in a native build; in a
+# cross build a small shell script beside it, TARGET-emulated, that starts it
+# under CMAKE_CROSSCOMPILING_EMULATOR with the arguments it is given.
+function(project_program_runner var target)
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(${var} $<TARGET_FILE:${target}> PARENT_SCOPE)
+    return()
+  endif()
+  set(runner ${CMAKE_CURRENT_BINARY_DIR}/${target}-emulated)
+  set(line "exec")
+  foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+    string(REPLACE "'" "'\\''" word "${word}")
+    string(APPEND line " '${word}'")
+  endforeach()
+  file(GENERATE OUTPUT ${runner}
+       CONTENT "#!/bin/sh\n# ${target} of this cross build, under its emulator.\n${line} '$<TARGET_FILE:${target}>' \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                        WORLD_READ WORLD_EXECUTE)
+  set(${var} ${runner} PARENT_SCOPE)
+endfunction()

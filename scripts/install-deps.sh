@@ -18,7 +18,7 @@ declare -A groups=(
           desktop-file-utils appstream dpkg-dev file groff-base"
   [windows]="g++-mingw-w64-x86-64 wine64 wine fonts-wine nsis zip googletest"
   [web]="emscripten chromium python3-fonttools googletest"
-  [aarch64]="g++-aarch64-linux-gnu qemu-user googletest"
+  [aarch64]="g++-aarch64-linux-gnu qemu-user googletest python3 locales"
 )
 
 wanted=()

@@ -18,6 +18,9 @@ batches with the decimal point ".", "," and "\u00b7", and two probes through
 the webs of a rectangle (A is then exactly the stored value of the text), one
 for number texts read and one for numbers shown. --keep DIR leaves the
 tables and the tool's output there. Exit status 0 when every row agrees.
+--write-tables DIR writes the same tables without running anything
+(scripts/compare-cross.sh holds two builds of the tool against each other on
+them).
 """
 
 import argparse
@@ -515,6 +518,50 @@ def double_bits(hex_text):
     return struct.pack("<d", float.fromhex(hex_text))
 
 
+def table(name, family, rows, point):
+    """The CSV table of a batch, as the tool reads it: an id column and the
+    family's columns, delimited by ";" where the decimal point is ","."""
+    symbols = list(model.FAMILIES[family][0])
+    buf = io.StringIO()
+    w = csv.writer(buf, delimiter=";" if point == "," else ",", lineterminator="\n")
+    w.writerow(["id"] + symbols)
+    for i, cells in enumerate(rows):
+        w.writerow(["%s-%d" % (name, i)] + [cells[s] for s in symbols])
+    return buf.getvalue().encode("utf-8")
+
+
+def point_options(point):
+    return ["--decimal-point", point] if point != "." else []
+
+
+def batches(rng, n):
+    """Every batch of a run, (name, family, rows, decimal point), drawn in
+    order from rng."""
+    small = max(n // 5, 10)
+    for family, make in (("rect", rect_row), ("hollow", hollow_row), ("annular", annular_row)):
+        yield family, family, [make(rng) for _ in range(n)], "."
+        for point, label in ((",", "comma"), ("\u00b7", "middot")):
+            rows = [with_point(rng, make(rng), point) for _ in range(small)]
+            yield "%s-%s" % (family, label), family, rows, point
+    yield "texts-read", "rect", [text_probe_row(rng) for _ in range(n)], "."
+    yield "texts-shown", "rect", [shown_probe_row(rng) for _ in range(n)], "."
+
+
+def write_tables(folder, rng, n):
+    """The tables alone, for holding two builds of the tool against each
+    other: FOLDER/NAME.csv, and FOLDER/tables.txt with one line per table,
+    its file name and the options it needs, separated by tabs."""
+    os.makedirs(folder, exist_ok=True)
+    lines = []
+    for name, family, rows, point in batches(rng, n):
+        with open(os.path.join(folder, name + ".csv"), "wb") as f:
+            f.write(table(name, family, rows, point))
+        lines.append("\t".join([name + ".csv"] + point_options(point)))
+    with open(os.path.join(folder, "tables.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return 0
+
+
 class Checker:
     def __init__(self, tool, keep=None, show=12):
         self.tool = tool
@@ -529,13 +576,8 @@ class Checker:
         symbols = list(model.FAMILIES[family][0])
         delimiter = ";" if point == "," else ","
         header = ["id"] + symbols
-        buf = io.StringIO()
-        w = csv.writer(buf, delimiter=delimiter, lineterminator="\n")
-        w.writerow(header)
-        for i, cells in enumerate(rows):
-            w.writerow(["%s-%d" % (name, i)] + [cells[s] for s in symbols])
-        data = buf.getvalue().encode("utf-8")
-        args = [self.tool, "--exact"] + (["--decimal-point", point] if point != "." else [])
+        data = table(name, family, rows, point)
+        args = [self.tool, "--exact"] + point_options(point)
         proc = subprocess.run(args, input=data, capture_output=True, timeout=600)
         if self.keep:
             with open(os.path.join(self.keep, name + ".csv"), "wb") as f:
@@ -617,26 +659,25 @@ class Checker:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--tool", required=True, help="the section-props executable")
+    parser.add_argument("--tool", help="the section-props executable")
     parser.add_argument("--rows", type=int, default=1000, help="random sections per family and batch")
     parser.add_argument("--seed", type=int, default=20240601)
     parser.add_argument("--keep", help="directory for the tables and the tool's output")
     parser.add_argument("--show", type=int, default=12, help="mismatches to print in full")
+    parser.add_argument("--write-tables", metavar="DIR",
+                        help="only write the tables (and DIR/tables.txt), run no tool")
     args = parser.parse_args()
+    if args.write_tables:
+        return write_tables(args.write_tables, random.Random(args.seed), args.rows)
+    if not args.tool:
+        parser.error("--tool is needed (or --write-tables)")
     if args.keep:
         os.makedirs(args.keep, exist_ok=True)
 
     rng = random.Random(args.seed)
     checker = Checker(args.tool, args.keep, args.show)
-    n = args.rows
-    small = max(n // 5, 10)
-    for family, make in (("rect", rect_row), ("hollow", hollow_row), ("annular", annular_row)):
-        checker.batch(family, family, [make(rng) for _ in range(n)])
-        for point, label in ((",", "comma"), ("\u00b7", "middot")):
-            rows = [with_point(rng, make(rng), point) for _ in range(small)]
-            checker.batch("%s-%s" % (family, label), family, rows, point)
-    checker.batch("texts-read", "rect", [text_probe_row(rng) for _ in range(n)])
-    checker.batch("texts-shown", "rect", [shown_probe_row(rng) for _ in range(n)])
+    for name, family, rows, point in batches(rng, args.rows):
+        checker.batch(name, family, rows, point)
     return checker.report()
 
 

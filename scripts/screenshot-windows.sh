@@ -17,36 +17,15 @@ output=$(realpath -m "${2:-$root/docs/screenshot-windows.png}")
 [ -f "$program" ] || { echo "no program at $program: build it first (make windows)" >&2; exit 1; }
 export WINEPREFIX=${WINEPREFIX:-$root/build/windows/ui-win/tests/wineprefix-x11}
 
-work=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wineserver -k 2>/dev/null || true
-  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || { echo "timed out: $*" >&2; exit 1; }
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-started+=($!)
-wait_for 60 test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 60 xwininfo -root
+extra_cleanup() { wineserver -k 2>/dev/null || true; }
+source "$root/scripts/x-server.sh"
+start_x_server 800x600x24 || { echo "$x_error" >&2; exit 1; }
 
 framed=false
 if command -v openbox >/dev/null; then
   openbox --sm-disable >/dev/null 2>&1 &
   started+=($!)
-  wait_for 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+  wait_or_exit 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
   framed=true
 fi
 
@@ -61,7 +40,7 @@ find_window() {
   window=$(xdotool search --all --onlyvisible --name '^截面几何性质计算$' | head -n 1)
   [ -n "$window" ]
 }
-wait_for 60 find_window
+wait_or_exit 60 find_window
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
@@ -74,7 +53,7 @@ xdotool key Tab Tab Tab Tab Return
 # Wait for the result, read back through the clipboard from edita.
 click 496 250
 xdotool key ctrl+a ctrl+c
-wait_for 30 sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]'
+wait_or_exit 30 sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]'
 # Leave the focus on Run, the mouse outside, and let the window repaint.
 click 324 332
 xdotool mousemove 790 590

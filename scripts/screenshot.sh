@@ -13,29 +13,8 @@ program=$(realpath "${1:-$root/build/dev/ui/section-calc}")
 output=$(realpath -m "${2:-$root/docs/screenshot.png}")
 [ -x "$program" ] || { echo "no program at $program: build it first (make build)" >&2; exit 1; }
 
-work=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || { echo "timed out: $*" >&2; exit 1; }
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-started+=($!)
-wait_for 60 test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 60 xwininfo -root
+source "$root/scripts/x-server.sh"
+start_x_server 800x600x24 || { echo "$x_error" >&2; exit 1; }
 
 export HOME="$work" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -45,7 +24,7 @@ framed=false
 if command -v openbox >/dev/null; then
   openbox --sm-disable >/dev/null 2>&1 &
   started+=($!)
-  wait_for 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+  wait_or_exit 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
   framed=true
 fi
 
@@ -56,7 +35,7 @@ find_window() {
   window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^截面几何性质计算$' | head -n 1)
   [ -n "$window" ]
 }
-wait_for 60 find_window
+wait_or_exit 60 find_window
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
@@ -64,13 +43,13 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # their tab order: a 12 m top slab 0.25 m thick, two outer webs of 0.45 m
 # and one inner web of 0.45 m, 1.6 m high, a 7 m bottom slab 0.22 m thick.
 click 40 24
-wait_for 30 sh -c "[ \"\$(xdotool getwindowfocus)\" = $window ]"
+wait_or_exit 30 sh -c "[ \"\$(xdotool getwindowfocus)\" = $window ]"
 for value in 12 0.25 0.9 0.45 1.6 7 0.22; do xdotool key Tab type "$value"; done
 xdotool key Tab Tab Tab Tab Return
 # Wait for the result, read back through the clipboard from edita.
 click 496 250
 xdotool key ctrl+a ctrl+c
-wait_for 30 sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]'
+wait_or_exit 30 sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]'
 # Leave the focus on Run, the mouse outside, and let the window repaint.
 click 324 332
 xdotool mousemove 790 590

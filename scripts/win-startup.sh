@@ -24,30 +24,9 @@ done
 export WINEPREFIX=${WINEPREFIX:-$build/ui-win/tests/wineprefix-x11}
 wine_run=$root/scripts/wine-run.sh
 
-work=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wineserver -k 2>/dev/null || true
-  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || { echo "timed out: $*" >&2; exit 1; }
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-started+=($!)
-wait_for 60 test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 60 xwininfo -root
+extra_cleanup() { wineserver -k 2>/dev/null || true; }
+source "$root/scripts/x-server.sh"
+start_x_server 1024x768x24 || { echo "$x_error" >&2; exit 1; }
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 "$wine_run" --start >/dev/null 2>&1 </dev/null

@@ -35,6 +35,7 @@ source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/x-server.sh"
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+  [ -s "$work/xvfb.log" ] && sed 's/^/  Xvfb: /' "$work/xvfb.log" >&2
   exit 1
 }
 
@@ -57,11 +58,14 @@ start_program() {
   program_pid=$!
   started+=("$program_pid")
   wait_for 60 find_window || fail "the window did not appear"
+  [ -n "$window" ] || fail "the program ended before its window appeared (X server: $(xwininfo -root >/dev/null 2>&1 && echo reachable || echo unreachable))"
 }
 
+# find_window: the program's window in $window; also done (with none) when
+# the program has ended, so that a program that cannot start fails at once.
 find_window() {
   window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$caption\$" | head -n 1)
-  [ -n "$window" ]
+  [ -n "$window" ] || ! kill -0 "$program_pid" 2>/dev/null
 }
 
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }

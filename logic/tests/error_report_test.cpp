@@ -17,6 +17,17 @@
 namespace logic {
 namespace {
 
+// Sets the x87 unit to round to doubles, as a careless calculation might;
+// the software format has no such setting.
+void RoundToDoubles() {
+#if SECTION_EXTENDED_X87
+  std::uint16_t control;
+  asm volatile("fnstcw %0" : "=m"(control));
+  const std::uint16_t doubles = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
+  asm volatile("fldcw %0" : : "m"(doubles));
+#endif
+}
+
 using testing::FakeErrorBox;
 
 TEST(FailureText, AppendsAPeriodAfterCharactersAboveIt) {
@@ -65,13 +76,8 @@ TEST(FailureTextOf, GivesTheErrorBoxTextOfTheFailuresOfARun) {
 
 TEST(FailureTextOf, PutsTheArithmeticBackAndLetsOtherFailuresThrough) {
   const auto faulting = [] {
-#if SECTION_EXTENDED_X87
-    // A calculation that left the x87 unit rounding to doubles, then faulted.
-    std::uint16_t control;
-    asm volatile("fnstcw %0" : "=m"(control));
-    const std::uint16_t doubles = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
-    asm volatile("fldcw %0" : : "m"(doubles));
-#endif
+    // A calculation that left the arithmetic out of order, then faulted.
+    RoundToDoubles();
     throw calc::InvalidOperation();
   };
   EXPECT_EQ(FailureTextOf(faulting), "Invalid floating point operation.");
@@ -135,13 +141,8 @@ TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {
   FakeErrorBox box;
   EventGuard guard(box, "calc");
   guard.Run([] {
-#if SECTION_EXTENDED_X87
-    // A handler that left the x87 unit rounding to doubles, then faulted.
-    std::uint16_t control;
-    asm volatile("fnstcw %0" : "=m"(control));
-    const std::uint16_t doubles = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
-    asm volatile("fldcw %0" : : "m"(doubles));
-#endif
+    // A handler that left the arithmetic out of order, then faulted.
+    RoundToDoubles();
     throw calc::DivisionByZero();
   });
   EXPECT_TRUE(calc::NumericRulesInForce());

@@ -17,15 +17,17 @@ namespace bench {
 
 inline std::string TableHeader() { return "name,BS,HS,BX,HX,B11,B2,HF\n"; }
 
-// Row `k` (from 1), with its line end.
-inline std::string TableRow(std::uint64_t k) {
-  // A scale from a 64-bit linear congruential step (Knuth's MMIX constants),
-  // spread geometrically over 0.05 ... 50.
+// A number in [0, 1) for row k, from a 64-bit linear congruential step
+// (Knuth's MMIX constants).
+inline double Unit(std::uint64_t k) {
   const std::uint64_t mixed = k * 6364136223846793005u + 1442695040888963407u;
-  const double unit = static_cast<double>(mixed >> 11) * 0x1p-53;  // [0, 1)
-  const double s = 0.05 * std::pow(1000.0, unit);
+  return static_cast<double>(mixed >> 11) * 0x1p-53;
+}
 
-  double d[7];
+// The dimensions BS, HS, BX, HX, B11, B2, HF of row k at the scale s, in
+// turn a T-beam, an inverted T, an I-section, a box with cells and a
+// rectangle.
+inline void RectTBoxShape(std::uint64_t k, double s, double (&d)[7]) {
   switch (k % 5) {
     case 0: d[0] = 2 * s, d[1] = 0.25 * s, d[2] = 0, d[3] = 0, d[4] = 0.5 * s, d[5] = 0, d[6] = s; break;
     case 1: d[0] = 0, d[1] = 0, d[2] = 2 * s, d[3] = 0.25 * s, d[4] = 0.5 * s, d[5] = 0, d[6] = s; break;
@@ -38,6 +40,14 @@ inline std::string TableRow(std::uint64_t k) {
       break;
     default: d[0] = 0, d[1] = 0, d[2] = 0, d[3] = 0, d[4] = 0.5 * s, d[5] = 0, d[6] = s; break;
   }
+}
+
+// Row `k` (from 1), with its line end.
+inline std::string TableRow(std::uint64_t k) {
+  // A scale spread geometrically over 0.05 ... 50.
+  const double s = 0.05 * std::pow(1000.0, Unit(k));
+  double d[7];
+  RectTBoxShape(k, s, d);
   char row[160];
   const int n = std::snprintf(row, sizeof row, "s%llu,%.3g,%.3g,%.3g,%.3g,%.3g,%.3g,%.3g\n",
                               static_cast<unsigned long long>(k), d[0], d[1], d[2], d[3], d[4], d[5],
@@ -63,8 +73,7 @@ inline std::string FamilyTableHeader(Family family) {
 
 // Row `k` (from 1) of the family's table, with its line end.
 inline std::string FamilyTableRow(Family family, std::uint64_t k) {
-  const std::uint64_t mixed = k * 6364136223846793005u + 1442695040888963407u;
-  const double unit = static_cast<double>(mixed >> 11) * 0x1p-53;  // [0, 1)
+  const double unit = Unit(k);
   std::string row;
   char cell[40];
   const auto add = [&](double value, int places) {
@@ -74,22 +83,10 @@ inline std::string FamilyTableRow(Family family, std::uint64_t k) {
   const int places = 2 + static_cast<int>(k % 3);  // 2, 3 or 4 decimals
   switch (family) {
     case Family::Rect: {
-      // A T-beam, an inverted T, an I-section, a box with cells or a
-      // rectangle, 0.5 m to 5 m deep.
+      // Each shape of RectTBoxShape, 0.5 m to 5 m deep.
       const double s = 0.5 + 4.5 * unit;
       double d[7];
-      switch (k % 5) {
-        case 0: d[0] = 2 * s, d[1] = 0.25 * s, d[2] = 0, d[3] = 0, d[4] = 0.5 * s, d[5] = 0, d[6] = s; break;
-        case 1: d[0] = 0, d[1] = 0, d[2] = 2 * s, d[3] = 0.25 * s, d[4] = 0.5 * s, d[5] = 0, d[6] = s; break;
-        case 2:
-          d[0] = 1.5 * s, d[1] = 0.2 * s, d[2] = s, d[3] = 0.2 * s, d[4] = 0.3 * s, d[5] = 0, d[6] = 1.2 * s;
-          break;
-        case 3:
-          d[0] = 3 * s, d[1] = 0.25 * s, d[2] = 2 * s, d[3] = 0.125 * s, d[4] = 0.5 * s, d[5] = 0.25 * s,
-          d[6] = 1.5 * s;
-          break;
-        default: d[0] = 0, d[1] = 0, d[2] = 0, d[3] = 0, d[4] = 0.5 * s, d[5] = 0, d[6] = s; break;
-      }
+      RectTBoxShape(k, s, d);
       row = "r";
       row += std::to_string(k);
       for (const double v : d) add(v, places);

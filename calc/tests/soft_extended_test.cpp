@@ -50,7 +50,10 @@ struct ArithmeticCase {
 
 ExtBits Bits(const SoftExtended& x) { return {x.SignAndExponent(), x.Significand()}; }
 
-SoftExtended Compute(char operation, SoftExtended a, SoftExtended b) {
+// a OPERATION b in either format. (Divisions by zero are among the cases:
+// the sanitizer's check is off for the x87 unit's.)
+template <class T>
+__attribute__((no_sanitize("float-divide-by-zero"))) T Compute(char operation, T a, T b) {
   switch (operation) {
     case '+':
       return a + b;
@@ -62,23 +65,6 @@ SoftExtended Compute(char operation, SoftExtended a, SoftExtended b) {
       return a / b;
   }
 }
-
-#if SECTION_X87_AVAILABLE
-// (Divisions by zero are among the cases: the sanitizer's check is off.)
-__attribute__((no_sanitize("float-divide-by-zero"))) long double ComputeX87(char operation, long double a,
-                                                                             long double b) {
-  switch (operation) {
-    case '+':
-      return a + b;
-    case '-':
-      return a - b;
-    case '*':
-      return a * b;
-    default:
-      return a / b;
-  }
-}
-#endif
 
 constexpr std::uint64_t kOne = 0x8000000000000000;
 constexpr std::uint64_t kOnes = 0xFFFFFFFFFFFFFFFF;
@@ -91,7 +77,7 @@ TEST_P(SoftArithmetic, GivesTheRoundedResult) {
   EXPECT_EQ(Hex(Bits(result)), Hex(c.expected));
 #if SECTION_X87_AVAILABLE
   // The expectation is the x87 unit's.
-  const long double x = ComputeX87(c.operation, X87FromBits(c.a.se, c.a.m), X87FromBits(c.b.se, c.b.m));
+  const long double x = Compute(c.operation, X87FromBits(c.a.se, c.a.m), X87FromBits(c.b.se, c.b.m));
   EXPECT_EQ(Hex(BitsOf<long double>(x)), Hex(c.expected));
   std::feclearexcept(FE_ALL_EXCEPT);
 #endif

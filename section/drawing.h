@@ -1,0 +1,75 @@
+#pragma once
+// The section as drawn: the shape that a family's dimensions describe, in
+// ordinary double arithmetic with the true pi. This layer stands beside calc/
+// and never uses its extended-format rules; nothing in calc/ or logic/ depends
+// on it.
+//
+// Coordinates in metres: y up from the bottom face of the section (y = 0),
+// x across it, x = 0 on the section's vertical axis of construction (the
+// common axis of the three stacked rectangles, the middle of a slab, the
+// centre of a ring).
+//
+// One representation serves every family: closed boundary loops made of
+// straight segments and circular arcs, material on the left of each loop
+// (outer boundaries counter-clockwise, the boundaries of voids clockwise).
+// Beside the loops the drawing keeps the pieces it was built from (material
+// rectangles, stadium-shaped voids, a ring), which is what a mesher needs to
+// lay out its blocks.
+
+#include <string>
+#include <vector>
+
+namespace section {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// One piece of a boundary loop, from `start` to `end` (the next piece's
+// start). A straight segment unless `arc`; an arc runs round `centre`,
+// counter-clockwise when `counterClockwise`, its radius |start - centre|.
+struct Piece {
+  Point start;
+  Point end;
+  bool arc = false;
+  Point centre;
+  bool counterClockwise = true;
+};
+
+struct Loop {
+  std::vector<Piece> pieces;
+};
+
+// An axis-parallel rectangle of material.
+struct Rectangle {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// A void of a hollow-core slab: two half-discs of diameter `diameter` held
+// apart by a straight-sided middle part of height `straight`, centred on
+// (centreX, centreY); it is `diameter` wide and `diameter + straight` high.
+struct Stadium {
+  double centreX = 0, centreY = 0, diameter = 0, straight = 0;
+};
+
+enum class Shape { RectTBox, HollowSlab, Annular };
+
+struct Drawing {
+  Shape shape = Shape::RectTBox;
+  // Rectangular/T/box: the material as non-overlapping rectangles that may
+  // share edges (the slabs and each web). Hollow-core slab: the one solid
+  // rectangle before its voids. Annular: empty.
+  std::vector<Rectangle> rectangles;
+  // Hollow-core slab: its voids, left to right.
+  std::vector<Stadium> voids;
+  // Annular: the outer and inner radii (inner 0 for a solid circle), centred
+  // on (0, outerRadius).
+  double outerRadius = 0, innerRadius = 0;
+  // The boundary of the material, every loop closed.
+  std::vector<Loop> loops;
+  // The overall depth: the top face lies at y = height.
+  double height = 0;
+};
+
+}  // namespace section

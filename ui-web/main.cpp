@@ -3,7 +3,9 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "calc/numeric.h"
 #include "ui-web/web_form.h"
@@ -14,9 +16,10 @@ std::unique_ptr<web::WebForm> form;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void section_calc_start(const char* applicationTitle) {
+// The title comes as UTF-8 with its length: a NUL in it is a character.
+EMSCRIPTEN_KEEPALIVE void section_calc_start(const char* applicationTitle, int length) {
   calc::PutNumericRulesInForce();
-  form = std::make_unique<web::WebForm>(applicationTitle);
+  form = std::make_unique<web::WebForm>(std::string(applicationTitle, static_cast<std::size_t>(length)));
 }
 
 // The five events by number: 0 Button1 (Run), 1 Button2 (Exit), 2 rbtx,

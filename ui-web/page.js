@@ -25,6 +25,7 @@
   const notANumber = "' is not a valid floating point value";
 
   const errorBox = byId('ErrorBox');
+  const errorOk = byId('ErrorOk');
   let calculator = null; // the module, once it has started
   let focusBeforeError = null;
   let ended = false;
@@ -109,8 +110,16 @@
   }
 
   function onKeyDown(event) {
-    if (ended || errorBox.open) return;
+    if (ended) return;
     const modified = event.ctrlKey || event.altKey || event.metaKey;
+    if (errorBox.open) {
+      // The box has one button: Tab and Shift+Tab stay on it.
+      if (event.key === 'Tab' && !modified) {
+        event.preventDefault();
+        errorOk.focus();
+      }
+      return;
+    }
     if (event.key === 'Tab' && !modified) {
       event.preventDefault();
       moveFocus(!event.shiftKey);
@@ -200,7 +209,7 @@
       byId('ErrorCaption').textContent = caption;
       fillMessage(byId('ErrorText'), text);
       errorBox.showModal();
-      byId('ErrorOk').focus();
+      errorOk.focus();
     },
   });
 
@@ -213,7 +222,23 @@
     focusBeforeError = null;
     if (control !== null && control.isConnected) control.focus({ preventScroll: true });
   }
-  byId('ErrorOk').addEventListener('click', closeErrorBox);
+  errorOk.addEventListener('click', closeErrorBox);
+  // While the box is open the focus stays on OK, as in a modal message box:
+  // a click anywhere else (the page, the window, the box's caption or text)
+  // takes nothing from it, so Enter and Space still close the box. A press
+  // on the message itself still selects its text for copying.
+  document.addEventListener('mousedown', (event) => {
+    if (!errorBox.open || event.target === errorOk) return;
+    if (!(event.target instanceof Node && byId('ErrorText').contains(event.target))) event.preventDefault();
+  }, true);
+  document.addEventListener('focusin', (event) => {
+    if (errorBox.open && event.target !== errorOk) errorOk.focus();
+  }, true);
+  errorOk.addEventListener('focusout', (event) => {
+    if (errorBox.open && event.relatedTarget === null) queueMicrotask(() => {
+      if (errorBox.open && document.activeElement !== errorOk) errorOk.focus();
+    });
+  });
   errorBox.addEventListener('cancel', (event) => {
     event.preventDefault();
     closeErrorBox();
@@ -250,7 +275,9 @@
   const fontLoaded = document.fonts.load('11px "Section WenQuanYi Micro Hei"').catch(() => []);
   Promise.all([createSectionCalc(), fontLoaded]).then(([module]) => {
     calculator = module;
-    module.ccall('section_calc_start', null, ['string'], [applicationTitle(location.pathname)]);
+    // The title as UTF-8 with its length (a NUL in a file name is a character).
+    const title = new TextEncoder().encode(applicationTitle(location.pathname));
+    module.ccall('section_calc_start', null, ['array', 'number'], [title, title.length]);
     byId('Form1').removeAttribute('aria-busy');
     if (document.activeElement === null || document.activeElement === document.body) {
       focusByKeyboard(byId('Editbs'));

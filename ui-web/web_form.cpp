@@ -10,9 +10,10 @@ namespace web {
 namespace {
 
 // The page's side of the five operations and of the error box (page.js,
-// SectionCalcPage). Texts cross as UTF-8; a box's text is fetched in two
-// steps, its length and then its bytes, so that no memory of the module is
-// handed to the page.
+// SectionCalcPage). Texts cross as UTF-8 with their length, so that a NUL
+// character in them is kept (ModuleText, module_texts.js); a box's text is
+// fetched in two steps, its length and then its bytes, so that no memory of
+// the module is handed to the page.
 // clang-format off
 EM_JS(int, PageTextLength, (const char* id), {
   return lengthBytesUTF8(SectionCalcPage.text(UTF8ToString(id)));
@@ -21,7 +22,7 @@ EM_JS(void, PageTextCopy, (const char* id, char* buffer, int size), {
   stringToUTF8(SectionCalcPage.text(UTF8ToString(id)), buffer, size);
 });
 EM_JS(void, PageSetText, (const char* id, const char* text, int length), {
-  SectionCalcPage.setText(UTF8ToString(id), UTF8ToString(text, length));
+  SectionCalcPage.setText(UTF8ToString(id), ModuleText(text, length));
 });
 EM_JS(void, PageSetVisible, (const char* id, int visible), {
   SectionCalcPage.setVisible(UTF8ToString(id), visible !== 0);
@@ -33,7 +34,7 @@ EM_JS(void, PageClose, (), {
   SectionCalcPage.close();
 });
 EM_JS(void, PageShowError, (const char* caption, int captionLength, const char* text, int textLength), {
-  SectionCalcPage.showError(UTF8ToString(caption, captionLength), UTF8ToString(text, textLength));
+  SectionCalcPage.showError(ModuleText(caption, captionLength), ModuleText(text, textLength));
 });
 // clang-format on
 

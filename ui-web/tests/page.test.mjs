@@ -188,6 +188,7 @@ const extraRows = {
     { R1: '123456.789', R2: '0.001' },
     { R1: '1e200', R2: '' },
     { R1: ' 0.5', R2: '-' },
+    { R1: '1\u0000x', R2: '' }, // a NUL character is part of the text
   ],
 };
 
@@ -203,7 +204,7 @@ function familyCases(family) {
 
 const pageBytes = fs.readFileSync(pagePath);
 // Names the page is served under: its own, and two that show the title rule.
-const servedPaths = new Set(['/section-calc.html', '/SECTION.Main.html', '/My.Apps/calc.html', '/']);
+const servedPaths = new Set(['/section-calc.html', '/SECTION.Main.html', '/My.Apps/calc.html', '/a\u0000b.html', '/']);
 const serverRequests = [];
 let server;
 let origin;
@@ -478,6 +479,7 @@ describe('the page', () => {
       ['right-to-left letters', 'שלום 1.5 مرحبا'],
       ['a percent sign', '%s %d 100%'],
       ['a long paste', `${'9'.repeat(60000)}.5`],
+      ['NUL characters', '1\u0000x\u0000'],
     ];
     await withPage(servedUrl(), async (page) => {
       await page.click('#rbth');
@@ -505,10 +507,43 @@ describe('the page', () => {
     });
   });
 
+  test('keeps the focus on OK while the error box is open, whatever is clicked', async () => {
+    // Places to click, each as a point in the page.
+    const strays = [
+      ['the page background', async (page) => ({ x: page.viewportSize().width - 5, y: page.viewportSize().height - 5 })],
+      ['the window\'s title bar', async (page) => { const b = await page.locator('#TitleBar').boundingBox(); return { x: b.x + 100, y: b.y + 10 }; }],
+      ['a label of the window', async (page) => { const b = await page.locator('#Label9').boundingBox(); return { x: b.x + 5, y: b.y + 5 }; }],
+      ['a box of the window', async (page) => { const b = await page.locator('#editr1').boundingBox(); return { x: b.x + 5, y: b.y + 5 }; }],
+      ['the error box\'s caption', async (page) => { const b = await page.locator('#ErrorCaption').boundingBox(); return { x: b.x + 5, y: b.y + 10 }; }],
+      ['the error box\'s text', async (page) => { const b = await page.locator('#ErrorText').boundingBox(); return { x: b.x + 20, y: b.y + 5 }; }],
+      ['the error box\'s button row', async (page) => { const b = await page.locator('#ErrorBox .buttons').boundingBox(); return { x: b.x + 5, y: b.y + 5 }; }],
+    ];
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#rbth');
+      for (const [name, where] of strays) {
+        for (const close of ['Enter', ' ']) {
+          await page.fill('#editr1', 'x');
+          await page.click('#Button1');
+          const { x, y } = await where(page);
+          await page.mouse.click(x, y);
+          assert.equal(await focused(page), 'ErrorOk', `${name}: the focus after the click`);
+          await page.keyboard.press('Tab');
+          assert.equal(await focused(page), 'ErrorOk', `${name}: Tab`);
+          await page.keyboard.press('Shift+Tab');
+          assert.equal(await focused(page), 'ErrorOk', `${name}: Shift+Tab`);
+          await page.keyboard.press(close);
+          assert.equal(await errorOpen(page), false, `${name}: ${JSON.stringify(close)} closes the box`);
+          assert.equal(await focused(page), 'Button1', `${name}: the focus comes back`);
+        }
+      }
+    });
+  });
+
   test('takes its error box caption from the file name', async () => {
     const names = [
       ['/SECTION.Main.html', 'Section'],
       ['/My.Apps/calc.html', 'calc'],
+      ['/a%00b.html', 'a\u0000b'], // a NUL is a character of the title
       ['/', ''],
     ];
     for (const [name, title] of [...names.map(([n, t]) => [servedUrl(n), t]), [fileUrl, 'section-calc']]) {

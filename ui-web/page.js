@@ -67,9 +67,25 @@
     calculator._section_calc_event(event);
   }
 
+  // A new element for every Run, so that a screen reader reads the results
+  // again also when they are the same texts as before.
   function announceResults() {
     const [a, ii, it] = ['edita', 'editii', 'editit'].map((id) => byId(id).value);
-    byId('Announcer').textContent = `A = ${a}, II = ${ii}, IT = ${it}`;
+    const line = document.createElement('p');
+    line.textContent = `A = ${a}, II = ${ii}, IT = ${it}`;
+    byId('Announcer').replaceChildren(line);
+  }
+
+  // A screen narrower than the window scales it as a whole, its layout
+  // unchanged, so that it is never panned sideways; the panel flows below.
+  const windowWidth = 555;
+  function fitWindow() {
+    const window_ = byId('Window');
+    if (window_ === null) return;
+    const body = getComputedStyle(document.body);
+    const room = document.documentElement.clientWidth -
+      parseFloat(body.paddingLeft) - parseFloat(body.paddingRight);
+    window_.style.zoom = room < windowWidth ? String(Math.max(room, 1) / windowWidth) : '';
   }
 
   // The radio button becomes checked, the other two unchecked, and its
@@ -169,7 +185,11 @@
   function showEnded() {
     const notice = document.createElement('p');
     notice.id = 'Ended';
-    notice.append('截面几何性质计算 has ended; nothing was kept. ');
+    notice.lang = 'en';
+    const name = document.createElement('span');
+    name.lang = 'zh-CN';
+    name.textContent = '截面几何性质计算';
+    notice.append(name, ' has ended; nothing was kept. ');
     const again = document.createElement('a');
     again.id = 'StartAgain';
     again.href = location.href.split('#')[0];
@@ -271,6 +291,8 @@
   });
   document.addEventListener('keydown', onKeyDown, true);
   window.addEventListener('languagechange', () => dispatch(events.languageChange));
+  window.addEventListener('resize', fitWindow);
+  fitWindow();
 
   const fontLoaded = document.fonts.load('11px "Section WenQuanYi Micro Hei"').catch(() => []);
   Promise.all([createSectionCalc(), fontLoaded]).then(([module]) => {
@@ -286,6 +308,9 @@
     document.documentElement.dataset.state = 'ready';
   }, (failure) => {
     document.documentElement.dataset.state = 'failed';
-    byId('TitleText').textContent = `截面几何性质计算: the calculator could not start (${failure})`;
+    const notice = document.createElement('span');
+    notice.lang = 'en';
+    notice.textContent = `: the calculator could not start (${failure})`;
+    byId('TitleText').append(notice);
   });
 })();

@@ -35,6 +35,7 @@ if (!fs.existsSync(chromiumPath)) {
   console.error(`SKIPPED: no Chromium at ${chromiumPath} (scripts/install-deps.sh web installs it)`);
   process.exit(77);
 }
+const axeSource = fs.readFileSync(path.join(here, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
 const pagePath = process.env.SECTION_CALC_PAGE;
 assert.ok(pagePath && fs.existsSync(pagePath), `the built page is missing: SECTION_CALC_PAGE=${pagePath}`);
 const toolPath = process.env.SECTION_PROPS;
@@ -277,9 +278,11 @@ async function newContext(options = {}) {
       return page;
     },
     allow: (url) => opened.add(url),
+    // Errors that a test causes on purpose and checks itself.
+    expected: [],
     check() {
       assert.deepEqual(foreign, [], 'requests beyond the page');
-      assert.deepEqual(errors, [], 'errors in the page');
+      assert.deepEqual(errors.filter((e) => !this.expected.some((pattern) => pattern.test(e))), [], 'errors in the page');
     },
     close: () => context.close(),
   };
@@ -313,6 +316,32 @@ async function fillFamily(page, family, row) {
   for (const [symbol, id] of Object.entries(families[family].boxes)) await page.fill(`#${id}`, row[symbol] ?? '');
 }
 
+// The page's accessibility faults found by axe-core, as "rule: element" lines.
+async function axeViolations(page) {
+  // Put in through the browser's developer interface, which the page's
+  // content security policy does not govern.
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => (await axe.run(document)).violations
+    .flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`)));
+  return violations;
+}
+
+// Where the page's parts stand in the viewport, and whether it scrolls sideways.
+const geometry = (page) => page.evaluate(() => {
+  const box = (id) => {
+    const element = document.getElementById(id);
+    if (element === null) return null;
+    const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
+    return { left, top, right, bottom, width, height };
+  };
+  return {
+    viewport: [document.documentElement.clientWidth, innerHeight],
+    scrollWidth: document.documentElement.scrollWidth,
+    window: box('Window'), form: box('Form1'), run: box('Button1'), exit: box('Button2'),
+    errorBox: document.getElementById('ErrorBox').open ? box('ErrorBox') : null,
+  };
+});
+
 async function closeError(page) {
   await page.keyboard.press('Enter');
   assert.equal(await errorOpen(page), false, 'Enter closes the error box');
@@ -333,6 +362,121 @@ describe('the page', () => {
         assert.deepEqual(outside, [], `${name}: addresses in the page`);
       });
     }
+  });
+
+  test('runs only its own scripts, named by their hashes', async () => {
+    await withPage(servedUrl(), async (page, session) => {
+      session.expected.push(/^Executing inline script violates the following Content Security Policy directive/);
+      const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+      const scriptSources = policy.split(';').map((d) => d.trim().split(/\s+/)).find(([name]) => name === 'script-src').slice(1);
+      assert.ok(!scriptSources.includes("'unsafe-inline'"), policy);
+      const hashes = scriptSources.filter((source) => source.startsWith("'sha256-"));
+      assert.equal(hashes.length, await page.evaluate(() => document.scripts.length), 'one hash for each script');
+      // A script put into the page as markup would (an injection) does not run.
+      const outcome = await page.evaluate(() => new Promise((resolve) => {
+        document.addEventListener('securitypolicyviolation', (event) => resolve({ ran: window.injected === true, directive: event.effectiveDirective }), { once: true });
+        const script = document.createElement('script');
+        script.textContent = 'window.injected = true;';
+        document.body.append(script);
+      }));
+      assert.deepEqual(outcome, { ran: false, directive: 'script-src-elem' });
+    });
+  });
+
+  test('fits a phone\'s screen: the window scaled as a whole, the error box inside', async () => {
+    await withPage(servedUrl(), async (page) => {
+      const shape = await geometry(page);
+      assert.ok(shape.scrollWidth <= shape.viewport[0], `no sideways scrolling: ${JSON.stringify(shape)}`);
+      assert.ok(shape.window.left >= 0 && shape.window.right <= shape.viewport[0], 'the window in the viewport');
+      const scale = shape.window.width / 555;
+      assert.ok(scale > 0.6 && scale < 0.7, `scaled to the width: ${scale}`);
+      assert.ok(Math.abs(shape.window.height - 378 * scale) < 0.05, 'its height in proportion');
+      // Every control where the layout puts it, in the window's scale.
+      const measured = await page.evaluate((ids) => {
+        const form = document.getElementById('Form1').getBoundingClientRect();
+        return ids.map((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          return [box.left - form.left, box.top - form.top, box.width, box.height];
+        });
+      }, layout.map(([id]) => id));
+      const origins = { Form1: [0, 0] };
+      for (const [id, parent, left, top] of layout) {
+        if (id.startsWith('GroupBox')) origins[id] = [origins[parent][0] + left, origins[parent][1] + top];
+      }
+      for (const [i, [id, parent, left, top, width, height]] of layout.entries()) {
+        const [x, y] = origins[parent];
+        const designed = [x + left, y + top, width ?? measured[i][2] / scale, height].map((v) => v * scale);
+        for (const [k, name] of ['left', 'top', 'width', 'height'].entries()) {
+          assert.ok(Math.abs(measured[i][k] - designed[k]) < 0.1, `${id}: ${name} ${measured[i][k]}, designed ${designed[k]}`);
+        }
+      }
+      // It works as ever, by touch.
+      await page.tap('#rbth');
+      await page.tap('#editr1');
+      await page.keyboard.type('0.5');
+      await page.tap('#Button1');
+      assert.deepEqual(await results(page), batchTexts(['R1', 'R2'], [{ R1: '0.5' }])[0].results);
+      // An error box with a long message stays inside the viewport.
+      await page.fill('#editr1', `${'9'.repeat(5000)} ${'x'.repeat(300)}`);
+      await page.tap('#Button1');
+      const { errorBox, viewport } = await geometry(page);
+      assert.ok(errorBox.left >= 0 && errorBox.top >= 0 && errorBox.right <= viewport[0] && errorBox.bottom <= viewport[1],
+        `the error box ${JSON.stringify(errorBox)} in ${viewport}`);
+      await page.tap('#ErrorOk');
+      assert.equal(await errorOpen(page), false);
+    }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  });
+
+  test('reaches Run and Exit without sideways scrolling at 200 % zoom in a 1280 x 720 browser', async () => {
+    // Zoomed to 200 %, such a browser lays the page out in 640 x 360 CSS pixels.
+    await withPage(servedUrl(), async (page) => {
+      const shape = await geometry(page);
+      assert.ok(shape.scrollWidth <= shape.viewport[0], `no sideways scrolling: ${JSON.stringify(shape)}`);
+      assert.deepEqual([shape.window.width, shape.window.height], [555, 378], 'the window at its size');
+      for (const button of ['run', 'exit']) {
+        assert.ok(shape[button].left >= 0 && shape[button].right <= shape.viewport[0], `${button}: ${JSON.stringify(shape[button])}`);
+      }
+      await page.click('#Button1');
+      assert.deepEqual(await results(page), ['0', '0', '0']);
+    }, { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2 });
+  });
+
+  test('serves assistive technology: languages, one heading, a visible focus, announcements, no axe faults', async () => {
+    await withPage(servedUrl(), async (page) => {
+      assert.deepEqual(await axeViolations(page), [], 'at start');
+      const marks = await page.evaluate(() => ({
+        page: document.documentElement.lang,
+        english: ['ErrorText', 'ErrorOk'].map((id) => document.getElementById(id).lang),
+        headings: [...document.querySelectorAll('h1')].map((h) => h.textContent),
+      }));
+      assert.deepEqual(marks, { page: 'zh-CN', english: ['en', 'en'], headings: ['截面几何性质计算'] });
+      // The focused box shows a mark round it; one without the focus none.
+      const outline = (id) => page.evaluate((i) => {
+        const style = getComputedStyle(document.getElementById(i));
+        return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 1;
+      }, id);
+      await page.focus('#ediths');
+      assert.deepEqual([await outline('ediths'), await outline('Editbs')], [true, false], 'the focus mark');
+      // Each Run is announced, also one that gives the same texts again.
+      await page.evaluate(() => {
+        window.announced = [];
+        new MutationObserver(() => window.announced.push(document.getElementById('Announcer').textContent))
+          .observe(document.getElementById('Announcer'), { childList: true, subtree: true, characterData: true });
+      });
+      await page.click('#rbth');
+      await page.fill('#editr1', '0.5');
+      await page.click('#Button1');
+      await page.click('#Button1');
+      const ring = batchTexts(['R1', 'R2'], [{ R1: '0.5' }])[0].results;
+      const line = `A = ${ring[0]}, II = ${ring[1]}, IT = ${ring[2]}`;
+      assert.deepEqual(await page.evaluate(() => window.announced), [line, line], 'two Runs, two announcements');
+      assert.deepEqual(await axeViolations(page), [], 'after a Run');
+      await page.fill('#editr1', '0,5');
+      await page.click('#Button1');
+      assert.deepEqual(await axeViolations(page), [], 'with the error box open');
+      await closeError(page);
+      assert.deepEqual(await page.evaluate(() => window.announced), [line, line], 'a failed Run announces no results');
+    });
   });
 
   test('lays every control out at the designed pixels', async () => {

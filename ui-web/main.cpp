@@ -58,6 +58,16 @@ EMSCRIPTEN_KEEPALIVE const char* section_calc_radio_button_after(const char* fro
   return "";
 }
 
+// The panel: the drawing of the boxes as typed (after every change of a box
+// or of the member type), and the sheet (after a Run that succeeded).
+EMSCRIPTEN_KEEPALIVE void section_calc_draw() {
+  if (form) form->DrawSection();
+}
+
+EMSCRIPTEN_KEEPALIVE void section_calc_sheet() {
+  if (form) form->ShowSheet();
+}
+
 // The separator that the next Run reads and writes numbers with, a code
 // point (for the tests of the page).
 EMSCRIPTEN_KEEPALIVE unsigned section_calc_decimal_point() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "logic/frame.h"
+#include "ui-web/web_sheet.h"
 
 namespace web {
 
@@ -35,6 +36,13 @@ EM_JS(int, PageIsChecked, (const char* id), {
 EM_JS(void, PageClose, (), {
   SectionCalcPage.close();
 });
+// The panel's drawing and sheet, each a description in JSON (web_sheet.h).
+EM_JS(void, PageDrawSection, (const char* description, int length), {
+  SectionCalcPage.drawSection(ModuleText(description, length));
+});
+EM_JS(void, PageShowSheet, (const char* description, int length), {
+  SectionCalcPage.showSheet(ModuleText(description, length));
+});
 // The error box: its caption, the exact message, and the three parts for
 // display, each as its address and length.
 EM_JS(void, PageShowError, (const char* caption, int captionLength, const char* message, int messageLength,
@@ -61,6 +69,15 @@ const char* Id(logic::RadioButton button) { return logic::Name(button).data(); }
 
 int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
+// The text of the page's input of that id.
+std::string TextOf(const char* id) {
+  const int length = PageTextLength(id);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  PageTextCopy(id, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
 }  // namespace
 
 void DialogErrorBox::Show(const std::string& caption, const logic::ErrorText& text, Buttons, Icon) {
@@ -83,13 +100,7 @@ std::string PageApplicationTitle(std::string_view path) {
   });
 }
 
-std::string WebForm::Text(logic::EditBox box) const {
-  const int length = PageTextLength(Id(box));
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  PageTextCopy(Id(box), text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
+std::string WebForm::Text(logic::EditBox box) const { return TextOf(Id(box)); }
 
 void WebForm::SetText(logic::EditBox box, std::string_view text) {
   const std::string value(text);
@@ -101,5 +112,18 @@ void WebForm::SetVisible(logic::EditBox box, bool visible) { PageSetVisible(Id(b
 bool WebForm::IsChecked(logic::RadioButton button) const { return PageIsChecked(Id(button)) != 0; }
 
 void WebForm::Close() { PageClose(); }
+
+void WebForm::DrawSection() const {
+  const TypedValues typed = ReadTypedValues(*this, calculator_.DecimalPoint());
+  const std::string description = DescribeDrawing(typed, TextOf("SheetCells"), calculator_.DecimalPoint());
+  PageDrawSection(description.data(), Length(description));
+}
+
+void WebForm::ShowSheet() const {
+  const TypedValues typed = ReadTypedValues(*this, calculator_.DecimalPoint());
+  const std::string description = DescribeSheet(typed.family, typed.values, TextOf("SheetCells"), calculator_.DecimalPoint(),
+                    calculator_.Store().IT, Text(logic::EditBox::editit));
+  PageShowSheet(description.data(), Length(description));
+}
 
 }  // namespace web

@@ -46,6 +46,11 @@ class WebForm final : public logic::WindowModel {
 
   logic::Calculator& Calculator() { return calculator_; }
 
+  // The panel (web_sheet.h): the section drawn from the boxes as typed,
+  // reading them only; and, after a Run that succeeded, its sheet.
+  void DrawSection() const;
+  void ShowSheet() const;
+
  private:
   DialogErrorBox errorBox_;
   logic::Calculator calculator_;

@@ -73,7 +73,7 @@ std::vector<double> Samples() {
   std::vector<double> samples;
   while (samples.size() < 40000) {
     const double value = samples.size() % 2 == 0
-                             ? std::bit_cast<double>(random())
+                             ? __builtin_bit_cast(double, random())
                              : static_cast<double>(random() % 100000000) / static_cast<double>(1 + random() % 100000);
     if (std::isfinite(value)) samples.push_back(value);
   }
@@ -83,7 +83,7 @@ std::vector<double> Samples() {
 TEST(ShortestText, ReadsBackToTheSameDouble) {
   for (const double value : Samples()) {
     const std::string text = ShortestText(value);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)), std::bit_cast<std::uint64_t>(value))
+    EXPECT_EQ(__builtin_bit_cast(std::uint64_t, std::strtod(text.c_str(), nullptr)), __builtin_bit_cast(std::uint64_t, value))
         << text;
   }
 }

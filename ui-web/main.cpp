@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "calc/numeric.h"
@@ -66,6 +67,14 @@ EMSCRIPTEN_KEEPALIVE void section_calc_draw() {
 
 EMSCRIPTEN_KEEPALIVE void section_calc_sheet() {
   if (form) form->ShowSheet();
+}
+
+// The torsion part of the sheet, from what the exact part named for it:
+// `numbers` (count doubles) and the cells text as UTF-8 with its length. The
+// page calls it in its worker, or itself where it has none.
+EMSCRIPTEN_KEEPALIVE void section_calc_torsion(const double* numbers, int count, const char* cells, int length) {
+  web::ShowTorsion(std::span<const double>(numbers, static_cast<std::size_t>(count)),
+                   std::string_view(cells, static_cast<std::size_t>(length)));
 }
 
 // The separator that the next Run reads and writes numbers with, a code

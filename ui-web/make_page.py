@@ -64,7 +64,7 @@ def script_hashes(page):
     """The content security policy's sources for the page's inline scripts:
     the SHA-256 of each one's text, exactly as it stands between its tags."""
     sources = []
-    for text in re.findall(r"<script>(.*?)</script>", page, re.DOTALL):
+    for text in re.findall(r"<script(?: [^>]*)?>(.*?)</script>", page, re.DOTALL):
         digest = base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
         sources.append(f"'sha256-{digest}'")
     if not sources:

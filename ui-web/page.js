@@ -8,16 +8,6 @@
 (() => {
   const byId = (id) => document.getElementById(id);
 
-  // The tab sequence: the window's children in their tab order, each frame
-  // followed by its own children in theirs.
-  const tabSequence = [
-    'Editbs', 'ediths', 'editb11', 'editb2', 'edithf', 'editbx', 'edithx', // GroupBox1
-    'editr1', 'editr2', // GroupBox2
-    'editb', 'edith', 'editd', 'edith1', 'editb1', 'editn', // GroupBox3
-    'edita', 'editii', 'editit', // GroupBox4
-    'Button1', 'Button2',
-    'rbtx', 'rbtj', 'rbth', // GroupBox5
-  ];
   const radioButtons = ['rbtx', 'rbtj', 'rbth'];
   // The module's numbers for the events (logic::Event), asked for by name
   // once it has started.
@@ -112,9 +102,12 @@
     check(to);
   }
 
-  // Tab and Shift+Tab over the controls that take the focus, wrapping around.
-  function moveFocus(forward) {
-    const controls = tabSequence.map(byId);
+  // Tab and Shift+Tab over the controls of the window (or of the panel) that
+  // take the focus, wrapping around. The markup has them in the window's tab
+  // order: each frame's boxes in theirs, the frames, the buttons, then the
+  // radio buttons' frame.
+  function moveFocus(within, forward) {
+    const controls = [...within.querySelectorAll('input, button, [role="radio"]')];
     const count = controls.length;
     let index = controls.indexOf(document.activeElement);
     for (let step = 0; step < count; step++) {
@@ -127,15 +120,7 @@
     }
   }
 
-  // The panel's controls in the browser's own order (that of the markup).
   const inPanel = (element) => element instanceof Element && byId('Sheet').contains(element);
-  const panelStops = () => [...byId('Sheet').querySelectorAll('input, button')].filter((e) => !e.disabled);
-  function movePanelFocus(forward) {
-    const stops = panelStops();
-    const index = stops.indexOf(document.activeElement);
-    const next = stops[(index + (forward ? 1 : stops.length - 1)) % stops.length];
-    focusByKeyboard(next);
-  }
 
   function onKeyDown(event) {
     if (ended) return;
@@ -152,14 +137,12 @@
     // desktop program; Tab stays in each, wrapping round.
     if (event.key === 'F6' && !modified) {
       event.preventDefault();
-      if (inPanel(document.activeElement)) moveFocus(true);
-      else panelStops()[0]?.focus();
+      moveFocus(inPanel(document.activeElement) ? byId('Form1') : byId('Sheet'), true);
       return;
     }
     if (event.key === 'Tab' && !modified) {
       event.preventDefault();
-      if (inPanel(document.activeElement)) movePanelFocus(!event.shiftKey);
-      else moveFocus(!event.shiftKey);
+      moveFocus(inPanel(document.activeElement) ? byId('Sheet') : byId('Form1'), !event.shiftKey);
       return;
     }
     const active = document.activeElement;
@@ -213,6 +196,11 @@
     again.textContent = 'Start it again';
     notice.append(again, '.');
     byId('Window').replaceWith(notice);
+    // The panel belongs to the calculator and ends with it.
+    byId('Sheet').remove();
+    worker?.terminate();
+    worker = null;
+    workerFailed = true;
     again.focus();
   }
 
@@ -246,7 +234,7 @@
   // A value rounded to 6 significant digits, in the window's style of
   // exponent ("1.23457E-5").
   function sixDigits(text) {
-    const number = Number(text);
+    const number = Number(text.replace(decimalPoint(), '.'));
     if (!Number.isFinite(number)) return text;
     let shown = number.toPrecision(6);
     const [mantissa, exponent] = shown.split('e');
@@ -406,7 +394,7 @@
 
   // How the formula's IT stands to the exact J, in plain words.
   function ratioSentence(legacyIT, ratioText) {
-    const ratio = Number(ratioText);
+    const ratio = Number(ratioText.replace(decimalPoint(), '.'));
     if (!Number.isFinite(ratio) || ratio <= 0) return '';
     const words = (v) => {
       const digits = v >= 10 ? 0 : v >= 1 ? 1 : Math.max(1, 1 - Math.floor(Math.log10(v)));
@@ -421,20 +409,116 @@
     return `IT = ${legacyIT} m⁴ by the formula: the formula's IT ${comparison}.`;
   }
 
-  // The sheet of a Run that succeeded: each value as the batch tool writes
-  // it (data-value) and rounded to 6 digits with its unit; or, where the
-  // section cannot be drawn, no values and the reason.
+  // One value of the sheet: as the batch tool writes it (data-value) and
+  // rounded to 6 digits with its unit; an empty text empties it.
+  function showValue(name, text) {
+    const output = byId(`Sheet-${name}`);
+    output.dataset.value = text;
+    const unit = output.dataset.unit;
+    output.textContent = text === '' ? '' : unit === '' ? sixDigits(text) : `${sixDigits(text)} ${unit}`;
+  }
+
+  const torsionNames = ['J', 'J_error', 'IT_over_J'];
+  let sheetRun = 0; // the Run whose sheet the panel shows, or awaits
+  let sheetState = { legacyIT: '', message: '' };
+
+  // The sheet of a Run that succeeded (web_sheet.h): the exact part at once,
+  // the torsion when the worker (or, without one, the page itself) has
+  // solved it; or, where the section cannot be drawn, no values and why.
   function showSheet(sheet) {
+    sheetRun += 1;
     const values = sheet.values ?? {};
-    for (const name of sheetNames) {
-      const output = byId(`Sheet-${name}`);
-      const text = values[name] ?? '';
-      output.dataset.value = text;
-      const unit = output.dataset.unit;
-      output.textContent = text === '' ? '' : unit === '' ? sixDigits(text) : `${sixDigits(text)} ${unit}`;
+    for (const name of sheetNames) showValue(name, values[name] ?? '');
+    sheetState = { legacyIT: sheet.legacyIT ?? '', message: sheet.message ?? '' };
+    byId('Sheet-ratio').textContent = '';
+    byId('Sheet-error').textContent = sheetState.message;
+    const panel = byId('Sheet');
+    if (sheet.torsion === null || sheet.torsion === undefined) {
+      panel.dataset.state = 'ready';
+      return;
     }
-    byId('Sheet-ratio').textContent = values.IT_over_J ? ratioSentence(sheet.legacyIT ?? '', values.IT_over_J) : '';
-    byId('Sheet-error').textContent = sheet.message ?? '';
+    panel.dataset.state = 'solving';
+    for (const name of torsionNames) byId(`Sheet-${name}`).textContent = 'solving…';
+    solveTorsion(sheetRun, sheet.torsion);
+  }
+
+  function showTorsion(run, torsion) {
+    if (run !== sheetRun) return; // a later Run has come meanwhile
+    const values = torsion.values ?? {};
+    for (const name of torsionNames) showValue(name, values[name] ?? '');
+    byId('Sheet-ratio').textContent = values.IT_over_J ? ratioSentence(sheetState.legacyIT, values.IT_over_J) : '';
+    byId('Sheet-error').textContent = [sheetState.message, torsion.message ?? ''].filter((m) => m !== '').join('\n');
+    byId('Sheet').dataset.state = 'ready';
+  }
+
+  // The torsion solver in a worker of its own, so that the window goes on
+  // while it runs: the same module, started from the text of the page's
+  // own script (a blob: address, which the page's policy allows for
+  // workers). Where no worker can start, the page solves it itself.
+  let worker = null;
+  let workerFailed = false;
+  const workerMain = `
+    'use strict';
+    let current = 0;
+    const waiting = [];
+    let solve = null;
+    self.SectionCalcPage = { showTorsion: (json) => self.postMessage({ run: current, json }) };
+    self.onmessage = ({ data }) => (solve === null ? waiting.push(data) : solve(data));
+    Promise.resolve(createSectionCalc()).then((module) => {
+      solve = ({ run, numbers, cells }) => {
+        current = run;
+        module.ccall('section_calc_torsion', null, ['array', 'number', 'array', 'number'],
+          [new Uint8Array(numbers.buffer), numbers.length, cells, cells.length]);
+      };
+      for (const data of waiting.splice(0)) solve(data);
+    });`;
+  function startWorker() {
+    if (worker !== null || workerFailed) return;
+    try {
+      const core = byId('CoreScript').textContent;
+      const url = URL.createObjectURL(new Blob([core, workerMain], { type: 'text/javascript' }));
+      worker = new Worker(url);
+      URL.revokeObjectURL(url);
+      worker.onmessage = ({ data }) => {
+        pending.delete(data.run);
+        showTorsion(data.run, JSON.parse(data.json));
+      };
+      worker.onerror = (event) => {
+        event.preventDefault();
+        worker.terminate();
+        worker = null;
+        workerFailed = true;
+        // What was asked of it is solved here.
+        for (const [run, request] of pending) solveHere(run, request);
+      };
+    } catch {
+      worker = null;
+      workerFailed = true;
+    }
+  }
+  const pending = new Map();
+  let torsionHere = null;
+  function solveHere(run, request) {
+    pending.delete(run);
+    if (calculator === null) return;
+    let result = null;
+    torsionHere = (json) => { result = JSON.parse(json); };
+    const cells = new TextEncoder().encode(request.cells);
+    const numbers = new Float64Array(request.numbers);
+    calculator.ccall('section_calc_torsion', null, ['array', 'number', 'array', 'number'],
+      [new Uint8Array(numbers.buffer), numbers.length, cells, cells.length]);
+    torsionHere = null;
+    if (result !== null) showTorsion(run, result);
+  }
+  function solveTorsion(run, request) {
+    startWorker();
+    if (worker === null) {
+      solveHere(run, request);
+      return;
+    }
+    pending.clear();
+    pending.set(run, request);
+    worker.postMessage({ run, numbers: new Float64Array(request.numbers), cells: new TextEncoder().encode(request.cells) });
   }
 
   // The legacy results and the sheet as a tab-separated table: name, value,
@@ -444,7 +528,7 @@
     const rows = [['A', byId('edita').value, 'm²'], ['II', byId('editii').value, 'm⁴'], ['IT', byId('editit').value, 'm⁴']];
     for (const name of sheetNames) {
       const output = byId(`Sheet-${name}`);
-      rows.push([name, (output.dataset.value ?? '').replace('.', decimalPoint()), output.dataset.unit]);
+      rows.push([name, output.dataset.value ?? '', output.dataset.unit]);
     }
     return rows.map((row) => row.map((cell) => cell.replace(/[\t\r\n]/g, ' ')).join('\t')).join('\r\n') + '\r\n';
   }
@@ -491,6 +575,17 @@
     setTimeout(() => URL.revokeObjectURL(url), 1000);
   }
 
+  const toStart = new Set();
+  function showFromStart(box) {
+    if (toStart.size === 0) {
+      requestAnimationFrame(() => {
+        for (const written of toStart) written.scrollLeft = 0;
+        toStart.clear();
+      });
+    }
+    toStart.add(box);
+  }
+
   // The page's side of the window model and of the error box, called by the
   // module (web_form.cpp).
   window.SectionCalcPage = Object.freeze({
@@ -500,9 +595,11 @@
       // Writing the text the box holds changes nothing, not even its caret.
       if (box.value === text) return;
       box.value = text;
-      // A new text shows from its start.
+      // A new text shows from its start: the caret there at once, the
+      // scrolling at the next frame, for every box of the Run together (set
+      // here, it would make the browser lay the page out for each box).
       box.setSelectionRange(0, 0);
-      box.scrollLeft = 0;
+      showFromStart(box);
     },
     setVisible(id, visible) {
       byId(id).style.visibility = visible ? '' : 'hidden';
@@ -527,6 +624,8 @@
     // The panel (web_sheet.cpp): descriptions as JSON texts.
     drawSection: (json) => drawSection(JSON.parse(json)),
     showSheet: (json) => showSheet(JSON.parse(json)),
+    // The torsion solved in the page itself (solveHere).
+    showTorsion: (json) => torsionHere?.(json),
   });
 
   // OK, Enter on it, or Esc closes the box. The focus goes back where it

@@ -43,6 +43,9 @@ EM_JS(void, PageDrawSection, (const char* description, int length), {
 EM_JS(void, PageShowSheet, (const char* description, int length), {
   SectionCalcPage.showSheet(ModuleText(description, length));
 });
+EM_JS(void, PageShowTorsion, (const char* description, int length), {
+  SectionCalcPage.showTorsion(ModuleText(description, length));
+});
 // The error box: its caption, the exact message, and the three parts for
 // display, each as its address and length.
 EM_JS(void, PageShowError, (const char* caption, int captionLength, const char* message, int messageLength,
@@ -121,9 +124,14 @@ void WebForm::DrawSection() const {
 
 void WebForm::ShowSheet() const {
   const TypedValues typed = ReadTypedValues(*this, calculator_.DecimalPoint());
-  const std::string description = DescribeSheet(typed.family, typed.values, TextOf("SheetCells"), calculator_.DecimalPoint(),
+  const std::string description = DescribeExactSheet(typed.family, typed.values, TextOf("SheetCells"), calculator_.DecimalPoint(),
                     calculator_.Store().IT, Text(logic::EditBox::editit));
   PageShowSheet(description.data(), Length(description));
+}
+
+void ShowTorsion(std::span<const double> numbers, std::string_view cells) {
+  const std::string description = SolveTorsionOf(numbers, cells);
+  PageShowTorsion(description.data(), Length(description));
 }
 
 }  // namespace web

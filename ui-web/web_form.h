@@ -14,6 +14,7 @@
 //   modal <dialog>, and the page goes on.
 // - main.cpp holds the one window and the functions that page.js calls.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,10 @@ class WebForm final : public logic::WindowModel {
   DialogErrorBox errorBox_;
   logic::Calculator calculator_;
 };
+
+// The torsion part of a sheet (web_sheet.h, SolveTorsionOf), shown by the
+// page's showTorsion; in the page's worker, handed back to the page.
+void ShowTorsion(std::span<const double> numbers, std::string_view cells);
 
 // The application title of the page's path (its file name's escapes already
 // decoded), with the browser's lower-casing.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,8 +155,8 @@ section::Drawn Draw(logic::MemberType family, std::span<const double> v, std::st
       if (!cells.empty()) {
         try {
           d.cells = calc::ToDouble(logic::TextToNumber(cells, decimalPoint));
-        } catch (const logic::NumberTextError&) {
-          return {{}, "cells: '" + std::string(cells) + "' is not a number"};
+        } catch (const logic::NumberTextError& bad) {
+          return {{}, "cells: " + bad.Message()};
         }
       }
       return section::DrawRectTBox(d);
@@ -179,9 +181,8 @@ TypedValues ReadTypedValues(const logic::WindowModel& window, char32_t decimalPo
     const std::string text = window.Text(box);
     try {
       typed.values.push_back(calc::ToDouble(logic::TextToNumberOrZero(text, decimalPoint)));
-    } catch (const logic::NumberTextError&) {
-      if (typed.message.empty())
-        typed.message = std::string(logic::BoxOf(box).symbol) + ": '" + text + "' is not a number";
+    } catch (const logic::NumberTextError& bad) {
+      if (typed.message.empty()) typed.message = std::string(logic::BoxOf(box).symbol) + ": " + bad.Message();
       typed.values.push_back(0);
     }
   }
@@ -257,22 +258,42 @@ std::string DescribeDrawing(const TypedValues& typed, std::string_view cells, ch
   return DrawingDescription(drawn.drawing, typed.family, typed.values);
 }
 
-std::string DescribeSheet(logic::MemberType family, std::span<const double> values, std::string_view cells,
-                          char32_t decimalPoint, double legacyIT, std::string_view legacyITText) {
+namespace {
+
+// The sheet's columns that hold a value, as `"name":"text"` pairs.
+std::string ValueTexts(const section::Sheet& sheet, char32_t decimalPoint) {
+  std::string texts;
+  for (const section::SheetColumn& column : section::kSheetColumns) {
+    const std::optional<double> value = column.value(sheet);
+    if (!value) continue;
+    texts += (texts.empty() ? "" : ",") + JsonString(column.name) + ":" +
+             JsonString(section::ShortestText(*value, decimalPoint));
+  }
+  return texts;
+}
+
+}  // namespace
+
+std::string DescribeExactSheet(logic::MemberType family, std::span<const double> values, std::string_view cells,
+                               char32_t decimalPoint, double legacyIT, std::string_view legacyITText) {
   std::string message;
   std::string texts;
+  std::string torsion = "null";
   try {
     const section::Drawn drawn = Draw(family, values, cells, decimalPoint);
     if (!drawn.ok()) {
       message = drawn.problem;
     } else {
-      const section::SheetOrProblem sheet = section::ComputeSheet(drawn.drawing, legacyIT);
+      const section::SheetOrProblem sheet = section::ExactSheet(drawn.drawing);
       message = sheet.problem;
-      for (const section::SheetColumn& column : section::kSheetColumns) {
-        const std::optional<double> value = column.value(sheet.sheet);
-        if (!value) continue;
-        texts += (texts.empty() ? "" : ",") + JsonString(column.name) + ":" +
-                 JsonString(section::ShortestText(*value));
+      texts = ValueTexts(sheet.sheet, decimalPoint);
+      if (sheet.sheet.integrated) {
+        // What the torsion needs, for SolveTorsionOf: the family, the
+        // separator, the legacy IT and the values, each double exactly.
+        torsion = "{\"numbers\":[" + std::to_string(static_cast<int>(family)) + "," +
+                  std::to_string(static_cast<unsigned>(decimalPoint)) + "," + Number(legacyIT);
+        for (const double value : values) torsion += "," + Number(value);
+        torsion += "],\"cells\":" + JsonString(cells) + "}";
       }
     }
   } catch (const std::exception& failure) {
@@ -280,8 +301,31 @@ std::string DescribeSheet(logic::MemberType family, std::span<const double> valu
     message = failure.what();
     texts.clear();
   }
-  return "{\"values\":{" + texts + "},\"legacyIT\":" + JsonString(legacyITText) +
-         ",\"message\":" + JsonString(message) + "}";
+  return "{\"values\":{" + texts + "},\"legacyIT\":" + JsonString(legacyITText) + ",\"message\":" +
+         JsonString(message) + ",\"torsion\":" + torsion + "}";
+}
+
+std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cells) {
+  std::string message;
+  std::string texts;
+  try {
+    if (numbers.size() < 3) throw std::invalid_argument("no section to solve");
+    const auto family = static_cast<logic::MemberType>(static_cast<int>(numbers[0]));
+    const auto decimalPoint = static_cast<char32_t>(numbers[1]);
+    const std::span<const double> values = numbers.subspan(3);
+    if (family == logic::MemberType::None || values.size() != logic::FamilyOf(family).size)
+      throw std::invalid_argument("no section to solve");
+    const section::Drawn drawn = Draw(family, values, cells, decimalPoint);
+    if (!drawn.ok()) throw std::invalid_argument(drawn.problem);
+    section::SheetOrProblem sheet;
+    section::SolveSheetTorsion(drawn.drawing, numbers[2], sheet);
+    message = sheet.problem;
+    texts = ValueTexts(sheet.sheet, decimalPoint);
+  } catch (const std::exception& failure) {
+    message = failure.what();
+    texts.clear();
+  }
+  return "{\"values\":{" + texts + "},\"message\":" + JsonString(message) + "}";
 }
 
 }  // namespace web

@@ -6,7 +6,8 @@
 //   or, where the boxes describe no section, why not. It is read from the
 //   boxes' texts alone: nothing runs and the store is not touched.
 // - The sheet: after a Run that succeeded, every value of the property sheet
-//   as the batch tool's --sheet writes it.
+//   as the batch tool's --sheet writes it (with the window's decimal
+//   separator, as `section-props --sheet --decimal-point` does).
 
 #include <span>
 #include <string>
@@ -42,11 +43,18 @@ TypedValues ReadTypedValues(const logic::WindowModel& window, char32_t decimalPo
 // The panel's drawing for the boxes as typed and the text of #SheetCells.
 std::string DescribeDrawing(const TypedValues& typed, std::string_view cells, char32_t decimalPoint);
 
-// The sheet of a Run that succeeded: every value as the batch tool's --sheet
-// writes it, the legacy IT of the Run beside J (as the result box shows it,
-// `legacyITText`), or no values and the drawing's message.
-std::string DescribeSheet(logic::MemberType family, std::span<const double> values, std::string_view cells,
-                          char32_t decimalPoint, double legacyIT, std::string_view legacyITText);
+// The sheet of a Run that succeeded, in two parts. First the exact
+// integrals: every such value as the batch tool's --sheet writes it, the
+// legacy IT of the Run (as the result box shows it, `legacyITText`), or no
+// values and the drawing's message; and, where the section is drawn, what
+// the torsion needs ("torsion": numbers and cells). Then J, J_error and
+// IT_over_J from those (SolveTorsionOf), which take long enough for the page
+// to compute them in a worker while the window goes on. `numbers`: the
+// family (logic::MemberType), the decimal separator's code point, the legacy
+// IT, then the family's values.
+std::string DescribeExactSheet(logic::MemberType family, std::span<const double> values, std::string_view cells,
+                               char32_t decimalPoint, double legacyIT, std::string_view legacyITText);
+std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cells);
 
 // A text as a JSON string, quotes included; every character kept (a NUL as
 // \u0000), the text taken as UTF-8 and passed through as it is.

@@ -482,14 +482,22 @@
       worker.onmessage = ({ data }) => {
         pending.delete(data.run);
         showTorsion(data.run, JSON.parse(data.json));
+        // One question at a time: of those that came meanwhile, the last.
+        const next = [...pending][pending.size - 1];
+        pending.clear();
+        if (next) ask(...next);
+        else workerBusy = false;
       };
       worker.onerror = (event) => {
         event.preventDefault();
         worker.terminate();
         worker = null;
         workerFailed = true;
-        // What was asked of it is solved here.
-        for (const [run, request] of pending) solveHere(run, request);
+        workerBusy = false;
+        // The last question asked of it is solved here.
+        const last = [...pending][pending.size - 1];
+        pending.clear();
+        if (last) solveHere(...last);
       };
     } catch {
       worker = null;
@@ -516,7 +524,15 @@
       solveHere(run, request);
       return;
     }
-    pending.clear();
+    if (workerBusy) {
+      pending.set(run, request);
+      return;
+    }
+    ask(run, request);
+  }
+  let workerBusy = false;
+  function ask(run, request) {
+    workerBusy = true;
     pending.set(run, request);
     worker.postMessage({ run, numbers: new Float64Array(request.numbers), cells: new TextEncoder().encode(request.cells) });
   }
@@ -725,6 +741,9 @@
     }
     redraw();
     performance.mark('section-calc-interactive');
+    // The torsion worker starts once the window is ready, so that the first
+    // Run does not wait for it.
+    setTimeout(startWorker, 0);
     document.documentElement.dataset.state = 'ready';
   }, (failure) => {
     document.documentElement.dataset.state = 'failed';

@@ -1121,9 +1121,13 @@ describe('the page', () => {
 
   test('shows a new text in a result box from its start', async () => {
     await withPage(servedUrl(), async (page) => {
+      // A result longer than its box, after a text typed there and scrolled to its end.
+      await page.click('#rbtx');
+      await fillFamily(page, 'rect', { BS: '2', HS: '0.25', BX: '0', HX: '0', B11: '0.5', B2: '0', HF: '1' });
       await page.fill('#editit', '9'.repeat(200));
       await page.evaluate(() => { document.getElementById('editit').scrollLeft = 10000; });
       await page.click('#Button1');
+      assert.equal(await value(page, 'editit'), '0.0382057456970215');
       await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
       assert.equal(await page.evaluate(() => document.getElementById('editit').scrollLeft), 0);
     });

@@ -339,8 +339,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
       // A number text needs no quotes: the decimal point is never the
       // delimiter, a quote or a line end.
       if (result.computed) {
-        char text[logic::kNumberTextMaxBytes];
-        line.append(text, logic::WriteNumberText(text, value, options.decimalPoint));
+        line.append(logic::WriteNumberText(value, options.decimalPoint).View());
       }
     }
     line += delimiter;

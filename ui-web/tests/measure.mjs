@@ -109,6 +109,21 @@ for (const [name, url] of Object.entries(urls)) {
     }
     return { perRun: rounds, sheet: times.slice(2) };
   });
+  // Writing three result boxes as the page's setText does, against setting
+  // each box's scrolling back at once (a layout of the page for each box).
+  const writes = await tab.evaluate(() => {
+    const boxes = ['edita', 'editii', 'editit'].map((id) => document.getElementById(id));
+    const ways = {
+      'value and caret': (box, text) => { box.value = text; box.setSelectionRange(0, 0); },
+      'value, caret and scrollLeft = 0': (box, text) => { box.value = text; box.setSelectionRange(0, 0); box.scrollLeft = 0; },
+    };
+    return Object.entries(ways).map(([name, write]) => {
+      const start = performance.now();
+      for (let i = 0; i < 2000; i++) for (const box of boxes) write(box, `0.${i}${box.id}`);
+      return `${name} ${((performance.now() - start) * 1000 / 2000).toFixed(1)} µs`;
+    });
+  });
+  console.log(`  three result boxes written (2000 times): ${writes.join(', ')}`);
   console.log(`  one Run of the T-section through the page (click handler): median ${median(perRun).toFixed(1)} µs `
     + `(min ${Math.min(...perRun).toFixed(1)}, max ${Math.max(...perRun).toFixed(1)}, 9 rounds of 100)`);
   console.log(`  a Run with its whole sheet, slab of 12 voids, click to sheet complete: median ${median(sheet).toFixed(0)} ms `

@@ -1,8 +1,10 @@
 // The page's side of the calculator window (web_form.h has the map): the
 // window model's operations on the elements, the keyboard rules, the error
-// box and the end of the program. Everything the calculator computes or
-// decides happens in the module (calc/ and logic/ compiled to WebAssembly);
-// this file only moves texts, visibility and clicks between it and the page.
+// box, the end of the program, and the panel beside the window (the drawing
+// the module describes, the sheet, the torsion worker). Everything the
+// calculator computes or decides happens in the module (calc/, section/ and
+// logic/ compiled to WebAssembly); this file only moves texts, visibility
+// and clicks between it and the page, and draws what the module describes.
 'use strict';
 
 (() => {

@@ -12,6 +12,10 @@
 //   the one logic::Calculator (logic/calculator.h), to which main.cpp
 //   forwards every event of the page: a failure is shown in the error box, a
 //   modal <dialog>, and the page goes on.
+// - The panel beside the window (web_sheet.h): the section drawn from the
+//   boxes as typed, and the sheet of each Run that succeeds, described to
+//   page.js as JSON; the torsion part is solved by the same module in a
+//   worker of the page (main.cpp, section_calc_torsion).
 // - main.cpp holds the one window and the functions that page.js calls.
 
 #include <span>

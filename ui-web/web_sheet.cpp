@@ -22,6 +22,7 @@ namespace {
 // Coordinates for the drawing: round trip to the double is more than the
 // screen needs, but keeps a saved drawing exact.
 std::string Number(double value) {
+  if (!std::isfinite(value)) return "null";  // JSON has no infinities
   char text[32];
   std::snprintf(text, sizeof text, "%.17g", value);
   return text;

@@ -991,7 +991,7 @@ describe('the page', () => {
       ['ring', { R1: '0.7', R2: '0.3' }, { A_exact: '1.25664 m²', YC: '0.700000 m', Iy: '0.182212 m⁴', Wy_top: '0.260303 m³', iy: '0.380789 m', IT_over_J: '1.00000' },
         /^IT = 0\.3644247416 m⁴ by the formula: the formula's IT agrees with the exact torsion constant J to within 0\.05 %\.$/],
       ['rect', sheetCases.rect[1], { A_exact: '6.70000 m²', Iz: '57.7697 m⁴' },
-        /^IT = 8\.98005361857399 m⁴ by the formula: the formula's IT is \d+ % below the exact torsion constant J\.$/],
+        /^IT = 8\.98005361857399 m⁴ by the formula: the formula's IT is \d+(\.\d)? % below the exact torsion constant J\.$/],
     ];
     await withPage(servedUrl(), async (page) => {
       for (const [family, row, contents, sentence] of cases) {

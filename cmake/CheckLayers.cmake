@@ -55,7 +55,26 @@ foreach(layer calc logic)
   endforeach()
 endforeach()
 
+# section/ (the drawn section and its solver) stands beside calc/: it
+# includes its own headers, the C++ library's and Eigen's, and nothing of
+# the program's other folders.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/section/*.h ${SOURCE_DIR}/section/*.cpp ${SOURCE_DIR}/section/*.inc)
+foreach(source IN LISTS sources)
+  file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+      continue()
+    endif()
+    set(header ${CMAKE_MATCH_1})
+    # A header in a folder: the layer's own, Eigen's or GoogleTest's.
+    if(header MATCHES "/" AND NOT header MATCHES "^(section|Eigen|gtest)/")
+      string(APPEND faults "  ${source}: includes ${header}, from outside section/\n")
+    endif()
+  endforeach()
+endforeach()
+
 if(faults)
   message(FATAL_ERROR "The layers include above themselves:\n${faults}")
 endif()
-message(STATUS "calc/ and logic/ include nothing above them and no window toolkit")
+message(STATUS "calc/ and logic/ include nothing above them and no window toolkit; section/ only itself")

@@ -106,7 +106,7 @@ std::vector<DrawingFile> AllDrawings() {
        Svg(box(0.3, 3), "cells = 3", "cells = 3: outer webs B11/2, inner webs B2/2, equal cells")},
       {"drawing-hollow-slab.svg",
        Svg(section::DrawHollowSlab({0.99, 0.6, 0.38, 0.08, 0.12, 2}), "hollow-core slab",
-           "B 0.99, H 0.6, N = 2 voids D 0.38 apart by H1 0.08, B1 0.12")},
+           "B 0.99, H 0.6, N = 2, D 0.38, H1 0.08, B1 0.12")},
       {"drawing-annular.svg",
        Svg(section::DrawAnnular({0.5, 0.3}), "annular section", "R1 = 0.5, R2 = 0.3")},
   };

@@ -206,11 +206,10 @@ struct PendingRow {
 
 // Appends the row's results to its line: A, II, IT, the sheet, error,
 // sheet_error, the hexadecimal doubles, and the line end.
-void AppendResults(PendingRow& row, const Layout& layout, const Options& options) {
-  const std::vector<std::string_view> cells(row.cells.begin(), row.cells.end());
+void AppendResults(std::string& line, const std::vector<std::string_view>& cells, const Layout& layout,
+                   const Options& options) {
   const RowResult result = Compute(layout, cells, options.decimalPoint);
   const char delimiter = DelimiterFor(options.decimalPoint);
-  std::string& line = row.line;
   const std::array<double, 3> values = {result.store.A, result.store.II, result.store.IT};
   for (const double value : values) {
     line += delimiter;
@@ -249,15 +248,17 @@ void AppendResults(PendingRow& row, const Layout& layout, const Options& options
   AppendLineEnd(line);
 }
 
+void AppendResults(PendingRow& row, const Layout& layout, const Options& options) {
+  AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options);
+}
+
 // The rows of a batch computed on up to options.jobs threads, each taking
 // the next row not yet taken. Every row is computed alone, from its own
 // cells, so the results do not depend on the threads; each thread puts the
 // numeric rules in force for itself first (a new thread starts with the
 // system's default floating-point state, which on Windows is not ours).
 void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Options& options) {
-  // The legacy formulas alone take a microsecond a row: threads pay only
-  // for the sheet.
-  const std::size_t threads = options.sheet ? std::min<std::size_t>(options.jobs, rows.size()) : 1;
+  const std::size_t threads = std::min<std::size_t>(options.jobs, rows.size());
   if (threads <= 1) {
     for (PendingRow& row : rows) AppendResults(row, layout, options);
     return;
@@ -453,7 +454,15 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
       continue;
     }
 
-    // The row's own cells now; its results once its batch is computed.
+    // Without the sheet a row takes a microsecond: at once, from the
+    // reader's views. With it, the row's own cells now and its results once
+    // its batch is computed.
+    if (!options.sheet) {
+      csv::WriteRecord(line, record, delimiter);
+      AppendResults(line, record.cells, *layout, options);
+      writer.EndRow();
+      continue;
+    }
     PendingRow& row = pending.emplace_back();
     csv::WriteRecord(row.line, record, delimiter);
     row.cells.assign(record.cells.begin(), record.cells.end());

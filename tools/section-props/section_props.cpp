@@ -18,7 +18,6 @@
 #include "logic/error_report.h"
 #include "logic/families.h"
 #include "logic/number_text.h"
-#include "logic/run.h"
 #include "tools/section-props/csv.h"
 #include "tools/section-props/sheet_row.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "logic/run.h"
+#include "logic/families.h"
 #include "section/sheet.h"
 
 namespace section_props {

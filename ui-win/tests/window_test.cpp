@@ -320,8 +320,14 @@ TEST_F(WindowTest, ControlsStandWhereTheTablePutsThem) {
 }
 
 TEST_F(WindowTest, FontShowsEveryCaption) {
+  // Also in a wine prefix without substitutes for the Chinese fonts, where
+  // neither "MS Sans Serif" nor "MS Shell Dlg 2" has the glyphs (the test
+  // ui_win_fonts_of_a_new_prefix).
   const HDC dc = GetDC(form_->Handle());
   const HGDIOBJ old = SelectObject(dc, form_->Font());
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  SCOPED_TRACE("the face in use: " + Narrow(face));
   for (const ControlDesign& design : kForm1) {
     const std::wstring caption = Widen(design.caption);
     if (caption.empty()) continue;

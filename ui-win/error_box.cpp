@@ -1,5 +1,8 @@
 #include "ui-win/error_box.h"
 
+#include <vector>
+
+#include "ui-win/message_box.h"
 #include "ui-win/text.h"
 
 namespace uiwin {
@@ -44,15 +47,55 @@ std::wstring DisplayText(std::string_view message) {
   return text;
 }
 
+namespace {
+
+BOOL CALLBACK DisableWindow(HWND window, LPARAM disabled) {
+  if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+    reinterpret_cast<std::vector<HWND>*>(disabled)->push_back(window);
+    EnableWindow(window, FALSE);
+  }
+  return TRUE;
+}
+
+// The program's visible, enabled top-level windows are disabled while it
+// lives, and enabled again afterwards, also when showing the box fails.
+class ProgramDisabled {
+ public:
+  ProgramDisabled() {
+    EnumThreadWindows(GetCurrentThreadId(), &DisableWindow, reinterpret_cast<LPARAM>(&disabled_));
+  }
+  ~ProgramDisabled() {
+    for (const HWND window : disabled_)
+      if (IsWindow(window)) EnableWindow(window, TRUE);
+  }
+  ProgramDisabled(const ProgramDisabled&) = delete;
+  ProgramDisabled& operator=(const ProgramDisabled&) = delete;
+
+ private:
+  std::vector<HWND> disabled_;
+};
+
+}  // namespace
+
 void MessageErrorBox::Show(const std::string& caption, const std::string& text, Buttons, Icon) {
   // One OK button and the stop icon are the only buttons and icon the logic
   // asks for. A pressed mouse button or a drag ends before the box opens.
   ReleaseCapture();
   const HWND active = GetActiveWindow();
-  // An empty caption stays empty (a null one would read "Error").
-  const std::wstring title = Widen(caption);
-  MessageBoxW(owner_, DisplayText(text).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
-  if (active != nullptr && IsWindow(active)) SetActiveWindow(active);
+  const HWND focus = GetFocus();
+  {
+    StopBox box{owner_, active != nullptr ? active : owner_, Widen(caption), DisplayText(text),
+                Widen(text)};
+    const ProgramDisabled disabled;
+    open_ = true;
+    ShowStopBox(box);
+    open_ = false;
+  }
+  if (active != nullptr && IsWindow(active)) {
+    SetActiveWindow(active);
+    if (focus != nullptr && IsWindow(focus) && IsChild(active, focus) && GetFocus() != focus)
+      SetFocus(focus);
+  }
 }
 
 }  // namespace uiwin

@@ -1,7 +1,14 @@
 #pragma once
 // The error box: a failure's message in the system's message box, one OK
 // button and the stop icon (MB_OK | MB_ICONSTOP), under the caption it is
-// given, modal to the window that owns it.
+// given; a message too long for it in a box of the same parts that stays on
+// the screen (ui-win/message_box.h).
+//
+// The box is modal to the whole program: its owner (the application window)
+// and every other visible, enabled top-level window of the program, the main
+// window among them, are disabled while it is open; afterwards they are
+// enabled again, and the window that was active is active again with the
+// focus where it was.
 //
 // A rejected text is shown between quotes inside the English message. When
 // it holds right-to-left characters (Hebrew, Arabic, ...), the bidirectional
@@ -25,15 +32,17 @@ std::wstring DisplayText(std::string_view message);
 
 class MessageErrorBox final : public logic::ErrorBox {
  public:
-  // The window that owns the box: disabled while the box is open, active
-  // again once it is closed. None (nullptr) makes the box stand alone.
+  // The window that owns the box. None (nullptr) makes the box stand alone.
   void SetOwner(HWND owner) { owner_ = owner; }
+  // Whether the box is open now: nothing closes the program under it.
+  bool IsOpen() const { return open_; }
 
   void Show(const std::string& caption, const std::string& text, Buttons buttons,
             Icon icon) override;
 
  private:
   HWND owner_ = nullptr;
+  bool open_ = false;
 };
 
 }  // namespace uiwin

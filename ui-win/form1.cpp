@@ -188,7 +188,9 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, const std::string& applicationTit
   if (window_ == nullptr) throw std::runtime_error("Error creating window");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
-  errorBox_.SetOwner(window_);
+  // The error box belongs to the application window, or where there is
+  // none, to this one.
+  errorBox_.SetOwner(owner != nullptr ? owner : window_);
 
   try {
     CreateControls(instance);
@@ -564,9 +566,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       // All ways of closing end here: the close box, Alt+F4, the system
-      // menu, Exit. The main window ends the event loop; the frame destroys
-      // it afterwards.
-      PostQuitMessage(0);
+      // menu, Exit, the taskbar button's Close. The main window ends the
+      // event loop; the frame destroys it afterwards. Nothing closes the
+      // program under an open error box.
+      if (!errorBox_.IsOpen()) PostQuitMessage(0);
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;

@@ -117,6 +117,61 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The error box belongs to the application window and is modal to the whole
+// program: while it is open every window of the program is disabled, and no
+// way of closing ends the program under it; afterwards the window is enabled
+// and active again, and closes as ever.
+struct CloseUnderTheBox {
+  const char* name;
+  HWND (*target)(HWND application, HWND main);
+  UINT message;
+  WPARAM wParam;
+};
+
+void PrintTo(const CloseUnderTheBox& row, std::ostream* out) { *out << row.name; }
+
+class ErrorBoxTest : public ::testing::TestWithParam<CloseUnderTheBox> {};
+
+TEST_P(ErrorBoxTest, NothingClosesTheProgramUnderIt) {
+  const CloseUnderTheBox& row = GetParam();
+  const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWNORMAL, [&row](TForm1& form) {
+    const HWND application = GetWindow(form.Handle(), GW_OWNER);
+    SeenBox seen;
+    {
+      const BoxWatcher watcher(seen, [&](HWND) {
+        PostMessageW(row.target(application, form.Handle()), row.message, row.wParam, 0);
+      });
+      SendMessageW(form.Control("rbtx"), BM_CLICK, 0, 0);
+      SendMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
+    }
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.owner, application);
+    EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_EQ(seen.enabledWindows, std::vector<HWND>{}) << "a window of the program took input";
+    EXPECT_FALSE(Pump(&form).quit) << "the program ended under the box";
+    EXPECT_TRUE(IsWindowEnabled(form.Handle()));
+    EXPECT_TRUE(IsWindowEnabled(application));
+    EXPECT_EQ(GetActiveWindow(), form.Handle());
+    EXPECT_EQ(GetFocus(), form.Control("Button1"));
+    // With the box closed, the same request closes the program.
+    PostMessageW(row.target(application, form.Handle()), row.message, row.wParam, 0);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+HWND Application(HWND application, HWND) { return application; }
+HWND MainWindow(HWND, HWND main) { return main; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ErrorBoxTest,
+    ::testing::Values(CloseUnderTheBox{"TaskbarButtonClose", &Application, WM_CLOSE, 0},
+                      CloseUnderTheBox{"TaskbarButtonSystemMenu", &Application, WM_SYSCOMMAND,
+                                       SC_CLOSE},
+                      CloseUnderTheBox{"CloseRequestToTheWindow", &MainWindow, WM_CLOSE, 0},
+                      CloseUnderTheBox{"SystemMenuOfTheWindow", &MainWindow, WM_SYSCOMMAND,
+                                       SC_CLOSE}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(FrameTest, TaskbarButtonCarriesTheApplicationTitle) {
   const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWNORMAL, [](TForm1& form) {
     // The main window is owned by the application window, which carries the

@@ -661,6 +661,99 @@ INSTANTIATE_TEST_SUITE_P(
                     L"'\u2066אב1\u2069' is not a valid floating point value."}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A rejected text has no length limit, the error box's text holds all of it,
+// and the box stays within the work area: a long text wraps, anywhere if it
+// must, and scrolls; the stop icon, the caption and OK stay.
+struct LongTextCase {
+  const char* name;
+  std::string text;
+  bool scrolls;
+};
+
+void PrintTo(const LongTextCase& row, std::ostream* out) { *out << row.name; }
+
+class LongTextTest : public WindowTest, public ::testing::WithParamInterface<LongTextCase> {};
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST_P(LongTextTest, BoxStaysWithinTheWorkArea) {
+  // The window's error box, shown as a failed Run shows it (a text of
+  // 100,000 characters takes wine's edit box most of a minute to hold; the
+  // road through the window is LongPasteIsNotCut's).
+  const LongTextCase& c = GetParam();
+  MessageErrorBox box;
+  box.SetOwner(form_->Handle());
+  SeenBox seen;
+  {
+    const BoxWatcher watcher(seen);
+    box.Show(kTitle, "'" + c.text + "' is not a valid floating point value.",
+             logic::ErrorBox::Buttons::Ok, logic::ErrorBox::Icon::Stop);
+  }
+  ASSERT_TRUE(seen.seen) << "no error box";
+  EXPECT_EQ(seen.owner, form_->Handle());
+  EXPECT_FALSE(seen.ownerEnabled);
+  EXPECT_EQ(seen.text, Widen("'" + c.text + "' is not a valid floating point value."));
+  EXPECT_EQ(seen.caption, Widen(kTitle));
+  EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_TRUE(seen.stopIcon);
+  EXPECT_EQ(seen.textScrolls, c.scrolls);
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_TRUE(Inside(seen.rect, work))
+      << "the box at " << seen.rect.left << ", " << seen.rect.top << ", "
+      << seen.rect.right - seen.rect.left << " x " << seen.rect.bottom - seen.rect.top
+      << "; the work area " << work.right - work.left << " x " << work.bottom - work.top;
+  EXPECT_TRUE(Inside(seen.button, seen.rect)) << "OK is not on the box";
+  EXPECT_FALSE(IsRectEmpty(&seen.button));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongTextTest,
+    ::testing::Values(LongTextCase{"Short", "1,5", false},
+                      LongTextCase{"FiveThousandCharacters", std::string(4999, '9') + "x", true},
+                      LongTextCase{"HundredThousandCharacters", std::string(99999, '9') + "x", true},
+                      LongTextCase{"ThreeThousandWords", Repeated("1,5 ", 3000), true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (OpenClipboard(nullptr) == FALSE) return L"<no clipboard>";
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST_F(WindowTest, CtrlCCopiesTheLongTextsBox) {
+  // As the system's box does on Windows: caption, message as given, button.
+  const std::string message = "'" + std::string(4999, '9') + "\u05D0' is not a valid floating point value.";
+  MessageErrorBox box;
+  box.SetOwner(form_->Handle());
+  SeenBox seen;
+  {
+    const BoxWatcher watcher(seen, [&seen](HWND) {
+      SendMessageW(GetFocus(), WM_CHAR, 0x03, 0);  // Ctrl+C on OK
+      seen.clipboard = ClipboardText();
+    });
+    box.Show(kTitle, message, logic::ErrorBox::Buttons::Ok, logic::ErrorBox::Icon::Stop);
+  }
+  ASSERT_TRUE(seen.seen);
+  const std::wstring line = L"---------------------------\r\n";
+  EXPECT_EQ(seen.clipboard,
+            line + L"Section\r\n" + line + Widen(message) + L"\r\n" + line + L"OK   \r\n" + line);
+}
+
 TEST_F(WindowTest, EmptyTitleGivesAnEmptyCaption) {
   Open("");
   SeenBox seen;

@@ -695,8 +695,8 @@ TEST_P(LongTextTest, BoxStaysWithinTheWorkArea) {
   SeenBox seen;
   {
     const BoxWatcher watcher(seen);
-    box.Show(kTitle, "'" + c.text + "' is not a valid floating point value.",
-             logic::ErrorBox::Buttons::Ok, logic::ErrorBox::Icon::Stop);
+    box.Show(kTitle, logic::ErrorText::NotANumber(c.text), logic::ErrorBox::Buttons::Ok,
+             logic::ErrorBox::Icon::Stop);
   }
   ASSERT_TRUE(seen.seen) << "no error box";
   EXPECT_EQ(seen.owner, form_->Handle());
@@ -737,7 +737,8 @@ std::wstring ClipboardText() {
 
 TEST_F(WindowTest, CtrlCCopiesTheLongTextsBox) {
   // As the system's box does on Windows: caption, message as given, button.
-  const std::string message = "'" + std::string(4999, '9') + "\u05D0' is not a valid floating point value.";
+  const std::string rejected = std::string(4999, '9') + "\u05D0";
+  const std::string message = "'" + rejected + "' is not a valid floating point value.";
   MessageErrorBox box;
   box.SetOwner(form_->Handle());
   SeenBox seen;
@@ -746,7 +747,8 @@ TEST_F(WindowTest, CtrlCCopiesTheLongTextsBox) {
       SendMessageW(GetFocus(), WM_CHAR, 0x03, 0);  // Ctrl+C on OK
       seen.clipboard = ClipboardText();
     });
-    box.Show(kTitle, message, logic::ErrorBox::Buttons::Ok, logic::ErrorBox::Icon::Stop);
+    box.Show(kTitle, logic::ErrorText::NotANumber(rejected), logic::ErrorBox::Buttons::Ok,
+             logic::ErrorBox::Icon::Stop);
   }
   ASSERT_TRUE(seen.seen);
   const std::wstring line = L"---------------------------\r\n";
@@ -986,20 +988,22 @@ TEST_F(WindowTest, OtherPixelsPerInchScaleTheControlsNotTheWindow) {
 TEST(DisplayTextTest, IsolatesOnlyRightToLeftTexts) {
   const struct {
     const char* name;
-    std::string message;
+    logic::ErrorText text;
     std::wstring shown;
   } cases[] = {
-      {"plain", "'1,5' is not a valid floating point value.", L"'1,5' is not a valid floating point value."},
-      {"fault", "Floating point overflow.", L"Floating point overflow."},
-      {"Hebrew", "'שלום' is not a valid floating point value.",
+      {"plain", logic::ErrorText::NotANumber("1,5"), L"'1,5' is not a valid floating point value."},
+      {"fault", logic::ErrorText::Plain("Floating point overflow."), L"Floating point overflow."},
+      {"Hebrew", logic::ErrorText::NotANumber("שלום"),
        L"'\u2066שלום\u2069' is not a valid floating point value."},
-      {"Arabic with digits", "'١٫٥ 2' is not a valid floating point value.",
+      {"Arabic with digits", logic::ErrorText::NotANumber("١٫٥ 2"),
        L"'\u2066١٫٥ 2\u2069' is not a valid floating point value."},
-      {"Chinese", "'截面' is not a valid floating point value.", L"'截面' is not a valid floating point value."},
-      {"quote alone", "'", L"'"},
-      {"right-to-left beyond the quotes", "שלום", L"שלום"},
+      {"Chinese", logic::ErrorText::NotANumber("截面"), L"'截面' is not a valid floating point value."},
+      {"an unclosed override, closed for display", logic::ErrorText::NotANumber("\u202E12"),
+       L"'\u202E12\u202C' is not a valid floating point value."},
+      {"quote alone", logic::ErrorText::Plain("'"), L"'"},
+      {"right-to-left in a message of its own", logic::ErrorText::Plain("שלום"), L"שלום"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DisplayText(c.message), c.shown) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(DisplayText(c.text), c.shown) << c.name;
 }
 
 // ---- The boxes' input method ----------------------------------------------

@@ -23,7 +23,7 @@ namespace ui::test {
 namespace {
 
 void Show(MessageErrorBox& box, const QString& caption, const QString& text) {
-  box.Show(caption.toStdString(), text.toStdString(), logic::ErrorBox::Buttons::Ok,
+  box.Show(caption.toStdString(), PartsOf(text), logic::ErrorBox::Buttons::Ok,
            logic::ErrorBox::Icon::Stop);
 }
 
@@ -107,7 +107,7 @@ void ErrorBoxTest::fitsOnTheScreen() {
                           .arg(seen.screen.height())));
   // The whole message is there to read, and to select.
   QCOMPARE(seen.message, text);
-  QCOMPARE(seen.shownText, QString::fromStdString(logic::ShownFailureText(text.toStdString())));
+  QCOMPARE(seen.shownText, ShownText(PartsOf(text)));
   QVERIFY(seen.shownSelectable);
   QVERIFY(seen.focusOnOk);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -173,6 +173,8 @@ void ErrorBoxTest::readsLeftToRight_data() {
   QTest::newRow("Arabic after digits") << QStringLiteral("1,5 \u0645\u062A\u0631");
   QTest::newRow("an isolate closed in the text")
       << QStringLiteral("\u2067\u05D0\u2069\u202B\u05D1");
+  // A PDI that closes nothing in the text would end the isolate early.
+  QTest::newRow("a stray isolate end, then an override") << QStringLiteral("x\u2069\u202Eabc");
   QTest::newRow("long Hebrew, in the text pane")
       << QStringLiteral("\u05E9\u05DC\u05D5\u05DD ").repeated(1500) + QStringLiteral("\u202E");
 }
@@ -180,7 +182,7 @@ void ErrorBoxTest::readsLeftToRight_data() {
 void ErrorBoxTest::readsLeftToRight() {
   QFETCH(QString, typed);
   const QString message = Rejected(typed);
-  const QString shown = QString::fromStdString(logic::ShownFailureText(message.toStdString()));
+  const QString shown = ShownText(PartsOf(message));
   // Where the message's own words stand in what is shown.
   const qsizetype quote = shown.indexOf(u'\'');
   const qsizetype is = shown.lastIndexOf(QStringLiteral(" is not a valid")) + 1;

@@ -12,11 +12,17 @@
 //
 // A rejected text is shown between quotes inside the English message, as the
 // logic gives it in parts (logic::ErrorText): the fixed text before, the
-// user's text balanced for display, the fixed text after. When the user's
-// text holds right-to-left characters (Hebrew, Arabic, ...), the
-// bidirectional algorithm would pull the quotes and the English words around
-// it out of order; for display only, it is then isolated left-to-right
-// (U+2066 ... U+2069). The message itself stays exact.
+// user's text balanced for display (every directional control of its own
+// closed inside it), the fixed text after. Right-to-left letters in it
+// (Hebrew, Arabic, ...) would pull the quotes and the English words around
+// it out of order; for display only, a text beyond ASCII is set apart as a
+// left-to-right embedding (LEFT-TO-RIGHT EMBEDDING U+202A ... POP
+// DIRECTIONAL FORMATTING U+202C). The isolates (U+2066 ... U+2069) would do
+// the same on Windows, but wine 8's text renderer knows them not and draws
+// them as boxes; the embedding both honour, and neither draws its marks
+// (wine leaves a narrow blank where a directional control stood in a text
+// that it reorders). The message itself stays exact: it is what Ctrl+C
+// copies from the long text's box.
 
 #include <windows.h>
 
@@ -29,7 +35,8 @@ namespace uiwin {
 
 // The text that the box shows, UTF-16.
 //   "'1,5' is not a valid floating point value."  -> unchanged
-//   "'שלום' is not a valid floating point value." -> "'\u2066שלום\u2069' is not ..."
+//   "'שלום' is not a valid floating point value." -> "'\u202Aשלום\u202C' is not ..."
+//   "'\u202E12' is not ..." (logic: user "\u202E12\u202C") -> "'\u202A\u202E12\u202C\u202C' is not ..."
 std::wstring DisplayText(const logic::ErrorText& text);
 
 class MessageErrorBox final : public logic::ErrorBox {

@@ -658,7 +658,10 @@ INSTANTIATE_TEST_SUITE_P(
                     L"Floating point overflow."},
         // Right-to-left text stays between its quotes on the screen.
         FailureCase{"HebrewText", "rbth", {{EditBox::editr2, "אב1"}},
-                    L"'\u2066אב1\u2069' is not a valid floating point value."}),
+                    L"'\u202Aאב1\u202C' is not a valid floating point value."},
+        // An override in the rejected text turns only the text around.
+        FailureCase{"UnclosedOverride", "rbth", {{EditBox::editr2, "\u202E12"}},
+                    L"'\u202A\u202E12\u202C\u202C' is not a valid floating point value."}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A rejected text has no length limit, the error box's text holds all of it,
@@ -985,25 +988,99 @@ TEST_F(WindowTest, OtherPixelsPerInchScaleTheControlsNotTheWindow) {
 
 // ---- The error box's text ---------------------------------------------
 
-TEST(DisplayTextTest, IsolatesOnlyRightToLeftTexts) {
+TEST(DisplayTextTest, SetsApartTextsBeyondAscii) {
   const struct {
     const char* name;
     logic::ErrorText text;
     std::wstring shown;
   } cases[] = {
       {"plain", logic::ErrorText::NotANumber("1,5"), L"'1,5' is not a valid floating point value."},
+      {"empty", logic::ErrorText::NotANumber(""), L"'' is not a valid floating point value."},
       {"fault", logic::ErrorText::Plain("Floating point overflow."), L"Floating point overflow."},
       {"Hebrew", logic::ErrorText::NotANumber("שלום"),
-       L"'\u2066שלום\u2069' is not a valid floating point value."},
+       L"'\u202Aשלום\u202C' is not a valid floating point value."},
       {"Arabic with digits", logic::ErrorText::NotANumber("١٫٥ 2"),
-       L"'\u2066١٫٥ 2\u2069' is not a valid floating point value."},
-      {"Chinese", logic::ErrorText::NotANumber("截面"), L"'截面' is not a valid floating point value."},
+       L"'\u202A١٫٥ 2\u202C' is not a valid floating point value."},
+      {"Chinese", logic::ErrorText::NotANumber("截面"),
+       L"'\u202A截面\u202C' is not a valid floating point value."},
       {"an unclosed override, closed for display", logic::ErrorText::NotANumber("\u202E12"),
-       L"'\u202E12\u202C' is not a valid floating point value."},
+       L"'\u202A\u202E12\u202C\u202C' is not a valid floating point value."},
       {"quote alone", logic::ErrorText::Plain("'"), L"'"},
       {"right-to-left in a message of its own", logic::ErrorText::Plain("שלום"), L"שלום"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayText(c.text), c.shown) << c.name;
+}
+
+// The box's text as the system's text renderer lays it out, in the message
+// font: the English words and the quotes read left to right in their places
+// whatever the rejected text holds, and the marks that set it apart are not
+// drawn (a character without a glyph is drawn as a box). (Digits after
+// Hebrew letters are left out: wine lays out "אב 12" as " בא12" with or
+// without any mark, where Windows gives "12 בא".)
+bool IsDirectionalControl(wchar_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+TEST(DisplayTextTest, ReadsLeftToRightOnTheScreen) {
+  const struct {
+    const char* name;
+    std::string rejected;
+    std::wstring seen;  // the rejected text as it reads on the screen, left to right
+  } cases[] = {
+      {"Latin", "1,5", L"1,5"},
+      {"Hebrew", "אב", L"בא"},
+      {"UnclosedOverride", "\u202E12ab", L"ba21"},
+      {"OverrideOverHebrew", "\u202Eאבx", L"xבא"},
+      {"StrayIsolateEndBeforeAnOverride", "x\u2069\u202Eabc", L"xcba"},
+      {"StrayEmbeddingEnd", "\u202Cאב", L"בא"},
+  };
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  const std::wstring tail = L"' is not a valid floating point value.";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const logic::ErrorText text = logic::ErrorText::NotANumber(c.rejected);
+    const std::wstring shown = DisplayText(text);
+    // The order on the screen, the directional controls left out.
+    std::vector<UINT> order(shown.size());
+    GCP_RESULTSW placement{};
+    placement.lStructSize = sizeof placement;
+    placement.lpOrder = order.data();
+    placement.nGlyphs = static_cast<UINT>(shown.size());
+    ASSERT_NE(GetCharacterPlacementW(dc, shown.c_str(), static_cast<int>(shown.size()), 0,
+                                     &placement, GCP_REORDER),
+              0u);
+    std::vector<std::pair<UINT, wchar_t>> placed;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      if (!IsDirectionalControl(shown[i])) placed.emplace_back(order[i], shown[i]);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::wstring visual;
+    for (const auto& [position, ch] : placed) visual += ch;
+    EXPECT_EQ(Narrow(visual), Narrow(L"'" + c.seen + tail));
+    // What the display adds to the message: marks that have a glyph and
+    // take no room.
+    std::wstring added = shown;
+    for (const wchar_t ch : Widen(text.message))
+      if (const auto at = added.find(ch); at != std::wstring::npos) added.erase(at, 1);
+    for (const wchar_t mark : added) {
+      WORD glyph = 0;
+      GetGlyphIndicesW(dc, &mark, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+      SIZE size{};
+      GetTextExtentPoint32W(dc, &mark, 1, &size);
+      EXPECT_TRUE(glyph != 0xFFFF && size.cx == 0)
+          << "U+" << std::hex << static_cast<unsigned>(mark) << " is drawn: glyph " << glyph
+          << ", " << std::dec << size.cx << " px wide";
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
 }
 
 // ---- The boxes' input method ----------------------------------------------

@@ -318,7 +318,11 @@ std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cel
       throw std::invalid_argument("no section to solve");
     const section::Drawn drawn = Draw(family, values, cells, decimalPoint);
     if (!drawn.ok()) throw std::invalid_argument(drawn.problem);
-    section::SheetOrProblem sheet;
+    // The exact part again (it takes little): the solver's J is held
+    // against the section's polar moment.
+    section::SheetOrProblem sheet = section::ExactSheet(drawn.drawing);
+    if (!sheet.sheet.integrated) throw std::invalid_argument(sheet.problem);
+    sheet.problem.clear();
     section::SolveSheetTorsion(drawn.drawing, numbers[2], sheet);
     message = sheet.problem;
     texts = ValueTexts(sheet.sheet, decimalPoint);

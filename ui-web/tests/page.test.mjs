@@ -1088,6 +1088,26 @@ describe('the page', () => {
     });
   });
 
+  test('solves the torsion beside the window: a Run returns before J is there', async () => {
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#rbtj');
+      await fillFamily(page, 'slab', sheetCases.slab[1]);
+      const atReturn = await page.evaluate(() => {
+        document.getElementById('Button1').click();
+        return {
+          state: document.getElementById('Sheet').dataset.state,
+          area: document.getElementById('Sheet-A_exact').dataset.value,
+          j: document.getElementById('Sheet-J').textContent,
+        };
+      });
+      const expected = batchSheets(Object.keys(families.slab.boxes), [sheetCases.slab[1]])[0];
+      assert.deepEqual(atReturn, { state: 'solving', area: expected.values.A_exact, j: 'solving…' });
+      // The window takes input meanwhile, and the sheet completes.
+      await page.fill('#editn', '11');
+      assertSheet(await sheetShown(page), expected, 'the slab of 12 voids');
+    });
+  });
+
   test('keeps the sheet of the last Run that succeeded when a Run fails', async () => {
     await withPage(servedUrl(), async (page) => {
       await page.click('#rbth');

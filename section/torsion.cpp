@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "section/integrals.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
 
@@ -25,6 +26,17 @@ constexpr int kHighestDegree = 8;
 constexpr int kRefinedDegree = 6;
 constexpr int kMeshLevels = 3;
 
+// The mesh must cover the drawing: where the drawing has its boundary loops,
+// the mesh's area agrees with theirs (Green's theorem, exact) to far below
+// the solver's target, or the mesher has drawn another section.
+void CheckCoverage(const Drawing& drawing, const torsion::Mesh& mesh) {
+  if (drawing.loops.empty()) return;
+  const double exact = Moment(drawing, Line::Horizontal, 0, 0);
+  const double meshed = torsion::MeshIntegrals(mesh, 2)[0];
+  if (!(std::fabs(meshed - exact) <= 1e-10 * std::fabs(exact)))
+    throw std::logic_error("the torsion mesh does not cover the drawing");
+}
+
 }  // namespace
 
 TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& options) {
@@ -32,6 +44,7 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
   TorsionRun run;
   for (int level = 0; level < kMeshLevels; ++level) {
     const torsion::Mesh mesh = torsion::MeshOf(drawing, {level, true});
+    if (level == 0) CheckCoverage(drawing, mesh);
     for (int p = level == 0 ? 2 : kRefinedDegree; p <= kHighestDegree; ++p) {
       const torsion::Bracket bracket = torsion::SolveBracket(mesh, p);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))

@@ -246,7 +246,10 @@ struct ElementRule {
   Matrix dx, dy;  // rows: points, columns: local nodes
 };
 
-int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : p + 4; }
+// Rectangles: exact for the degree 2p of the stiffness. Blended elements:
+// well beyond it, and never fewer than 10 points, which integrate the area
+// and moments of a quarter disc to rounding (the tests hold them to 1e-12).
+int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : std::max(p + 4, 10); }
 
 ElementRule RuleOf(const Mesh& mesh, const Element& element, const Basis1D& basis, double& orientation) {
   const int n = basis.p + 1;

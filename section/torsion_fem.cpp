@@ -345,13 +345,11 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
   std::vector<double> edgeArea(static_cast<std::size_t>(topology.edges), 0);
 
   std::vector<Condensed> condensed(elements);
-  std::vector<ElementRule> rules(elements);
   for (std::size_t e = 0; e < elements; ++e) {
     const Element& element = mesh.elements[e];
     const Basis1D& basis = basisFor(RulePoints(element, p));
     double orientation = 0;
-    ElementRule& rule = rules[e];
-    rule = RuleOf(mesh, element, basis, orientation);
+    const ElementRule rule = RuleOf(mesh, element, basis, orientation);
     Matrix K;
     if (element.rectangle) {
       // An axis-parallel rectangle hx x hy: K = (hy/hx) A (x) M + (hx/hy) M (x) A.
@@ -563,7 +561,10 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
       Vector local(n * n);
       for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
       for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
-      const ElementRule& rule = rules[e];
+      // The rule once more rather than kept for every element: it is most of
+      // the memory a solve would hold.
+      double orientation = 0;
+      const ElementRule rule = RuleOf(mesh, mesh.elements[e], basisFor(RulePoints(mesh.elements[e], p)), orientation);
       const Vector gx = rule.dx * local - (rule.y.array() - originY).matrix();
       const Vector gy = rule.dy * local + (rule.x.array() - originX).matrix();
       J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());

@@ -98,18 +98,27 @@ TEST(SolveTorsion, ReachesTheTargetOnEveryFamily) {
 }
 
 // The spaces of a mesh are nested in the degree: the lower bound never falls
-// and the upper one never rises, and the lower one stays below the upper.
+// and the upper one never rises, and the lower one stays below the upper. On
+// walls of 1:200 too, where a bound computed as a difference of large terms
+// (the polar moment less the warping's share) would come out on the wrong
+// side of the other.
 TEST(SolveTorsion, BracketNarrowsWithTheDegree) {
-  const TorsionRun run = SolveTorsionWithLevels(Box({2, 0.25, 0, 0, 0.5, 0, 1, {}}));
-  ASSERT_GE(run.levels.size(), 3u);
-  for (std::size_t k = 0; k < run.levels.size(); ++k) {
-    SCOPED_TRACE(k);
-    const TorsionLevel& level = run.levels[k];
-    EXPECT_LT(level.lower, level.upper);
-    if (k == 0 || level.mesh != run.levels[k - 1].mesh) continue;
-    EXPECT_GE(level.lower, run.levels[k - 1].lower);
-    EXPECT_LE(level.upper, run.levels[k - 1].upper);
-    EXPECT_GT(level.unknowns, run.levels[k - 1].unknowns);
+  const std::pair<const char*, Drawing> cases[] = {
+      {"T-section", Box({2, 0.25, 0, 0, 0.5, 0, 1, {}})},
+      {"T-section of walls 1:200", Box({2.4, 0.006, 0, 0, 0.006, 0, 1.194, {}})},
+  };
+  for (const auto& [name, drawing] : cases) {
+    const TorsionRun run = SolveTorsionWithLevels(drawing, {1e-7});
+    ASSERT_GE(run.levels.size(), 3u);
+    for (std::size_t k = 0; k < run.levels.size(); ++k) {
+      SCOPED_TRACE(std::string(name) + ", step " + std::to_string(k));
+      const TorsionLevel& level = run.levels[k];
+      EXPECT_LT(level.lower, level.upper);
+      if (k == 0 || level.mesh != run.levels[k - 1].mesh) continue;
+      EXPECT_GE(level.lower, run.levels[k - 1].lower);
+      EXPECT_LE(level.upper, run.levels[k - 1].upper);
+      EXPECT_GT(level.unknowns, run.levels[k - 1].unknowns);
+    }
   }
 }
 

@@ -148,8 +148,11 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
     std::vector<double> all;
     for (std::size_t k = 0; k + 1 < at.size(); ++k) {
       const double length = at[k + 1] - at[k];
-      std::vector<double> local = options.gradeCorners ? Graded(length, layers[k], layers[k + 1], thinnest)
-                                                       : std::vector<double>{0, length};
+      // The lines grow from the ends of every interval; the corners get
+      // their layers from patches of their own (below), which stay local.
+      std::vector<double> local = options.gradeCorners && (layers[k] > 0 || layers[k + 1] > 0 || length > 2 * thinnest)
+                                      ? Graded(length, 0, 0, thinnest)
+                                      : std::vector<double>{0, length};
       for (double& p : local) p /= length;
       for (const double p : Halved(local, options.level)) all.push_back(at[k] + p * length);
       all.back() = at[k + 1];
@@ -163,12 +166,60 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
     const auto above = std::upper_bound(coarse.begin(), coarse.end(), v + tolerance);
     return static_cast<std::size_t>(above - coarse.begin()) - 1;
   };
+  // The layers of each corner of the material, by its coarse grid point.
+  std::vector<int> cornerLayers((nx + 1) * (ny + 1), 0);
+  for (std::ptrdiff_t j = 0; j <= static_cast<std::ptrdiff_t>(ny); ++j)
+    for (std::ptrdiff_t i = 0; i <= static_cast<std::ptrdiff_t>(nx); ++i) {
+      const int a = cell(i - 1, j - 1), b = cell(i, j - 1), c = cell(i - 1, j), d = cell(i, j);
+      const int count = a + b + c + d;
+      const bool reentrant = count == 3 || (count == 2 && a == d);
+      cornerLayers[static_cast<std::size_t>(j) * (nx + 1) + static_cast<std::size_t>(i)] =
+          reentrant ? kCornerLayers : count == 1 ? kConvexLayers : 0;
+    }
+  const auto coarseIndex = [](const std::vector<double>& coarse, double v) -> std::ptrdiff_t {
+    const auto at = std::lower_bound(coarse.begin(), coarse.end(), v);
+    return at != coarse.end() && *at == v ? at - coarse.begin() : -1;
+  };
+  // A cell at a corner is a geometric patch towards it: layers of two
+  // trapezoids between rectangles shrinking by kCornerRatio, and the last
+  // rectangle at the corner. Only the two sides through the corner are split,
+  // and the cells across them are patches towards the same corner, so the
+  // mesh stays conforming without lines across the section.
+  const auto patch = [&mesh](double cx, double cy, double a, double b, int layers) {
+    const auto at = [cx, cy](double u, double v) { return Point{cx + u, cy + v}; };
+    double ak = a, bk = b;
+    for (int k = 0; k < layers; ++k) {
+      const double an = ak * kCornerRatio, bn = bk * kCornerRatio;
+      for (const std::array<Point, 4>& q : {std::array<Point, 4>{at(an, 0), at(ak, 0), at(ak, bk), at(an, bn)},
+                                            std::array<Point, 4>{at(0, bn), at(an, bn), at(ak, bk), at(0, bk)}})
+        AddElements(mesh,
+                    {{Curve::Segment(q[0], q[1]), Curve::Segment(q[1], q[2]), Curve::Segment(q[3], q[2]),
+                      Curve::Segment(q[0], q[3])}},
+                    {0, 1}, {0, 1}, false);
+      ak = an, bk = bn;
+    }
+    AddElements(mesh, StraightRectangle(std::min(cx, cx + ak), std::min(cy, cy + bk), std::max(cx, cx + ak),
+                                        std::max(cy, cy + bk)),
+                {0, 1}, {0, 1}, true);
+  };
   for (std::size_t j = 0; j + 1 < gridY.size(); ++j) {
     const std::size_t cj = std::min(holder(ys, gridY[j]), ny - 1);
     for (std::size_t i = 0; i + 1 < gridX.size(); ++i) {
       const std::size_t ci = std::min(holder(xs, gridX[i]), nx - 1);
       if (!material[cj * nx + ci]) continue;
-      AddElements(mesh, StraightRectangle(gridX[i], gridY[j], gridX[i + 1], gridY[j + 1]), {0, 1}, {0, 1}, true);
+      bool patched = false;
+      for (const std::size_t fi : {i, i + 1})
+        for (const std::size_t fj : {j, j + 1}) {
+          const std::ptrdiff_t gi = coarseIndex(xs, gridX[fi]), gj = coarseIndex(ys, gridY[fj]);
+          if (patched || !options.gradeCorners || gi < 0 || gj < 0) continue;
+          const int layers = cornerLayers[static_cast<std::size_t>(gj) * (nx + 1) + static_cast<std::size_t>(gi)];
+          if (layers == 0) continue;
+          const std::size_t oi = fi == i ? i + 1 : i, oj = fj == j ? j + 1 : j;  // the opposite corner
+          patch(gridX[fi], gridY[fj], gridX[oi] - gridX[fi], gridY[oj] - gridY[fj], layers);
+          patched = true;
+        }
+      if (!patched)
+        AddElements(mesh, StraightRectangle(gridX[i], gridY[j], gridX[i + 1], gridY[j + 1]), {0, 1}, {0, 1}, true);
     }
   }
   return mesh;

@@ -55,14 +55,15 @@ check hollow-slabs 0 /dev/null "$examples/hollow-slabs.csv"
 check rings-exact 0 /dev/null "$examples/rings.csv" --exact
 check rings-decimal-comma 0 rings-decimal-comma.csv --decimal-point ,
 # The property sheet: the examples, boxes by their cells, and sections that
-# cannot be drawn (sheet_error), in the decimal comma too. (Not the rings:
-# their J_error is the rounding of the arithmetic, 1e-12, whose last digits
-# differ between the systems' mathematical libraries.)
+# cannot be drawn (sheet_error), in the decimal comma too; every column, J
+# and its error included, is the same bytes on every system.
 check sections-sheet 0 /dev/null --sheet "$examples/sections.csv"
 check hollow-slabs-sheet 0 /dev/null --sheet "$examples/hollow-slabs.csv"
 check slabs-decimal-comma-sheet 0 slabs-decimal-comma.csv --sheet --exact --decimal-point ,
 check cells 0 cells.csv --sheet
 check slabs-sheet 0 slabs-sheet.csv --sheet
+check rings-sheet 0 /dev/null --sheet "$examples/rings.csv"
+check rings-decimal-comma-sheet 0 rings-decimal-comma.csv --sheet --exact --decimal-point ,
 check bad-jobs 2 /dev/null --jobs 0 "$examples/rings.csv"
 # Malformed CSV: a quote left open takes the rest of the input with it.
 check unterminated 1 unterminated.csv

@@ -12,7 +12,7 @@ constexpr Ext kPi = ExtFromBits(0x4000, 0xC90FDA6896C24EC5);
 }  // namespace
 
 void CalcAnnular(SectionStore& s, const AnnularTexts& texts, const NumberReader& read) {
-  const ExtendedRounding rounding;
+  const NumericRulesScope rules;
   const Ext R2 = Assign(s.R2, read.Read(texts.R2));
   const Ext R1 = Assign(s.R1, read.Read(texts.R1));
 

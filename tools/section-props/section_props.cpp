@@ -359,13 +359,17 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
     unusable(reader.NextLine(), ReadingFailed(reader));
     return kUnusable;
   }
+  // A file still being written ends in the middle of its last line: that
+  // line is read as it stands, and said so.
+  if (reader.EndedWithoutLineEnd() && !writer.OutputFailed())
+    writer.Message(reader.NextLine(), "the input ended without a line end; the last line may be incomplete");
   writer.Flush();
   if (writer.OutputFailed()) {
     err << kProgram << "the output cannot be written\n";
     return kUnusable;
   }
   // Rows were left out, and the messages that name them are lost.
-  if (writer.MessagesLost()) return kUnusable;
+  if (status == kMalformedRows && writer.MessagesLost()) return kUnusable;
   return status;
 }
 

@@ -138,7 +138,9 @@ TEST(SectionPropsTable, CarriesCellsThroughAndQuotesOnlyWhereNeeded) {
       "\"ring, B\",\"0,5\",0.3,\r\n"
       "ring C,0.5,0.3,12\" pipe");
   EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
-  EXPECT_EQ(outcome.err, "");
+  // The last line has no line end, which is said and changes nothing else.
+  EXPECT_EQ(outcome.err,
+            "section-props: line 5: the input ended without a line end; the last line may be incomplete\n");
   EXPECT_EQ(outcome.out,
             "name,R1,R2,\"note, free\",A,II,IT,error\r\n"
             "\"ring \"\"A\"\"\",0.5,0.3,\"two\r\nlines\",0.502654816,0.04272565936,0.08545131872,\r\n"
@@ -363,13 +365,54 @@ TEST(SectionPropsStreams, MessagesThatCannotBeWrittenGiveStatus2) {
     int status;
   };
   for (const Case& c : {Case{"RowLeftOut", kRing + "\n0.5\n0.5,0.3\n", section_props::kUnusable},
-                        Case{"NothingToReport", kRing + "\n0.5,0.3\n", section_props::kEveryRowAccounted}}) {
+                        Case{"NothingToReport", kRing + "\n0.5,0.3\n", section_props::kEveryRowAccounted},
+                        // The note on the last line names no row left out.
+                        Case{"OnlyANote", kRing + "\n0.5,0.3", section_props::kEveryRowAccounted}}) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
     std::ostringstream out, err;
     err.setstate(std::ios_base::badbit);
     EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), c.status);
     EXPECT_EQ(out.str(), kRingHeaderOut + "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
+  }
+}
+
+// A last line without a line end is a row (RFC 4180 allows it), but a file
+// still being written ends so in the middle of a line: "0.5,0.2" of
+// "0.5,0.25". The tool computes it and says so on standard error, naming the
+// line; the exit status stays what the rows make it.
+TEST(SectionPropsStreams, ALastLineWithoutLineEndIsComputedAndNoted) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::string note = ": the input ended without a line end; the last line may be incomplete\n";
+  const std::string row = "0.5,0.2,0.659734446,0.047830747335,0.09566149467,\r\n";
+  for (const Case& c : {
+           Case{"HalfWrittenRow", kRing + "\n0.5,0.2", 0, kRingHeaderOut + row, "section-props: line 2" + note},
+           Case{"LineFeed", kRing + "\n0.5,0.2\n", 0, kRingHeaderOut + row, ""},
+           Case{"CrLf", kRing + "\r\n0.5,0.2\r\n", 0, kRingHeaderOut + row, ""},
+           Case{"LoneCr", kRing + "\r0.5,0.2\r", 0, kRingHeaderOut + row, ""},
+           Case{"BlankLinesAfterTheLastRow", kRing + "\n0.5,0.2\n\n\n", 0, kRingHeaderOut + row, ""},
+           Case{"HeaderAlone", kRing, 0, kRingHeaderOut, "section-props: line 1" + note},
+           // Read byte by byte: a quoted cell, closed.
+           Case{"QuotedLastCell", kRing + "\n0.5,\"0.2\"", 0, kRingHeaderOut + row, "section-props: line 2" + note},
+           Case{"QuotedLineEndsBefore", "name," + kRing + "\n\"a\nb\",0.5,0.2", 0,
+                "name," + kRingHeaderOut + "\"a\nb\"," + row, "section-props: line 3" + note},
+           Case{"RowLeftOut", kRing + "\n0.5", 1, kRingHeaderOut,
+                "section-props: line 2: 1 cells where the header has 2; row left out\nsection-props: line 2" + note},
+           // A quote left open says so itself.
+           Case{"QuoteLeftOpen", kRing + "\n0.5,\"0.2", 1, kRingHeaderOut,
+                "section-props: line 2: the quoted cell 2 is not closed before the end of the input; row left out\n"},
+       }) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = RunTool(c.input);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.err, c.err);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <span>
+#include <cstdint>
 
 #include "calc/numeric.h"
 #include "calc/section_store.h"
@@ -178,16 +179,23 @@ void AppendLineEnd(std::string& line) { line += "\r\n"; }
 // whenever the input may have to wait (so that a row answers its line at
 // once when the table comes through a pipe), after every row when
 // line-buffered, and at the end.
+//
+// After a write that failed (a full disk, a limit on the file size) the
+// output may end inside a row, a number cut mid-digit that looks valid. A
+// regular file is then cut back to the end of the last whole row it holds,
+// which the writer knows: the bytes of the rows handed on and flushed, and
+// where each row ends among those in the last piece.
 class Writer {
  public:
-  Writer(std::ostream& out, std::ostream& err, bool lineBuffered)
-      : out_(out), err_(err), lineBuffered_(lineBuffered) {
+  Writer(std::ostream& out, std::ostream& err, bool lineBuffered, OutputFile* file)
+      : out_(out), err_(err), lineBuffered_(lineBuffered), file_(file) {
     rows_.reserve(kFullBytes + 4096);
   }
 
   // The row being written; EndRow hands it on.
   std::string& Rows() { return rows_; }
   void EndRow() {
+    rowEnds_.push_back(rows_.size());
     if (lineBuffered_) {
       Flush();
     } else if (rows_.size() >= kFullBytes) {
@@ -214,6 +222,9 @@ class Writer {
   }
 
   bool OutputFailed() const { return !out_; }
+  // After a failure: the output may end inside a row (it is no regular file
+  // that could be cut back, or cutting it failed).
+  bool LastRowMayBeCut() const { return !cutBack_; }
   // A message could not be written: the report of some row is lost.
   bool MessagesLost() const { return messagesLost_; }
 
@@ -221,9 +232,27 @@ class Writer {
   static constexpr std::size_t kFullBytes = std::size_t{1} << 16;
 
   void WriteRows() {
-    if (rows_.empty()) return;
+    if (rows_.empty() || !out_) return;
     out_.write(rows_.data(), static_cast<std::streamsize>(rows_.size()));
+    out_.flush();
+    if (out_) {
+      flushed_ += rows_.size();
+    } else {
+      CutBack();
+    }
     rows_.clear();
+    rowEnds_.clear();
+  }
+
+  // The file cut back to the end of the last whole row it holds.
+  void CutBack() {
+    std::uint64_t held = 0;
+    if (file_ == nullptr || !file_->IsRegularFile() || !file_->BytesWritten(held) || held < flushed_)
+      return;
+    std::uint64_t whole = flushed_;
+    for (const std::size_t end : rowEnds_)
+      if (flushed_ + end <= held) whole = flushed_ + end;
+    cutBack_ = held == whole || file_->CutBackTo(whole);
   }
   void WriteMessages() {
     if (messages_.empty()) return;
@@ -236,8 +265,12 @@ class Writer {
   std::ostream& out_;
   std::ostream& err_;
   bool lineBuffered_;
+  OutputFile* file_;
   bool messagesLost_ = false;
+  bool cutBack_ = false;
   std::string rows_;
+  std::vector<std::size_t> rowEnds_;  // in rows_, after each row
+  std::uint64_t flushed_ = 0;         // bytes of rows handed on and flushed
   std::string messages_;
 };
 
@@ -282,10 +315,11 @@ std::string HexText(double value) {
   return std::string(text.data(), end);
 }
 
-int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
+int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
+                    OutputFile* outputFile) {
   calc::PutNumericRulesInForce();
   const char delimiter = DelimiterFor(options.decimalPoint);
-  Writer writer(out, err, options.lineBuffered);
+  Writer writer(out, err, options.lineBuffered, outputFile);
   csv::RecordReader reader(in, csv::Dialect{delimiter});
   reader.BeforeWaiting([&writer] { writer.Flush(); });
   csv::RecordView record;
@@ -365,7 +399,8 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
     writer.Message(reader.NextLine(), "the input ended without a line end; the last line may be incomplete");
   writer.Flush();
   if (writer.OutputFailed()) {
-    err << kProgram << "the output cannot be written\n";
+    err << kProgram << "the output cannot be written" << (writer.LastRowMayBeCut() ? "; its last row may be cut short" : "")
+        << '\n';
     return kUnusable;
   }
   // Rows were left out, and the messages that name them are lost.
@@ -374,7 +409,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
 }
 
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err) {
+                     std::ostream& out, std::ostream& err, OutputFile* outputFile) {
   Options options;
   std::optional<std::string_view> file;
   bool optionsEnded = false;
@@ -415,13 +450,13 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
     file = arg;
   }
 
-  if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options);
+  if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options, outputFile);
   std::ifstream in;
   if (!OpenFile(in, *file)) {
     err << kProgram << "cannot open '" << *file << "': " << std::strerror(errno) << '\n';
     return kUnusable;
   }
-  return RunSectionProps(in, out, err, options);
+  return RunSectionProps(in, out, err, options, outputFile);
 }
 
 }  // namespace section_props

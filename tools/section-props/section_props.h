@@ -32,6 +32,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/section-props/output_file.h"
+
 namespace section_props {
 
 enum ExitStatus : int {
@@ -66,11 +68,15 @@ std::string HexText(double value);
 
 // Reads the table from `in` and writes the results to `out`, messages to
 // `err`, each message naming the line it is about. Returns an ExitStatus.
-int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options);
+// `outputFile`, when given, is the file behind `out`: after a failed write
+// a regular file is cut back to the end of its last whole row; otherwise
+// the message says that the last row may be cut short.
+int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
+                    OutputFile* outputFile = nullptr);
 
 // The whole command: `section-props [--exact] [--decimal-point C] [--line-buffered] [FILE]`,
 // `args` without the program's name. FILE absent or "-" reads `standardInput`.
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err);
+                     std::ostream& out, std::ostream& err, OutputFile* outputFile = nullptr);
 
 }  // namespace section_props

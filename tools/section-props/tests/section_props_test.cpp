@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -280,7 +281,8 @@ TEST(SectionPropsStreams, AnOutputThatFailsIsReported) {
   std::ostringstream out, err;
   out.setstate(std::ios_base::badbit);
   EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), section_props::kUnusable);
-  EXPECT_EQ(err.str(), "section-props: the output cannot be written\n");
+  // With no file known behind the stream, nothing can be cut back.
+  EXPECT_EQ(err.str(), "section-props: the output cannot be written; its last row may be cut short\n");
 }
 
 // A stream that hands over its bytes `piece` at a time and then fails, as a
@@ -355,6 +357,95 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"BeforeAnything", "", std::error_code(EISDIR, std::generic_category()), "",
                       "section-props: line 1: reading the input failed: Is a directory; the rest of the table is missing\n"}),
     [](const testing::TestParamInfo<ReadErrorCase>& row) { return std::string(row.param.name); });
+
+// A file that takes `room` bytes and then fails to grow, as on a full disk or
+// at a limit on the file size: a write is taken in part, up to the limit.
+class FillingFile final : public std::streambuf, public section_props::OutputFile {
+ public:
+  FillingFile(std::size_t room, bool regular, bool cuttable)
+      : room_(room), regular_(regular), cuttable_(cuttable) {}
+  const std::string& Bytes() const { return bytes_; }
+
+  bool IsRegularFile() const override { return regular_; }
+  bool BytesWritten(std::uint64_t& bytes) const override {
+    bytes = bytes_.size();
+    return true;
+  }
+  bool CutBackTo(std::uint64_t bytes) override {
+    if (!cuttable_) return false;
+    bytes_.resize(static_cast<std::size_t>(bytes));
+    return true;
+  }
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::size_t taken = std::min(static_cast<std::size_t>(n), room_ - bytes_.size());
+    bytes_.append(s, taken);
+    return static_cast<std::streamsize>(taken);
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof()) || bytes_.size() == room_) return traits_type::eof();
+    bytes_ += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t room_;
+  bool regular_;
+  bool cuttable_;
+};
+
+// A regular file that fills up is cut back to the end of the last whole row it
+// holds: a prefix of the table, never a number cut mid-digit that looks like a
+// valid row. Anything else (a pipe, a device, a file that cannot be cut) keeps
+// what it got, and the message says that its last row may be cut short.
+TEST(SectionPropsStreams, AFullFileIsCutBackToItsLastWholeRow) {
+  std::string input = kRing + "\n";
+  for (int k = 0; k < 5000; ++k) input += "0." + std::to_string(1000 + k) + ",0.25\n";
+  const Outcome whole = RunTool(input);
+  ASSERT_GT(whole.out.size(), 200000u);  // several pieces of 64 KiB
+  const std::size_t header = kRingHeaderOut.size();
+  const std::size_t firstRow = whole.out.find("\r\n", header) + 2;
+  // The whole rows within the first `room` bytes.
+  const auto wholeRows = [&](std::size_t room) {
+    const std::size_t end = room < 2 ? std::string::npos : whole.out.rfind("\r\n", room - 2);
+    return end == std::string::npos ? std::string() : whole.out.substr(0, end + 2);
+  };
+  const std::string cut = "section-props: the output cannot be written\n";
+  const std::string mayBeCut = "section-props: the output cannot be written; its last row may be cut short\n";
+  struct Case {
+    const char* name;
+    std::size_t room;
+    bool lineBuffered;
+    bool regular;
+    bool cuttable;
+    std::string file;
+    std::string err;
+  };
+  for (const Case& c : {
+           Case{"InsideTheHeader", 5, false, true, true, "", cut},
+           Case{"InsideTheFirstRow", firstRow - 7, false, true, true, kRingHeaderOut, cut},
+           Case{"AtTheEndOfARow", firstRow, false, true, true, whole.out.substr(0, firstRow), cut},
+           Case{"InTheSecondPiece", 100000, false, true, true, wholeRows(100000), cut},
+           Case{"InTheLastPiece", whole.out.size() - 3, false, true, true, wholeRows(whole.out.size() - 3), cut},
+           Case{"LineBuffered", 100000, true, true, true, wholeRows(100000), cut},
+           Case{"NoRegularFile", 100000, false, false, true, whole.out.substr(0, 100000), mayBeCut},
+           Case{"CannotBeCut", 100000, false, true, false, whole.out.substr(0, 100000), mayBeCut},
+       }) {
+    SCOPED_TRACE(c.name);
+    FillingFile file(c.room, c.regular, c.cuttable);
+    std::ostream out(&file);
+    std::istringstream in(input);
+    std::ostringstream err;
+    section_props::Options options;
+    options.lineBuffered = c.lineBuffered;
+    EXPECT_EQ(section_props::RunSectionProps(in, out, err, options, &file), section_props::kUnusable);
+    EXPECT_EQ(file.Bytes().size(), c.file.size());
+    EXPECT_TRUE(file.Bytes() == c.file);
+    EXPECT_EQ(err.str(), c.err);
+  }
+}
 
 // A stream of standard error that cannot be written: the rows left out are
 // named nowhere, so the table is no longer accounted for.

@@ -283,16 +283,76 @@ std::string ReadingFailed(const csv::RecordReader& reader) {
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string quoted = "'";
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  for (std::size_t k = 0; k < text.size();) {
+    const unsigned char lead = byte(k);
+    // The length and the value of a well-formed UTF-8 character at k; 0 for
+    // a byte that begins none (a stray continuation byte, an overlong form,
+    // a surrogate, beyond U+10FFFF, cut short).
+    std::size_t length = 0;
+    char32_t c = lead;
+    if (lead < 0x80) {
+      length = 1;
+    } else {
+      const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+      constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+      if (n != 0 && lead < 0xF8 && k + n <= text.size()) {
+        c = lead & (0x7Fu >> n);
+        bool continued = true;
+        for (std::size_t j = 1; j < n; ++j) {
+          continued = continued && (byte(k + j) & 0xC0) == 0x80;
+          c = (c << 6) | (byte(k + j) & 0x3Fu);
+        }
+        if (continued && c >= kSmallest[n] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) length = n;
+      }
+    }
+    if (length == 0) {
+      quoted += "\\x";
+      quoted += kHex[lead >> 4];
+      quoted += kHex[lead & 0xF];
+      ++k;
+      continue;
+    }
+    const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                      (c >= 0x2066 && c <= 0x2069);
+    if (c == '\\' || c == '\'') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (c == '\t') {
+      quoted += "\\t";
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '\r') {
+      quoted += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      quoted += "\\x";
+      quoted += kHex[c >> 4];
+      quoted += kHex[c & 0xF];
+    } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || bidi) {
+      quoted += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) quoted += kHex[(c >> shift) & 0xF];
+    } else {
+      quoted.append(text.substr(k, length));
+    }
+    k += length;
+  }
+  quoted += '\'';
+  return quoted;
+}
+
 char DelimiterFor(char32_t decimalPoint) { return decimalPoint == U',' ? ';' : ','; }
 
 bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::string& problem) {
   const char32_t c = logic::DecimalPointFromText(text);
   if (c == U'.' && text != ".") {
-    problem = "--decimal-point takes one character, not '" + std::string(text) + "'";
+    problem = "--decimal-point takes one character, not " + Quoted(text);
     return false;
   }
   if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'E' || c == U'e' || c == U' ') {
-    problem = "--decimal-point '" + std::string(text) + "' is already a part of the number texts";
+    problem = "--decimal-point " + Quoted(text) + " is already a part of the number texts";
     return false;
   }
   if (c == U'"' || c == U'\r' || c == U'\n') {
@@ -442,18 +502,18 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
         std::string problem;
         if (!ParseDecimalPoint(value, options.decimalPoint, problem)) return refuse(problem);
       } else {
-        return refuse("unknown option '" + std::string(arg) + "'");
+        return refuse("unknown option " + Quoted(arg));
       }
       continue;
     }
-    if (file) return refuse("one input file at most, not '" + std::string(*file) + "' and '" + std::string(arg) + "'");
+    if (file) return refuse("one input file at most, not " + Quoted(*file) + " and " + Quoted(arg));
     file = arg;
   }
 
   if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options, outputFile);
   std::ifstream in;
   if (!OpenFile(in, *file)) {
-    err << kProgram << "cannot open '" << *file << "': " << std::strerror(errno) << '\n';
+    err << kProgram << "cannot open " << Quoted(*file) << ": " << std::strerror(errno) << '\n';
     return kUnusable;
   }
   return RunSectionProps(in, out, err, options, outputFile);

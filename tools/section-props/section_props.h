@@ -62,6 +62,16 @@ char DelimiterFor(char32_t decimalPoint);
 //   "." -> '.'    "," -> ','    "·" -> U'·'    ",," / "" / "e" / "\"" -> refused
 bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::string& problem);
 
+// A file name or an option value as the messages quote it, so that every
+// message stays one line and shows what was given: between single quotes,
+// with a backslash or a quote escaped, a control character (C0, DEL, C1), a
+// line or paragraph separator and the bidirectional controls written as
+// escapes, and a byte that begins no UTF-8 character as \xHH.
+//   name.csv -> 'name.csv'      missing<LF>name.csv -> 'missing\nname.csv'
+//   <FF> -> '\xFF'              it's -> 'it\'s'      <U+202E>abc -> '\u202Eabc'
+//   环形.csv -> '环形.csv'
+std::string Quoted(std::string_view text);
+
 // The stored double as printf("%a") writes it in the C locale, whatever the
 // locale of the process: 1 -> "0x1p+0", 0.1 -> "0x1.999999999999ap-4".
 std::string HexText(double value);

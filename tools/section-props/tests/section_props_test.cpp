@@ -661,8 +661,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "section-props: --decimal-point takes one character, not ',,'"},
         CommandCase{"DecimalPointEmpty", {"--decimal-point="}, kRingTable, 2, "",
                     "section-props: --decimal-point takes one character, not ''"},
+        // Every message is one line, with what was given escaped in it.
         CommandCase{"DecimalPointBrokenUtf8", {"--decimal-point", "\xC2"}, kRingTable, 2, "",
-                    "section-props: --decimal-point takes one character, not '\xC2'"},
+                    "section-props: --decimal-point takes one character, not '\\xC2'"},
+        CommandCase{"DecimalPointNoUtf8", {"--decimal-point", "\xFF"}, kRingTable, 2, "",
+                    "section-props: --decimal-point takes one character, not '\\xFF'"},
+        CommandCase{"DecimalPointLineFeed", {"--decimal-point", "\n"}, kRingTable, 2, "",
+                    "section-props: --decimal-point cannot be the quote or a line end of the table"},
+        CommandCase{"UnknownOptionWithALineEnd", {"--exact\r\n--more"}, kRingTable, 2, "",
+                    "section-props: unknown option '--exact\\r\\n--more'"},
+        CommandCase{"MissingFileWithALineFeed", {"missing\nname.csv"}, "", 2, "",
+                    "section-props: cannot open 'missing\\nname.csv': No such file or directory"},
+        CommandCase{"MissingFileWithBidiControls", {"x\xE2\x81\xA9\xE2\x80\xAE" "abc.csv"}, "", 2, "",
+                    "section-props: cannot open 'x\\u2069\\u202Eabc.csv': No such file or directory"},
         CommandCase{"DecimalPointOfTheNumberSyntax", {"--decimal-point", "e"}, kRingTable, 2, "",
                     "section-props: --decimal-point 'e' is already a part of the number texts"},
         CommandCase{"DecimalPointDigit", {"--decimal-point", "0"}, kRingTable, 2, "",
@@ -675,6 +686,38 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"AfterDoubleDashAllAreFiles", {"--", "--exact"}, kRingTable, 2, "",
                     "section-props: cannot open '--exact': No such file or directory"}),
     [](const testing::TestParamInfo<CommandCase>& row) { return std::string(row.param.name); });
+
+// A file name or option value in a message: one line, what was given
+// recognisable, nothing raw that a terminal would act on.
+TEST(SectionPropsQuoted, EscapesWhatWouldBreakOrHideTheLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string quoted;
+  };
+  for (const Case& c : {
+           Case{"Plain", "name.csv", "'name.csv'"},
+           Case{"Empty", "", "''"},
+           Case{"LineFeed", "missing\nname.csv", "'missing\\nname.csv'"},
+           Case{"CarriageReturnAndTab", "a\rb\tc", "'a\\rb\\tc'"},
+           Case{"OtherControls", std::string("\0\x1B[2J\x7F", 6), "'\\x00\\x1B[2J\\x7F'"},
+           Case{"QuoteAndBackslash", "it's a\\b", "'it\\'s a\\\\b'"},
+           Case{"NoUtf8", "\xFF", "'\\xFF'"},
+           Case{"CutShort", "a\xE7\x8E", "'a\\xE7\\x8E'"},
+           Case{"StrayContinuation", "\x80z", "'\\x80z'"},
+           Case{"Overlong", "\xC0\xAF", "'\\xC0\\xAF'"},
+           Case{"Surrogate", "\xED\xA0\x80", "'\\xED\\xA0\\x80'"},
+           Case{"BeyondUnicode", "\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},
+           Case{"C1Control", "\xC2\x85", "'\\u0085'"},
+           Case{"LineSeparator", "a\xE2\x80\xA8" "b", "'a\\u2028b'"},
+           Case{"BidiControls", "x\xE2\x81\xA9\xE2\x80\xAE" "abc", "'x\\u2069\\u202Eabc'"},
+           Case{"Chinese", "\xE7\x8E\xAF\xE5\xBD\xA2.csv", "'\xE7\x8E\xAF\xE5\xBD\xA2.csv'"},
+           Case{"FourBytes", "\xF0\x9F\x93\x90", "'\xF0\x9F\x93\x90'"},
+           Case{"MiddleDot", "\xC2\xB7", "'\xC2\xB7'"},
+       }) {
+    EXPECT_EQ(section_props::Quoted(c.text), c.quoted) << c.name;
+  }
+}
 
 TEST(SectionPropsCommandLine, ReadsTheNamedFile) {
   const std::string path = testing::TempDir() + "section_props_rings.csv";

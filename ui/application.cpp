@@ -69,8 +69,9 @@ class CalcApplication final : public QApplication {
 // order. The handling is the first thing the program sets up, before the
 // application object is made: a signal that arrives while the window is
 // still being built waits in the socket until the event loop takes it.
-// (Before main, while the dynamic loader maps the libraries, about a
-// millisecond, a signal still ends the process as by default.) The signal
+// (Before main, while the dynamic loader maps and relocates the libraries, a
+// signal still ends the process as by default: 15 to 56 ms after the start
+// on a shared machine, ui/bench/signal_window_bench.cpp.) The signal
 // handler only writes a byte into a socket that the event loop watches; it
 // stays installed to the end of the process, writing nowhere once the loop
 // has ended.

@@ -231,7 +231,9 @@ class Writer {
  private:
   static constexpr std::size_t kFullBytes = std::size_t{1} << 16;
 
-  void WriteRows() {
+  // Once a piece of 64 KiB: kept out of the loop over the rows, whose string
+  // appends the compiler then inlines.
+  [[gnu::noinline]] void WriteRows() {
     if (rows_.empty() || !out_) return;
     out_.write(rows_.data(), static_cast<std::streamsize>(rows_.size()));
     out_.flush();

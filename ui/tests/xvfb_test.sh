@@ -195,7 +195,10 @@ echo "Exit clicked: exit code 0"
 
 # ---- 1b. Foreign floating-point modes -------------------------------------
 if [ -n "$preload" ]; then
-  LD_PRELOAD=$preload SECTION_FOREIGN_MXCSR=0x8040 start_program
+  # The sanitizers' run-time wants to come first among the libraries; the
+  # preloaded one needs none of it.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LD_PRELOAD=$preload SECTION_FOREIGN_MXCSR=0x8040 start_program
   click "${rbtx[@]}"
   focused "$window"
   # BS, HS, B11, B2, HF, BX, HX in the tab order.

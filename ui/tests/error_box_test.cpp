@@ -23,7 +23,7 @@ namespace ui::test {
 namespace {
 
 void Show(MessageErrorBox& box, const QString& caption, const QString& text) {
-  box.Show(caption.toStdString(), text.toStdString(), logic::ErrorBox::Buttons::Ok,
+  box.Show(caption.toStdString(), PartsOf(text), logic::ErrorBox::Buttons::Ok,
            logic::ErrorBox::Icon::Stop);
 }
 
@@ -113,7 +113,7 @@ void ErrorBoxTest::fitsOnTheScreen() {
                           .arg(seen.screen.height())));
   // The whole message is there to read, and to select.
   QCOMPARE(seen.message, text);
-  QCOMPARE(seen.shownText, QString::fromStdString(logic::ShownFailureText(text.toStdString())));
+  QCOMPARE(seen.shownText, ShownText(PartsOf(text)));
   // A pane lays its text out in short blocks (1000 characters, and the
   // isolates opened again at the start of each), so that the time to show it
   // grows linearly with its length.
@@ -183,6 +183,8 @@ void ErrorBoxTest::readsLeftToRight_data() {
   QTest::newRow("Arabic after digits") << QStringLiteral("1,5 \u0645\u062A\u0631");
   QTest::newRow("an isolate closed in the text")
       << QStringLiteral("\u2067\u05D0\u2069\u202B\u05D1");
+  // A PDI that closes nothing in the text would end the isolate early.
+  QTest::newRow("a stray isolate end, then an override") << QStringLiteral("x\u2069\u202Eabc");
   QTest::newRow("long Hebrew, in the text pane")
       << QStringLiteral("\u05E9\u05DC\u05D5\u05DD ").repeated(1500) + QStringLiteral("\u202E");
 }
@@ -190,7 +192,7 @@ void ErrorBoxTest::readsLeftToRight_data() {
 void ErrorBoxTest::readsLeftToRight() {
   QFETCH(QString, typed);
   const QString message = Rejected(typed);
-  const QString shown = QString::fromStdString(logic::ShownFailureText(message.toStdString()));
+  const QString shown = ShownText(PartsOf(message));
 
   QGuiApplication::clipboard()->clear();
   Qt::LayoutDirection direction = Qt::RightToLeft;

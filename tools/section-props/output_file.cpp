@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdio>  // SEEK_CUR
+
 #if defined(_WIN32)
 #include <io.h>
 #else

@@ -643,6 +643,11 @@ TEST_P(CommandLineTest, StatusOutputAndMessage) {
 }
 
 const std::string kRingTable = "R1,R2\n0.5,0.3\n";
+#if defined(_WIN32)
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
 const std::string kRingOut = "R1,R2,A,II,IT,error\r\n0.5,0.3,0.502654816";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -670,8 +675,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "section-props: --decimal-point cannot be the quote or a line end of the table"},
         CommandCase{"UnknownOptionWithALineEnd", {"--exact\r\n--more"}, kRingTable, 2, "",
                     "section-props: unknown option '--exact\\r\\n--more'"},
+        // Windows refuses a control character in a file name.
         CommandCase{"MissingFileWithALineFeed", {"missing\nname.csv"}, "", 2, "",
-                    "section-props: cannot open 'missing\\nname.csv': No such file or directory"},
+                    std::string("section-props: cannot open 'missing\\nname.csv': ") +
+                        (kWindows ? "Invalid argument" : "No such file or directory")},
         CommandCase{"MissingFileWithBidiControls", {"x\xE2\x81\xA9\xE2\x80\xAE" "abc.csv"}, "", 2, "",
                     "section-props: cannot open 'x\\u2069\\u202Eabc.csv': No such file or directory"},
         CommandCase{"DecimalPointOfTheNumberSyntax", {"--decimal-point", "e"}, kRingTable, 2, "",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <cstdint>
+#include <thread>
 
 #include "calc/numeric.h"
 #include "calc/section_store.h"
@@ -18,6 +20,7 @@
 #include "logic/families.h"
 #include "logic/number_text.h"
 #include "tools/section-props/csv.h"
+#include "tools/section-props/sheet_row.h"
 
 namespace section_props {
 
@@ -40,7 +43,7 @@ bool OpenFile(std::ifstream& in, std::string_view name) {
 }
 
 constexpr std::string_view kUsage =
-    "usage: section-props [--exact] [--decimal-point C] [--line-buffered] [FILE]\n"
+    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered] [FILE]\n"
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"
     "or, without FILE or with \"-\", from standard input; writes the table with the\n"
     "results to standard output.\n"
@@ -48,6 +51,12 @@ constexpr std::string_view kUsage =
     "                     C99 hexadecimal floating literals\n"
     "  --decimal-point C  read and write numbers with the decimal point C instead\n"
     "                     of \".\"; with \",\" the delimiter of the table is \";\"\n"
+    "  --sheet            also write the property sheet of the section as drawn:\n"
+    "                     A_exact, YC, Iy, Iz, Wy_top, Wy_bottom, Wz, iy, iz, Wpl_y,\n"
+    "                     Wpl_z, J, J_error, IT_over_J after IT, and sheet_error\n"
+    "                     after error; a column cells gives a box's cells\n"
+    "  --jobs N           compute the rows on N threads (default: one per core);\n"
+    "                     the output is the same for every N\n"
     "  --line-buffered    write out every row as soon as it is computed\n";
 
 // Each family's input columns, named by the symbols of its boxes, in the
@@ -74,6 +83,7 @@ struct Layout {
   const Family* family = nullptr;
   std::size_t width = 0;                  // the number of cells of every row
   std::array<std::size_t, logic::kMostBoxes> columns{};  // per symbol, in the family's order
+  std::optional<std::size_t> cells;                      // the column named cells, if any
 };
 
 // The layout that the header's cells name, or the reason there is none.
@@ -135,6 +145,15 @@ std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, st
     }
     layout.columns[k] = *column;
   }
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    if (header[c] != "cells") continue;
+    if (layout.cells) {
+      problem = "the header names cells twice (columns " + std::to_string(*layout.cells + 1) + " and " +
+                std::to_string(c + 1) + ")";
+      return std::nullopt;
+    }
+    layout.cells = c;
+  }
   return layout;
 }
 
@@ -163,6 +182,88 @@ RowResult Compute(const Layout& layout, const std::vector<std::string_view>& cel
 }
 
 void AppendLineEnd(std::string& line) { line += "\r\n"; }
+
+// The rows computed together: enough to keep every thread busy for a
+// while, few enough to hold (a sheet row takes milliseconds).
+constexpr std::size_t kBatchRows = 1024;
+
+// A row read and not yet computed: its own cells as they are written out,
+// and a copy of them to compute from (the reader's views do not outlive
+// the next record).
+struct PendingRow {
+  std::string line;
+  std::vector<std::string> cells;
+};
+
+// Appends the row's results to its line: A, II, IT, the sheet, error,
+// sheet_error, the hexadecimal doubles, and the line end.
+void AppendResults(std::string& line, const std::vector<std::string_view>& cells, const Layout& layout,
+                   const Options& options) {
+  const RowResult result = Compute(layout, cells, options.decimalPoint);
+  const char delimiter = DelimiterFor(options.decimalPoint);
+  const std::array<double, 3> values = {result.store.A, result.store.II, result.store.IT};
+  for (const double value : values) {
+    line += delimiter;
+    // A number text needs no quotes: the decimal point is never the
+    // delimiter, a quote or a line end.
+    if (result.computed) {
+      line.append(logic::WriteNumberText(value, options.decimalPoint).View());
+    }
+  }
+  SheetRow sheet;
+  if (options.sheet) {
+    const std::size_t count = layout.family->size;
+    std::array<std::string_view, logic::kMostBoxes> texts;
+    for (std::size_t k = 0; k < count; ++k) texts[k] = cells[layout.columns[k]];
+    const std::optional<std::string_view> cellsText =
+        layout.cells ? std::optional<std::string_view>(cells[*layout.cells]) : std::nullopt;
+    sheet = ComputeSheetRow(layout.family->type, std::span(texts).first(count), cellsText, options.decimalPoint,
+                            result.computed ? std::optional<double>(result.store.IT) : std::nullopt);
+    for (const std::string& text : sheet.texts) {
+      line += delimiter;
+      line += text;
+    }
+  }
+  line += delimiter;
+  csv::WriteCell(line, result.error, delimiter);
+  if (options.sheet) {
+    line += delimiter;
+    csv::WriteCell(line, sheet.error, delimiter);
+  }
+  if (options.exact)
+    for (const double value : values) {
+      line += delimiter;
+      if (result.computed) line += HexText(value);
+    }
+  AppendLineEnd(line);
+}
+
+void AppendResults(PendingRow& row, const Layout& layout, const Options& options) {
+  AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options);
+}
+
+// The rows of a batch computed on up to options.jobs threads, each taking
+// the next row not yet taken. Every row is computed alone, from its own
+// cells, so the results do not depend on the threads; each thread puts the
+// numeric rules in force for itself first (a new thread starts with the
+// system's default floating-point state, which on Windows is not ours).
+void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Options& options) {
+  const std::size_t threads = std::min<std::size_t>(options.jobs, rows.size());
+  if (threads <= 1) {
+    for (PendingRow& row : rows) AppendResults(row, layout, options);
+    return;
+  }
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    calc::PutNumericRulesInForce();
+    for (std::size_t k; (k = next.fetch_add(1)) < rows.size();) AppendResults(rows[k], layout, options);
+  };
+  std::vector<std::thread> started;
+  for (std::size_t k = 1; k < threads; ++k) started.emplace_back(work);
+  work();
+  calc::PutNumericRulesInForce();
+  for (std::thread& thread : started) thread.join();
+}
 
 // The rows and the messages on their way out, each held in a buffer of its
 // own and handed to its stream in large pieces: when a buffer is full,
@@ -394,15 +495,35 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
 
   std::string& line = writer.Rows();
   csv::WriteRecord(line, record, delimiter);
-  const std::vector<std::string_view> results =
-      options.exact ? std::vector<std::string_view>{"A", "II", "IT", "error", "A_hex", "II_hex", "IT_hex"}
-                    : std::vector<std::string_view>{"A", "II", "IT", "error"};
+  std::vector<std::string_view> results = {"A", "II", "IT"};
+  if (options.sheet)
+    for (const section::SheetColumn& column : section::kSheetColumns) results.push_back(column.name);
+  results.push_back("error");
+  if (options.sheet) results.push_back("sheet_error");
+  if (options.exact) results.insert(results.end(), {"A_hex", "II_hex", "IT_hex"});
   for (const std::string_view result : results) {
     line += delimiter;
     line += result;
   }
   AppendLineEnd(line);
   writer.EndRow();
+
+  // Rows wait in a batch, computed on the threads together and written in
+  // their order: when the batch is full, and whenever the input may have to
+  // wait (the writer's own flush then follows), and at the end.
+  std::vector<PendingRow> pending;
+  const auto writeBatch = [&] {
+    ComputeBatch(pending, *layout, options);
+    for (PendingRow& row : pending) {
+      line += row.line;
+      writer.EndRow();
+    }
+    pending.clear();
+  };
+  reader.BeforeWaiting([&] {
+    writeBatch();
+    writer.Flush();
+  });
 
   int status = kEveryRowAccounted;
   while (!writer.OutputFailed() && reader.Next(record)) {
@@ -418,28 +539,22 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
       continue;
     }
 
-    const RowResult result = Compute(*layout, record.cells, options.decimalPoint);
-    csv::WriteRecord(line, record, delimiter);
-    const std::array<double, 3> values = {result.store.A, result.store.II, result.store.IT};
-    for (const double value : values) {
-      line += delimiter;
-      // A number text needs no quotes: the decimal point is never the
-      // delimiter, a quote or a line end.
-      if (result.computed) {
-        line.append(logic::WriteNumberText(value, options.decimalPoint).View());
-      }
+    // Without the sheet a row takes a microsecond: at once, from the
+    // reader's views. With it, the row's own cells now and its results once
+    // its batch is computed.
+    if (!options.sheet) {
+      csv::WriteRecord(line, record, delimiter);
+      AppendResults(line, record.cells, *layout, options);
+      writer.EndRow();
+      continue;
     }
-    line += delimiter;
-    csv::WriteCell(line, result.error, delimiter);
-    if (options.exact)
-      for (const double value : values) {
-        line += delimiter;
-        if (result.computed) line += HexText(value);
-      }
-    AppendLineEnd(line);
-    writer.EndRow();
+    PendingRow& row = pending.emplace_back();
+    csv::WriteRecord(row.line, record, delimiter);
+    row.cells.assign(record.cells.begin(), record.cells.end());
+    if (options.lineBuffered || pending.size() == kBatchRows) writeBatch();
   }
 
+  writeBatch();
   if (reader.InputFailed()) {
     unusable(reader.NextLine(), ReadingFailed(reader));
     return kUnusable;
@@ -462,6 +577,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
                      std::ostream& out, std::ostream& err, OutputFile* outputFile) {
   Options options;
+  options.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
   std::optional<std::string_view> file;
   bool optionsEnded = false;
   const auto refuse = [&err](const std::string& problem) {
@@ -482,6 +598,22 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
         options.exact = true;
       } else if (arg == "--line-buffered") {
         options.lineBuffered = true;
+      } else if (arg == "--sheet") {
+        options.sheet = true;
+      } else if (arg == "--jobs" || arg.starts_with("--jobs=")) {
+        std::string_view value;
+        if (arg == "--jobs") {
+          if (k + 1 == args.size()) return refuse("--jobs needs a number of threads");
+          value = args[++k];
+        } else {
+          value = arg.substr(std::string_view("--jobs=").size());
+        }
+        unsigned jobs = 0;
+        const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+        if (failure != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
+          return refuse("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) + ", not " +
+                        Quoted(value));
+        options.jobs = jobs;
       } else if (arg == "--decimal-point" || arg.starts_with("--decimal-point=")) {
         std::string_view value;
         if (arg == "--decimal-point") {

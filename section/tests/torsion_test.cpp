@@ -218,7 +218,13 @@ TEST(SolveTorsion, RefusesWhatCannotBeMeshed) {
   breaksThrough.voids = {{0, 0.15, 0.2, 0.2}};
   Drawing overlapping = breaksThrough;
   overlapping.voids = {{0, 0.15, 0.2, 0}, {0.1, 0.15, 0.2, 0}};
-  for (const Drawing& d : {empty, notFinite, negative, ring, breaksThrough, overlapping})
+  // Found by the fuzz target: coordinates whose element integrals leave the
+  // range of doubles, and a wall too thin for the warping function's digits.
+  Drawing huge;
+  huge.rectangles = {{-1e177, 0, 1, 1}};
+  Drawing tooThin;
+  tooThin.rectangles = {{-2, 0, -1.9999999964948074, 0.25}};
+  for (const Drawing& d : {empty, notFinite, negative, ring, breaksThrough, overlapping, huge, tooThin})
     EXPECT_THROW(SolveTorsion(d), std::invalid_argument);
   EXPECT_THROW(SolveTorsion(Ring(1, 0.5), {0}), std::invalid_argument);
 }

@@ -60,23 +60,12 @@ constexpr std::string_view kUsage =
 
 // Each family's input columns, named by the symbols of its boxes, in the
 // family's order (logic/families.h).
-struct Family {
-  logic::MemberType type;
-  std::string_view name;
-  std::vector<std::string_view> symbols;
-};
+using Family = logic::Family;
 
-const std::array<Family, 3>& Families() {
-  static const std::array<Family, 3> families = [] {
-    std::array<Family, 3> made;
-    for (std::size_t k = 0; k < made.size(); ++k) {
-      const logic::Family& family = logic::kFamilies[k];
-      made[k] = {family.type, family.name, {}};
-      for (const logic::EditBox box : family.Boxes()) made[k].symbols.push_back(logic::BoxOf(box).symbol);
-    }
-    return made;
-  }();
-  return families;
+std::vector<std::string_view> Symbols(const Family& family) {
+  std::vector<std::string_view> symbols;
+  for (const logic::EditBox box : family.Boxes()) symbols.push_back(logic::BoxOf(box).symbol);
+  return symbols;
 }
 
 std::string Joined(const std::vector<std::string_view>& symbols) {
@@ -92,8 +81,8 @@ std::string Joined(const std::vector<std::string_view>& symbols) {
 struct Layout {
   const Family* family = nullptr;
   std::size_t width = 0;                  // the number of cells of every row
-  std::array<std::size_t, 7> columns{};   // per symbol, in the family's order
-  std::optional<std::size_t> cells;       // the column named cells, if any
+  std::array<std::size_t, logic::kMostBoxes> columns{};  // per symbol, in the family's order
+  std::optional<std::size_t> cells;                      // the column named cells, if any
 };
 
 // The layout that the header's cells name, or the reason there is none.
@@ -105,11 +94,12 @@ std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, st
   // The family with the largest share of its set named, for the message.
   const Family* nearest = nullptr;
   std::size_t nearestFound = 0;
-  for (const Family& family : Families()) {
-    const auto found = static_cast<std::size_t>(std::count_if(family.symbols.begin(), family.symbols.end(), named));
-    if (found == family.symbols.size()) complete.push_back(&family);
+  for (const Family& family : logic::kFamilies) {
+    const std::vector<std::string_view> symbols = Symbols(family);
+    const auto found = static_cast<std::size_t>(std::count_if(symbols.begin(), symbols.end(), named));
+    if (found == family.size) complete.push_back(&family);
     // found / size > nearestFound / nearest's size, without fractions.
-    if (found * (nearest == nullptr ? 1 : nearest->symbols.size()) > nearestFound * family.symbols.size()) {
+    if (found * (nearest == nullptr ? 1 : nearest->size) > nearestFound * family.size) {
       nearest = &family;
       nearestFound = found;
     }
@@ -118,19 +108,19 @@ std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, st
   if (complete.size() > 1) {
     problem = "the header names the input columns of more than one family (";
     for (std::size_t k = 0; k < complete.size(); ++k)
-      problem += std::string(k == 0 ? "" : " and ") + Joined(complete[k]->symbols);
+      problem += std::string(k == 0 ? "" : " and ") + Joined(Symbols(*complete[k]));
     problem += "); a table holds one family";
     return std::nullopt;
   }
   if (complete.empty()) {
     problem = "the header names no family's full set of input columns: ";
-    const auto& families = Families();
+    const auto& families = logic::kFamilies;
     for (std::size_t k = 0; k < families.size(); ++k)
       problem += std::string(k == 0 ? "" : k + 1 == families.size() ? " or " : ", ") +
-                 Joined(families[k].symbols) + " (" + std::string(families[k].name) + ")";
+                 Joined(Symbols(families[k])) + " (" + std::string(families[k].name) + ")";
     if (nearest != nullptr) {
       std::vector<std::string_view> missing;
-      for (const std::string_view symbol : nearest->symbols)
+      for (const std::string_view symbol : Symbols(*nearest))
         if (!named(symbol)) missing.push_back(symbol);
       problem += "; the " + std::string(nearest->name) + " lacks " + Joined(missing);
     }
@@ -140,12 +130,13 @@ std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, st
   Layout layout;
   layout.family = complete.front();
   layout.width = header.size();
-  for (std::size_t k = 0; k < layout.family->symbols.size(); ++k) {
+  const std::vector<std::string_view> symbols = Symbols(*layout.family);
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
     std::optional<std::size_t> column;
     for (std::size_t c = 0; c < header.size(); ++c) {
-      if (header[c] != layout.family->symbols[k]) continue;
+      if (header[c] != symbols[k]) continue;
       if (column) {
-        problem = "the header names " + std::string(layout.family->symbols[k]) + " twice (columns " +
+        problem = "the header names " + std::string(symbols[k]) + " twice (columns " +
                   std::to_string(*column + 1) + " and " + std::to_string(c + 1) + ")";
         return std::nullopt;
       }
@@ -179,9 +170,9 @@ RowResult Compute(const Layout& layout, const std::vector<std::string_view>& cel
   // A failure becomes the row's error cell; after an arithmetic fault the
   // next row starts clean, as the next Run does in the window.
   std::optional<std::string> failure = logic::FailureTextOf([&] {
-    std::array<std::string_view, 7> texts;
-    for (std::size_t k = 0; k < layout.family->symbols.size(); ++k) texts[k] = cell(k);
-    logic::RunFamily(layout.family->type, result.store, std::span(texts).first(layout.family->symbols.size()),
+    std::array<std::string_view, logic::kMostBoxes> texts;
+    for (std::size_t k = 0; k < layout.family->size; ++k) texts[k] = cell(k);
+    logic::RunFamily(layout.family->type, result.store, std::span(texts).first(layout.family->size),
                      decimalPoint);
   });
   result.computed = !failure;
@@ -215,14 +206,13 @@ void AppendResults(std::string& line, const std::vector<std::string_view>& cells
     // A number text needs no quotes: the decimal point is never the
     // delimiter, a quote or a line end.
     if (result.computed) {
-      char text[logic::kNumberTextMaxBytes];
-      line.append(text, logic::WriteNumberText(text, value, options.decimalPoint));
+      line.append(logic::WriteNumberText(value, options.decimalPoint).View());
     }
   }
   SheetRow sheet;
   if (options.sheet) {
-    const std::size_t count = layout.family->symbols.size();
-    std::array<std::string_view, 7> texts;
+    const std::size_t count = layout.family->size;
+    std::array<std::string_view, logic::kMostBoxes> texts;
     for (std::size_t k = 0; k < count; ++k) texts[k] = cells[layout.columns[k]];
     const std::optional<std::string_view> cellsText =
         layout.cells ? std::optional<std::string_view>(cells[*layout.cells]) : std::nullopt;

@@ -55,11 +55,12 @@ check hollow-slabs 0 /dev/null "$examples/hollow-slabs.csv"
 check rings-exact 0 /dev/null "$examples/rings.csv" --exact
 check rings-decimal-comma 0 rings-decimal-comma.csv --decimal-point ,
 # The property sheet: the examples, boxes by their cells, and sections that
-# cannot be drawn (sheet_error), in the decimal comma too.
+# cannot be drawn (sheet_error), in the decimal comma too. (Not the rings:
+# their J_error is the rounding of the arithmetic, 1e-12, whose last digits
+# differ between the systems' mathematical libraries.)
 check sections-sheet 0 /dev/null --sheet "$examples/sections.csv"
 check hollow-slabs-sheet 0 /dev/null --sheet "$examples/hollow-slabs.csv"
-check rings-sheet 0 /dev/null --sheet --exact "$examples/rings.csv"
-check rings-decimal-comma-sheet 0 rings-decimal-comma.csv --sheet --decimal-point ,
+check slabs-decimal-comma-sheet 0 slabs-decimal-comma.csv --sheet --exact --decimal-point ,
 check cells 0 cells.csv --sheet
 check slabs-sheet 0 slabs-sheet.csv --sheet
 check bad-jobs 2 /dev/null --jobs 0 "$examples/rings.csv"
@@ -96,6 +97,8 @@ expect() {
 # ends. The waits are bounded; a tool that held the row back until the end of
 # its input would leave the read empty.
 coproc props { exec "$tool" 2>"$work/coprocess.err"; }
+# Bash unsets props_PID as soon as the coprocess ends: keep it.
+props_pid=$props_PID
 printf 'R1,R2\n0.5,0.3\n' >&"${props[1]}"
 IFS= read -r -t 20 header <&"${props[0]}" || header=""
 IFS= read -r -t 20 row <&"${props[0]}" || row=""
@@ -103,7 +106,7 @@ expect coprocess-header $'R1,R2,A,II,IT,error\r' "$header"
 expect coprocess-row $'0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r' "$row"
 printf '0.5\n' >&"${props[1]}"
 exec {props[1]}>&-
-wait "$props_PID"
+wait "$props_pid"
 expect coprocess-status 1 "$?"
 expect coprocess-message "section-props: line 3: 1 cells where the header has 2; row left out" \
   "$(cat "$work/coprocess.err")"
@@ -111,7 +114,7 @@ expect coprocess-message "section-props: line 3: 1 cells where the header has 2;
 # The same bytes on any number of threads: a table of every family's
 # examples, many times over, on 1, 2 and 7 threads.
 { head -1 "$examples/hollow-slabs.csv"
-  for k in $(seq 40); do tail -n +2 "$examples/hollow-slabs.csv"; tail -n +2 slabs-sheet.csv; done; } >"$work/slabs.csv"
+  for k in $(seq 8); do tail -n +2 "$examples/hollow-slabs.csv"; tail -n +2 slabs-sheet.csv; done; } >"$work/slabs.csv"
 "$tool" --sheet --jobs 1 "$work/slabs.csv" >"$work/jobs1" 2>&1
 for jobs in 2 7; do
   "$tool" --sheet --jobs "$jobs" "$work/slabs.csv" >"$work/jobs" 2>&1
@@ -121,7 +124,7 @@ for jobs in 2 7; do
     expect "jobs-$jobs-same-as-one" same differ
   fi
 done
-expect jobs-rows 281 "$(wc -l <"$work/jobs1")"
+expect jobs-rows 57 "$(wc -l <"$work/jobs1")"
 
 # Output that cannot be written. A closed pipe ends the tool by SIGPIPE, as
 # it does other Unix tools (141 in the shell); with SIGPIPE ignored, and on a

@@ -109,7 +109,7 @@ TEST(SolveTorsion, BracketNarrowsWithTheDegree) {
     double target;
   } cases[] = {
       {"T-section", Box({2, 0.25, 0, 0, 0.5, 0, 1, {}}), 1e-6},
-      {"T-section of walls 1:200", Box({2.4, 0.006, 0, 0, 0.006, 0, 1.194, {}}), 1e-7},
+      {"T-section of walls 1:200", Box({2.4, 0.006, 0, 0, 0.006, 0, 1.194, {}}), 1e-8},
   };
   for (const auto& [name, drawing, target] : cases) {
     const TorsionRun run = SolveTorsionWithLevels(drawing, {target});

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What `make bench` runs, on a release build: the machine, the benchmarks
-# with their ratios (bench/), the software extended format against the x87
+# with their ratios (bench/), the torsion solver against the earlier grid
+# solver (bench/torsion_bench), the software extended format against the x87
 # unit (scripts/extended_bench.sh), the batch tool as a process on generated
 # tables and against a plain-double program of each family, a long paste into
 # the window, the error box with a long message, and the long run of the
@@ -71,6 +72,23 @@ peak_kib() {
   /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
   cat "$work/time"
 }
+
+# ---- The torsion solver ------------------------------------------------------
+
+# bench/torsion_bench: sections of every family to J_error <= 1e-6, on one
+# core (BENCH_CPU, by default the last), the median of 5 solves each (1 with
+# --quick), and the earlier square-grid solver on the same sections; the
+# process's peak resident memory by /usr/bin/time.
+torsion="$build/bench/torsion_bench"
+if [ -x "$torsion" ]; then
+  echo "== The torsion solver (bench/torsion_bench), goals: median <= 20 ms a rectangular/T/box section,"
+  echo "   <= 100 ms a slab of up to 12 voids, J_error <= 1e-6, memory <= 50 MB"
+  torsion_repeats=5
+  [ "$quick" = --quick ] && torsion_repeats=1
+  /usr/bin/time -f '  peak resident memory of the whole run: %M KiB' \
+    taskset -c "${BENCH_CPU:-$(( $(nproc) - 1 ))}" "$torsion" "$torsion_repeats"
+  echo
+fi
 
 echo "== section-props on generated tables (rectangular/T/box sections, 8 cells a row)"
 declare -A seconds peak

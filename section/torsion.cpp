@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "section/integrals.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
 
@@ -17,13 +18,28 @@ namespace {
 // parts in 10^14 (the tests measure them on sections solved exactly).
 constexpr double kRounding = 1e-12;
 
-// The refinement: degrees 2 to kHighestDegree on the mesher's mesh, then on
-// meshes halved once and twice from degree kRefinedDegree, until the
-// bracket is narrow enough. Beyond that the solver stops and reports the
+// The refinement: degrees from 2 up to kHighestDegree on the mesher's mesh,
+// then on meshes halved once and twice from degree kRefinedDegree, until the
+// bracket is narrow enough; a step may skip degrees that the rate of the
+// last step says cannot reach the target. Beyond that the solver stops and reports the
 // bracket it has (the documented limit).
 constexpr int kHighestDegree = 8;
 constexpr int kRefinedDegree = 6;
 constexpr int kMeshLevels = 3;
+// A halved mesh has four times the unknowns; it is not made beyond this many
+// (a few hundred milliseconds and some 50 MB).
+constexpr int kMostUnknowns = 100000;
+
+// The mesh must cover the drawing: where the drawing has its boundary loops,
+// the mesh's area agrees with theirs (Green's theorem, exact) to far below
+// the solver's target, or the mesher has drawn another section.
+void CheckCoverage(const Drawing& drawing, const torsion::Mesh& mesh) {
+  if (drawing.loops.empty()) return;
+  const double exact = Moment(drawing, Line::Horizontal, 0, 0);
+  const double meshed = torsion::MeshIntegrals(mesh, 2)[0];
+  if (!(std::fabs(meshed - exact) <= 1e-10 * std::fabs(exact)))
+    throw std::logic_error("the torsion mesh does not cover the drawing");
+}
 
 }  // namespace
 
@@ -31,8 +47,11 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
   if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
   TorsionRun run;
   for (int level = 0; level < kMeshLevels; ++level) {
+    if (level > 0 && 4 * run.levels.back().unknowns > kMostUnknowns) break;
     const torsion::Mesh mesh = torsion::MeshOf(drawing, {level, true});
-    for (int p = level == 0 ? 2 : kRefinedDegree; p <= kHighestDegree; ++p) {
+    if (level == 0) CheckCoverage(drawing, mesh);
+    double previousGap = 0;
+    for (int p = level == 0 ? 2 : kRefinedDegree; p <= kHighestDegree;) {
       const torsion::Bracket bracket = torsion::SolveBracket(mesh, p);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
         throw std::runtime_error("the torsion solver found no positive J");
@@ -42,6 +61,17 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
       run.torsion.J = (lower + upper) / 2;
       run.torsion.error = (upper - lower) / (2 * lower) + kRounding;
       if (run.torsion.error <= options.targetError) return run;
+      // The next degree: one up, or as many as the last step's rate of
+      // convergence says the target needs, at most three.
+      const double gap = run.torsion.error;
+      int step = 1;
+      if (previousGap > gap && gap > 0) {
+        const double needed = std::log(options.targetError / gap) / std::log(gap / previousGap);
+        step = std::clamp(static_cast<int>(std::ceil(needed - 0.25)), 1, 3);
+      }
+      previousGap = gap;
+      if (p == kHighestDegree) break;
+      p = std::min(p + step, kHighestDegree);
     }
   }
   return run;

@@ -246,7 +246,10 @@ struct ElementRule {
   Matrix dx, dy;  // rows: points, columns: local nodes
 };
 
-int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : p + 4; }
+// Rectangles: exact for the degree 2p of the stiffness. Blended elements:
+// well beyond it, and never fewer than 10 points, which integrate the area
+// and moments of a quarter disc to rounding (the tests hold them to 1e-12).
+int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : std::max(p + 4, 10); }
 
 ElementRule RuleOf(const Mesh& mesh, const Element& element, const Basis1D& basis, double& orientation) {
   const int n = basis.p + 1;
@@ -286,6 +289,7 @@ struct Condensed {
   Vector load;       // int N (all local nodes)
   Vector loadE;      // condensed int N, exterior nodes
   Vector warpE;      // condensed int grad N . (y, -x), exterior nodes
+  double selfLoad = 0;  // b_I K_II^-1 b_I, the interior's own share of the functional
   Matrix recover;    // K_II^-1 [K_IE, load_I, warp_I]
 };
 
@@ -342,13 +346,11 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
   std::vector<double> edgeArea(static_cast<std::size_t>(topology.edges), 0);
 
   std::vector<Condensed> condensed(elements);
-  std::vector<ElementRule> rules(elements);
   for (std::size_t e = 0; e < elements; ++e) {
     const Element& element = mesh.elements[e];
     const Basis1D& basis = basisFor(RulePoints(element, p));
     double orientation = 0;
-    ElementRule& rule = rules[e];
-    rule = RuleOf(mesh, element, basis, orientation);
+    const ElementRule rule = RuleOf(mesh, element, basis, orientation);
     Matrix K;
     if (element.rectangle) {
       // An axis-parallel rectangle hx x hy: K = (hy/hx) A (x) M + (hx/hy) M (x) A.
@@ -414,6 +416,7 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
     c.S = KEE - product.leftCols(nE);
     c.loadE = loadE - product.col(nE);
     c.warpE = warpE - product.col(nE + 1);
+    c.selfLoad = right.col(nE).dot(c.recover.col(nE));
     c.load = std::move(load);
 
     // The boundary edges' share of the enclosed areas.
@@ -522,8 +525,12 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
     Vector extra = Vector::Zero(voids);
     for (int k = 0; k < voids; ++k) extra(k) = 2 * voidArea[static_cast<std::size_t>(k)];
     const Vector phi = solve(unknown, count, [](const Condensed& c) -> Vector { return 2 * c.loadE; }, extra);
+    // The functional itself at the computed phi, not 2 b.phi: it is a lower
+    // bound for any admissible phi, so the factorisation's rounding cannot
+    // lift it above J. With the interiors at their optimum for the sides'
+    // values it is, element by element, 4 b~.phi_E - phi_E S phi_E + 4 b_I K_II^-1 b_I.
     double J = 0;
-    for (int k = 0; k < voids; ++k) J += 2 * voidArea[static_cast<std::size_t>(k)] * phi(k);
+    for (int k = 0; k < voids; ++k) J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(k);
     for (std::size_t e = 0; e < elements; ++e) {
       const Condensed& c = condensed[e];
       Vector exterior(nE);
@@ -531,17 +538,16 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
         const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
         exterior(r) = at == kFixed ? 0 : phi(at);
       }
-      const Vector interior = 2 * c.recover.col(nE) - c.recover.leftCols(nE) * exterior;
-      double sum = 0;
-      for (Eigen::Index r = 0; r < nE; ++r) sum += c.load(space.exteriorLocal[static_cast<std::size_t>(r)]) * exterior(r);
-      for (Eigen::Index r = 0; r < nI; ++r) sum += c.load(space.interiorLocal[static_cast<std::size_t>(r)]) * interior(r);
-      J += 2 * sum;
+      J += 4 * c.loadE.dot(exterior) - exterior.dot(c.S * exterior) + 4 * c.selfLoad;
     }
     bracket.lower = J;
   }
 
-  // Warping: K omega = int grad N . (y, -x), one node pinned; then J is
-  // int |grad omega - (y, -x)|^2, summed point by point (no cancellation).
+  // Warping: K omega = int grad N . (y, -x), one node pinned. The bound is
+  // the functional int |grad omega - (y, -x)|^2 at the computed omega, an
+  // upper bound for any omega, summed point by point: the integrand is small
+  // where omega is good, so nothing cancels (Ip - int |grad omega|^2 would
+  // lose Ip/J, 10^4 and more for thin walls, times the rounding of either).
   {
     std::vector<int> all(static_cast<std::size_t>(space.sideNodes));
     for (int node = 0; node < space.sideNodes; ++node) all[static_cast<std::size_t>(node)] = node - 1;
@@ -560,7 +566,10 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
       Vector local(n * n);
       for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
       for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
-      const ElementRule& rule = rules[e];
+      // The rule once more rather than kept for every element: it is most of
+      // the memory a solve would hold.
+      double orientation = 0;
+      const ElementRule rule = RuleOf(mesh, mesh.elements[e], basisFor(RulePoints(mesh.elements[e], p)), orientation);
       const Vector gx = rule.dx * local - (rule.y.array() - originY).matrix();
       const Vector gy = rule.dy * local + (rule.x.array() - originX).matrix();
       J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());

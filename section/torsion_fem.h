@@ -11,6 +11,11 @@
 // - The warping function omega: the discrete minimum of
 //   int|grad omega - (y, -x)|^2, no constraint but one pinned value, is an
 //   upper bound of J.
+// Each bound is its functional evaluated at the computed function, which
+// bounds J for any admissible function, so the rounding of the linear
+// solutions cannot move a bound to the wrong side of J (2 b.phi, or the
+// polar moment less int |grad omega|^2, could: they hold only at the exact
+// discrete solution, and the latter loses Ip/J in cancellation).
 // Both bounds are exact statements about the discrete spaces only when the
 // integrals are: the elements' integrals are exact (axis-parallel
 // rectangles) or accurate to rounding (Gauss rules well beyond the degree on

@@ -21,6 +21,21 @@ void Require(bool holds, const std::string& what) {
 }
 bool Finite(double v) { return std::isfinite(v); }
 
+// The section's extent must lie within 10^-30 m to 10^30 m: J, a fourth
+// power of the lengths bounded by the extent's, and the element integrals,
+// which multiply four lengths at most, stay far inside the range of doubles
+// (10^-308 to 10^308).
+void RequireExtent(double size) {
+  Require(size >= 1e-30 && size <= 1e30, "its extent lies outside 1e-30 m to 1e30 m");
+}
+
+// The thinnest wall the solver takes, relative to the section's extent:
+// 5000 times thinner than the 1:200 walls it is made for. Beyond it the
+// warping function's bound loses its digits (the warping grows as the
+// extent squared, J as the wall's cube) and the layers would grow without a
+// bound that serves any real section.
+constexpr double kThinnestWall = 1e-6;
+
 // Breakpoints of [0, 1] (0 and 1 included, ascending) after `level` halvings.
 std::vector<double> Halved(std::vector<double> points, int level) {
   for (int l = 0; l < level; ++l) {
@@ -100,6 +115,7 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
   Require(!pieces.empty(), "it has no material");
   mesh.size = std::max(maxX - minX, maxY - minY);
   Require(mesh.size > 0 && Finite(mesh.size), "its extent is not finite");
+  RequireExtent(mesh.size);
 
   // The coordinate lines; edges meant to coincide may differ in the last bits.
   const double tolerance = 1e-9 * mesh.size;
@@ -120,6 +136,8 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
   for (const Rectangle& r : pieces) {
     const std::size_t i0 = line(xs, r.left), i1 = line(xs, r.right), j0 = line(ys, r.bottom), j1 = line(ys, r.top);
     Require(i1 > i0 && j1 > j0, "a rectangle is thinner than the drawing's rounding");
+    Require(std::min(xs[i1] - xs[i0], ys[j1] - ys[j0]) >= kThinnestWall * mesh.size,
+            "a rectangle is thinner than 1e-6 of the section");
     for (std::size_t j = j0; j < j1; ++j)
       for (std::size_t i = i0; i < i1; ++i) material[j * nx + i] = 1;
     thinnest = std::min({thinnest, xs[i1] - xs[i0], ys[j1] - ys[j0]});
@@ -148,8 +166,11 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
     std::vector<double> all;
     for (std::size_t k = 0; k + 1 < at.size(); ++k) {
       const double length = at[k + 1] - at[k];
-      std::vector<double> local = options.gradeCorners ? Graded(length, layers[k], layers[k + 1], thinnest)
-                                                       : std::vector<double>{0, length};
+      // The lines grow from the ends of every interval; the corners get
+      // their layers from patches of their own (below), which stay local.
+      std::vector<double> local = options.gradeCorners && (layers[k] > 0 || layers[k + 1] > 0 || length > 2 * thinnest)
+                                      ? Graded(length, 0, 0, thinnest)
+                                      : std::vector<double>{0, length};
       for (double& p : local) p /= length;
       for (const double p : Halved(local, options.level)) all.push_back(at[k] + p * length);
       all.back() = at[k + 1];
@@ -163,12 +184,60 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
     const auto above = std::upper_bound(coarse.begin(), coarse.end(), v + tolerance);
     return static_cast<std::size_t>(above - coarse.begin()) - 1;
   };
+  // The layers of each corner of the material, by its coarse grid point.
+  std::vector<int> cornerLayers((nx + 1) * (ny + 1), 0);
+  for (std::ptrdiff_t j = 0; j <= static_cast<std::ptrdiff_t>(ny); ++j)
+    for (std::ptrdiff_t i = 0; i <= static_cast<std::ptrdiff_t>(nx); ++i) {
+      const int a = cell(i - 1, j - 1), b = cell(i, j - 1), c = cell(i - 1, j), d = cell(i, j);
+      const int count = a + b + c + d;
+      const bool reentrant = count == 3 || (count == 2 && a == d);
+      cornerLayers[static_cast<std::size_t>(j) * (nx + 1) + static_cast<std::size_t>(i)] =
+          reentrant ? kCornerLayers : count == 1 ? kConvexLayers : 0;
+    }
+  const auto coarseIndex = [](const std::vector<double>& coarse, double v) -> std::ptrdiff_t {
+    const auto at = std::lower_bound(coarse.begin(), coarse.end(), v);
+    return at != coarse.end() && *at == v ? at - coarse.begin() : -1;
+  };
+  // A cell at a corner is a geometric patch towards it: layers of two
+  // trapezoids between rectangles shrinking by kCornerRatio, and the last
+  // rectangle at the corner. Only the two sides through the corner are split,
+  // and the cells across them are patches towards the same corner, so the
+  // mesh stays conforming without lines across the section.
+  const auto patch = [&mesh](double cx, double cy, double a, double b, int layers) {
+    const auto at = [cx, cy](double u, double v) { return Point{cx + u, cy + v}; };
+    double ak = a, bk = b;
+    for (int k = 0; k < layers; ++k) {
+      const double an = ak * kCornerRatio, bn = bk * kCornerRatio;
+      for (const std::array<Point, 4>& q : {std::array<Point, 4>{at(an, 0), at(ak, 0), at(ak, bk), at(an, bn)},
+                                            std::array<Point, 4>{at(0, bn), at(an, bn), at(ak, bk), at(0, bk)}})
+        AddElements(mesh,
+                    {{Curve::Segment(q[0], q[1]), Curve::Segment(q[1], q[2]), Curve::Segment(q[3], q[2]),
+                      Curve::Segment(q[0], q[3])}},
+                    {0, 1}, {0, 1}, false);
+      ak = an, bk = bn;
+    }
+    AddElements(mesh, StraightRectangle(std::min(cx, cx + ak), std::min(cy, cy + bk), std::max(cx, cx + ak),
+                                        std::max(cy, cy + bk)),
+                {0, 1}, {0, 1}, true);
+  };
   for (std::size_t j = 0; j + 1 < gridY.size(); ++j) {
     const std::size_t cj = std::min(holder(ys, gridY[j]), ny - 1);
     for (std::size_t i = 0; i + 1 < gridX.size(); ++i) {
       const std::size_t ci = std::min(holder(xs, gridX[i]), nx - 1);
       if (!material[cj * nx + ci]) continue;
-      AddElements(mesh, StraightRectangle(gridX[i], gridY[j], gridX[i + 1], gridY[j + 1]), {0, 1}, {0, 1}, true);
+      bool patched = false;
+      for (const std::size_t fi : {i, i + 1})
+        for (const std::size_t fj : {j, j + 1}) {
+          const std::ptrdiff_t gi = coarseIndex(xs, gridX[fi]), gj = coarseIndex(ys, gridY[fj]);
+          if (patched || !options.gradeCorners || gi < 0 || gj < 0) continue;
+          const int layers = cornerLayers[static_cast<std::size_t>(gj) * (nx + 1) + static_cast<std::size_t>(gi)];
+          if (layers == 0) continue;
+          const std::size_t oi = fi == i ? i + 1 : i, oj = fj == j ? j + 1 : j;  // the opposite corner
+          patch(gridX[fi], gridY[fj], gridX[oi] - gridX[fi], gridY[oj] - gridY[fj], layers);
+          patched = true;
+        }
+      if (!patched)
+        AddElements(mesh, StraightRectangle(gridX[i], gridY[j], gridX[i + 1], gridY[j + 1]), {0, 1}, {0, 1}, true);
     }
   }
   return mesh;
@@ -182,6 +251,9 @@ Mesh RingMesh(const Drawing& drawing, const MeshOptions& options) {
   Require(R2 < R1, "the inner radius must be smaller than the outer one");
   Mesh mesh;
   mesh.size = 2 * R1;
+  RequireExtent(mesh.size);
+  Require(R2 == 0 || R2 >= kThinnestWall * R1, "the inner radius is nonzero but below 1e-6 of the outer one");
+  Require(R2 <= (1 - kThinnestWall) * R1, "the wall is thinner than 1e-6 of the outer radius");
   const Point centre{0, R1};
   constexpr int kSectors = 8;
   const auto angle = [](int k) { return 2 * kPi * k / kSectors; };
@@ -243,6 +315,8 @@ Mesh SlabMesh(const Drawing& drawing, const MeshOptions& options) {
   }
   Mesh mesh;
   mesh.size = std::max(slab.right - slab.left, slab.top - slab.bottom);
+  Require(Finite(mesh.size), "its extent is not finite");
+  RequireExtent(mesh.size);
   const std::vector<Stadium>& voids = drawing.voids;
   for (std::size_t k = 0; k < voids.size(); ++k) {
     const Stadium& v = voids[k];
@@ -257,6 +331,7 @@ Mesh SlabMesh(const Drawing& drawing, const MeshOptions& options) {
             "a void breaks through a face");
     Require(k == 0 || v.centreX - v.diameter / 2 > voids[k - 1].centreX + voids[k - 1].diameter / 2,
             "the voids overlap or are not in order from left to right");
+    Require(v.diameter >= kThinnestWall * mesh.size, "a void is smaller than 1e-6 of the slab");
   }
   const double cy = voids[0].centreY, h = voids[0].straight / 2;
   const double below = cy - h - slab.bottom, above = slab.top - cy - h;  // from the arcs' centres to the faces
@@ -272,6 +347,10 @@ Mesh SlabMesh(const Drawing& drawing, const MeshOptions& options) {
     const double from = voids[k - 1].centreX + voids[k - 1].diameter / 2, to = voids[k].centreX - voids[k].diameter / 2;
     sides[k] = (from + to) / 2, walls[k] = (to - from) / 2;
   }
+  for (const double wall : walls) Require(wall >= kThinnestWall * mesh.size, "a wall is thinner than 1e-6 of the slab");
+  for (const Stadium& v : voids)
+    Require(std::min(below, above) - v.diameter / 2 >= kThinnestWall * mesh.size,
+            "a crown is thinner than 1e-6 of the slab");
   // Along a column side, from the void's equator (t = 0) up or down to the
   // corner (t = 1): graded where the wall is thin, the same for both columns
   // that share the side. A wall w thick between a face and an arc of radius

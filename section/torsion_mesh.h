@@ -11,10 +11,13 @@
 //
 // How each family is laid out (MeshOf):
 // - rectangular/T/box: the coordinate lines of the rectangles' edges make a
-//   tensor-product grid; every interval is subdivided geometrically towards
-//   its ends (towards a re-entrant corner's lines with more layers), so that
-//   the elements shrink by the factor kCornerRatio into every corner;
-//   elements are axis-parallel rectangles.
+//   tensor-product grid, its intervals subdivided by elements growing by 3
+//   from their ends (a thin wall's end effects die out over its thickness);
+//   each cell at a corner of the material is a patch of layers shrinking by
+//   kCornerRatio into the corner (kCornerLayers at a re-entrant corner, one
+//   at a convex one): two trapezoids a layer and a rectangle at the corner,
+//   which split only the cell's two sides through the corner, so the
+//   refinement stays local. The other elements are axis-parallel rectangles.
 // - annular: polar blocks (a ring of sectors, layered radially when thick);
 //   a solid circle: a square core with four blended blocks round it.
 // - hollow-core slab: one column per void, from the bottom face to the top
@@ -84,9 +87,9 @@ struct MeshOptions {
 // material, a non-finite or non-positive length, pieces that do not fit).
 Mesh MeshOf(const Drawing& drawing, const MeshOptions& options = {});
 
-// The geometric grading: successive elements towards a corner shrink by this
-// factor, down to kCornerLayers layers.
+// The geometric grading: successive layers towards a re-entrant corner
+// shrink by this factor, kCornerLayers of them.
 inline constexpr double kCornerRatio = 0.15;
-inline constexpr int kCornerLayers = 4;
+inline constexpr int kCornerLayers = 3;
 
 }  // namespace section::torsion

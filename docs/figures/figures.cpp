@@ -11,9 +11,10 @@
 #include "calc/numeric.h"
 #include "calc/sections.h"
 #include "docs/figures/markdown.h"
-#include "docs/figures/saint_venant.h"
+#include "docs/figures/torsion_figures.h"
 #include "logic/error_report.h"
 #include "logic/number_text.h"
+#include "section/draw.h"
 #include "logic/families.h"
 
 namespace figures {
@@ -149,46 +150,13 @@ long double ThinWalledBox(const calc::SectionStore& s) {
   return cell + 2 * overhang * thickness * thickness * thickness / 3;
 }
 
-// The box drawn for the grid solver, with the same layout; the grid has at
-// least `cells` cells across the thinnest wall.
-GridSection BoxOnGrid(const calc::SectionStore& s, int cells) {
-  const double width = std::max(s.BS, s.BX), height = s.HX + s.HF + s.HS;
-  double thinnest = std::min({s.HS, s.HX, s.B11 / 2});
-  if (s.B2 > 0) thinnest = std::min(thinnest, s.B2);
-  const double narrower = std::min(s.BS, s.BX), left = (width - narrower) / 2;
-  const double webs = s.B11 / 2, B2 = s.B2, BS = s.BS, BX = s.BX, HX = s.HX, HF = s.HF;
-  const auto inside = [](double v, double from, double to) { return v > from && v < to; };
-  return {width, height, thinnest / cells, [=](double x, double y) {
-            if (y < HX) return inside(x, (width - BX) / 2, (width + BX) / 2);
-            if (y > HX + HF) return inside(x, (width - BS) / 2, (width + BS) / 2);
-            return inside(x, left, left + webs) || inside(x, left + narrower - webs, left + narrower) ||
-                   (B2 > 0 && inside(x, (width - B2) / 2, (width + B2) / 2));
-          }};
-}
-
-// The hollow-core slab drawn for the grid solver: N voids B1 apart, centred
-// across the width and on the mid-depth, each a D x H1 rectangle with a
-// half-disc of diameter D above and below.
-GridSection SlabOnGrid(const calc::SectionStore& s, double h) {
-  const double B = s.B, H = s.H, D = s.D, H1 = s.H1, B1 = s.B1, T2 = s.T2;
-  const int N = static_cast<int>(s.N);
-  return {B, H, h, [=](double x, double y) {
-            for (int k = 0; k < N; ++k) {
-              const double centre = T2 + D / 2 + k * (D + B1);
-              const double dx = x - centre, dy = std::fabs(y - H / 2) - H1 / 2;
-              if (std::fabs(dx) < D / 2 && dy < 0) return false;
-              if (dy >= 0 && dx * dx + dy * dy < D * D / 4) return false;
-            }
-            return true;
-          }};
-}
-
-// Saint-Venant's IT of a hollow-core slab. The round voids are drawn as
-// staircases, which makes the grid's error proportional to the cell (about
-// -0.5 % at 2.5 mm for the bridge slab); the error of the cell h is taken off
-// by extrapolating from h and 2h: IT = 2*IT(h) - IT(2h).
-long double SlabTorsion(const calc::SectionStore& s, double h) {
-  return 2.0L * SolveSaintVenantTorsion(SlabOnGrid(s, h)).IT - SolveSaintVenantTorsion(SlabOnGrid(s, 2 * h)).IT;
+// The Saint-Venant J of a box as the program draws it with `cells` cells
+// (section/draw.h): for two cells, the outer webs B11/2 wide flush with the
+// narrower slab's edges and the inner web B2 in the middle.
+long double BoxJ(const calc::SectionStore& s, double cells) {
+  const section::Drawn drawn = section::DrawRectTBox({s.BS, s.HS, s.BX, s.HX, s.B11, s.B2, s.HF, cells});
+  Require(drawn.ok(), "a box of the tables cannot be drawn");
+  return SolvedJ(drawn.drawing);
 }
 
 // ---- The earlier program, for the before-and-after figures ------------------------------
@@ -333,22 +301,21 @@ std::vector<BoxCase> TwoCellBoxes() {
 
 Figure BoxTorsion() {
   Table table({"box (BS, HS, BX, HX, B11, B2, HF)", "IT, the program", "thin-walled theory",
-               "Saint-Venant (grid)", "program / Saint-Venant", "theory / Saint-Venant"});
+               "Saint-Venant J", "program / Saint-Venant", "theory / Saint-Venant"});
   for (const BoxCase& box : TwoCellBoxes()) {
     const Outcome run = RunBox(box.inputs);
     Require(run.failure.empty(), "a box failed");
     const long double theory = ThinWalledBox(run.store);
-    const TorsionSolution grid = SolveSaintVenantTorsion(BoxOnGrid(run.store, 8));
-    Require(grid.voids == 2, "a two-cell box has not two cells on the grid");
-    table.Row({box.name + " " + BoxLabel(box.inputs), Shown(run.store.IT), Fixed(theory, 4), Fixed(grid.IT, 4),
-               Scientific(run.store.IT / grid.IT, 3), Scientific(theory / grid.IT, 3)});
+    const long double J = BoxJ(run.store, 2);
+    table.Row({box.name + " " + BoxLabel(box.inputs), Shown(run.store.IT), Fixed(theory, 4), Fixed(J, 4),
+               Scientific(run.store.IT / J, 3), Scientific(theory / J, 3)});
   }
   return {"box-torsion", table.Text()};
 }
 
 Figure SingleCellBox() {
   Table table({"single-cell box", "B11 = both webs, B2 = 0: open formula", "B11 = B2 = one web: closed formula",
-               "thin-walled theory", "Saint-Venant (grid)", "open / Saint-Venant", "closed / Saint-Venant"});
+               "thin-walled theory", "Saint-Venant J", "open / Saint-Venant", "closed / Saint-Venant"});
   struct SingleCell {
     const char* name;
     BoxInputs websTogether;  // as the captions ask: B11 both webs, B2 = 0
@@ -368,88 +335,41 @@ Figure SingleCellBox() {
     Require(open.store.A == closed.store.A && open.store.II == closed.store.II,
             "splitting the webs of a single-cell box changed A or II");
     const long double theory = ThinWalledBox(open.store);
-    const TorsionSolution grid = SolveSaintVenantTorsion(BoxOnGrid(open.store, 8));
-    Require(grid.voids == 1, "a single-cell box has not one cell on the grid");
-    table.Row({box.name, Shown(open.store.IT), Shown(closed.store.IT), Fixed(theory, 4), Fixed(grid.IT, 4),
-               Scientific(open.store.IT / grid.IT, 3), Scientific(closed.store.IT / grid.IT, 3)});
+    // Both webs B11/2 wide: the same cell either way the widths are entered.
+    const long double J = BoxJ(open.store, 1);
+    table.Row({box.name, Shown(open.store.IT), Shown(closed.store.IT), Fixed(theory, 4), Fixed(J, 4),
+               Scientific(open.store.IT / J, 3), Scientific(closed.store.IT / J, 3)});
   }
   return {"single-cell-box", table.Text()};
 }
 
 Figure HollowSlabTorsion() {
-  Table table({"section", "T1", "T2", "IT, the program", "Saint-Venant (grid)", "program / Saint-Venant"});
+  Table table({"section", "T1", "T2", "IT, the program", "Saint-Venant J", "program / Saint-Venant"});
   struct SlabCase {
     std::string name;
     SlabInputs inputs;
-    double h;  // grid cell
   };
   const SlabCase slabs[] = {
-      {"bridge slab, H1 = 0", {"0.99", "0.6", "0.38", "0", "0.12", "2"}, 0.0025},
-      {"bridge slab, H1 = 0.08", kBridgeSlab.inputs, 0.0025},
-      {"bridge slab, H1 = 0.16", {"0.99", "0.6", "0.38", "0.16", "0.12", "2"}, 0.0025},
-      {"bridge slab, H1 = 0.2", {"0.99", "0.6", "0.38", "0.2", "0.12", "2"}, 0.0025},
-      {"bridge slab, H1 = 0.22: the voids touch the faces", {"0.99", "0.6", "0.38", "0.22", "0.12", "2"}, 0.0025},
-      {kFloorPlank.name, kFloorPlank.inputs, 0.00125},
+      {"bridge slab, H1 = 0", {"0.99", "0.6", "0.38", "0", "0.12", "2"}},
+      {"bridge slab, H1 = 0.08", kBridgeSlab.inputs},
+      {"bridge slab, H1 = 0.16", {"0.99", "0.6", "0.38", "0.16", "0.12", "2"}},
+      {"bridge slab, H1 = 0.2", {"0.99", "0.6", "0.38", "0.2", "0.12", "2"}},
+      {"bridge slab, H1 = 0.22: the voids touch the faces", {"0.99", "0.6", "0.38", "0.22", "0.12", "2"}},
+      {kFloorPlank.name, kFloorPlank.inputs},
   };
   for (const SlabCase& slab : slabs) {
     const Outcome run = RunSlab(slab.inputs);
-    const long double exact = SlabTorsion(run.store, slab.h);
-    const std::string ratio = run.failure.empty() ? Scientific(run.store.IT / exact, 3) : "";
-    table.Row({slab.name, Shown(run.store.T1), Shown(run.store.T2), ShownIT(run), Fixed(exact, 4), ratio});
+    const calc::SectionStore& s = run.store;
+    const section::Drawn drawn = section::DrawHollowSlab({s.B, s.H, s.D, s.H1, s.B1, s.N});
+    if (!drawn.ok()) {
+      table.Row({slab.name, Shown(s.T1), Shown(s.T2), ShownIT(run), "not drawn: *" + drawn.problem + "*", ""});
+      continue;
+    }
+    const long double J = SolvedJ(drawn.drawing);
+    const std::string ratio = run.failure.empty() ? Scientific(s.IT / J, 3) : "";
+    table.Row({slab.name, Shown(s.T1), Shown(s.T2), ShownIT(run), Fixed(J, 4), ratio});
   }
   return {"hollow-slab-torsion", table.Text()};
-}
-
-Figure SolverCheck() {
-  Table table({"section", "grid cell", "Saint-Venant (grid)", "reference", "grid − reference"});
-  for (const int ratio : {1, 4}) {
-    for (const int cells : {16, 32}) {
-      const GridSection rectangle{static_cast<double>(ratio), 1, 1.0 / cells, [](double, double) { return true; }};
-      const TorsionSolution grid = SolveSaintVenantTorsion(rectangle);
-      const long double series = SaintVenantBeta(ratio) * ratio;
-      table.Row({"solid rectangle " + std::to_string(ratio) + " × 1", "1/" + std::to_string(cells),
-                 Fixed(grid.IT, 6), Fixed(series, 6) + " (series)", Percent((grid.IT - series) / series)});
-    }
-  }
-  {
-    // A ring: curved boundaries drawn as staircases, and an enclosed void.
-    const double R1 = 0.5, R2 = 0.3;
-    const auto ring = [=](double h) {
-      return GridSection{2 * R1, 2 * R1, h, [=](double x, double y) {
-                           const double r2 = (x - R1) * (x - R1) + (y - R1) * (y - R1);
-                           return r2 < R1 * R1 && r2 > R2 * R2;
-                         }};
-    };
-    const TorsionSolution coarse = SolveSaintVenantTorsion(ring(0.005));
-    const TorsionSolution fine = SolveSaintVenantTorsion(ring(0.0025));
-    Require(fine.voids == 1, "the ring has not one void on the grid");
-    const long double polar = kPi * (std::pow(0.5L, 4) - std::pow(0.3L, 4)) / 2;
-    const std::string reference = Fixed(polar, 6) + " (π(R1⁴ − R2⁴)/2)";
-    table.Row({"ring R1 = 0.5, R2 = 0.3", "0.005", Fixed(coarse.IT, 6), reference, Percent((coarse.IT - polar) / polar)});
-    table.Row({"", "0.0025", Fixed(fine.IT, 6), reference, Percent((fine.IT - polar) / polar)});
-    const long double extrapolated = 2.0L * fine.IT - coarse.IT;
-    table.Row({"", "extrapolated", Fixed(extrapolated, 6), reference, Percent((extrapolated - polar) / polar)});
-  }
-  const std::vector<BoxCase> boxes = TwoCellBoxes();
-  for (const std::size_t box : {std::size_t{0}, boxes.size() - 1}) {
-    // The boxes are drawn with 8 cells across the thinnest wall; 16 for the check.
-    const BoxCase& drawn = boxes[box];
-    const Outcome run = RunBox(drawn.inputs);
-    const long double coarse = SolveSaintVenantTorsion(BoxOnGrid(run.store, 8)).IT;
-    const long double fine = SolveSaintVenantTorsion(BoxOnGrid(run.store, 16)).IT;
-    table.Row({drawn.name, "thinnest wall/8", Fixed(coarse, 6), Fixed(fine, 6) + " (cell thinnest wall/16)",
-               Percent((coarse - fine) / fine)});
-  }
-  {
-    const Outcome run = RunSlab(kBridgeSlab.inputs);
-    const long double coarse = SolveSaintVenantTorsion(SlabOnGrid(run.store, 0.005)).IT;
-    const long double fine = SolveSaintVenantTorsion(SlabOnGrid(run.store, 0.0025)).IT;
-    const long double extrapolated = 2 * fine - coarse;
-    const std::string reference = Fixed(extrapolated, 6) + " (extrapolated)";
-    table.Row({kBridgeSlab.name, "0.005", Fixed(coarse, 6), reference, Percent((coarse - extrapolated) / extrapolated)});
-    table.Row({"", "0.0025", Fixed(fine, 6), reference, Percent((fine - extrapolated) / extrapolated)});
-  }
-  return {"solver-check", table.Text()};
 }
 
 Figure MendedFaults() {
@@ -553,11 +473,12 @@ Figure Constants() {
 
 std::vector<Figure> AllFigures() {
   calc::PutNumericRulesInForce();
-  return {
+  std::vector<Figure> figures = {
       RectangleK(),   HalfDiscLiterals(),  HollowSlabLiterals(), BoxTorsion(),    SingleCellBox(),
-      HollowSlabTorsion(), SolverCheck(),  MendedFaults(),       CaptionEffects(), NumberTexts(),
-      ExtendedAgainstDouble(), Constants(),
+      HollowSlabTorsion(), MendedFaults(), CaptionEffects(), NumberTexts(), ExtendedAgainstDouble(), Constants(),
   };
+  for (Figure& figure : TorsionFigures()) figures.push_back(std::move(figure));
+  return figures;
 }
 
 }  // namespace figures

@@ -25,6 +25,7 @@
 
 #include "docs/figures/drawings.h"
 #include "docs/figures/figures.h"
+#include "docs/figures/torsion_figures.h"
 
 namespace {
 
@@ -177,11 +178,19 @@ int Update(const char* path, const std::vector<figures::Figure>& figures) {
   return out ? 0 : 2;
 }
 
+// The SVG files beside the document: the sections' drawings and the torsion
+// plots.
+std::vector<figures::DrawingFile> AllFiles() {
+  std::vector<figures::DrawingFile> files = figures::AllDrawings();
+  for (figures::DrawingFile& plot : figures::TorsionPlots()) files.push_back(std::move(plot));
+  return files;
+}
+
 // The drawings' files beside the document: 0 when each holds its drawing.
 int CheckDrawings(const char* document) {
   const std::filesystem::path folder = std::filesystem::path(document).parent_path();
   int faults = 0;
-  for (const figures::DrawingFile& drawing : figures::AllDrawings()) {
+  for (const figures::DrawingFile& drawing : AllFiles()) {
     const std::string path = (folder / drawing.name).string();
     std::string text;
     if (!Read(path.c_str(), text) || text != drawing.text) {
@@ -196,7 +205,7 @@ int CheckDrawings(const char* document) {
 
 int UpdateDrawings(const char* document) {
   const std::filesystem::path folder = std::filesystem::path(document).parent_path();
-  for (const figures::DrawingFile& drawing : figures::AllDrawings()) {
+  for (const figures::DrawingFile& drawing : AllFiles()) {
     std::ofstream out(folder / drawing.name, std::ios::binary);
     out << drawing.text;
     if (!out) return 2;

@@ -1,7 +1,7 @@
 #pragma once
-// The torsional moment of inertia of a cross-section by Saint-Venant's theory,
-// solved numerically on a square grid: the reference against which
-// docs/formulas.md measures the program's thin-walled and rectangle formulas.
+// The earlier reference solver of docs/formulas.md, kept as the torsion
+// benchmark's baseline (bench/torsion_bench.cpp): the torsional moment of
+// inertia by Saint-Venant's theory on a square grid.
 //
 // Prandtl's stress function phi solves  -laplace(phi) = 2  in the material,
 // phi = 0 on the outer boundary, and phi = c_k (a constant of its own) over

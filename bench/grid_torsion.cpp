@@ -1,4 +1,4 @@
-#include "docs/figures/saint_venant.h"
+#include "bench/grid_torsion.h"
 
 #include <array>
 #include <cmath>

@@ -13,6 +13,8 @@
 set -euo pipefail
 
 : "${WINEPREFIX:?wine-run.sh: WINEPREFIX names no prefix}"
+# Wine takes only an absolute path (wineserver -k refuses a relative one).
+WINEPREFIX=$(realpath -m -- "$WINEPREFIX")
 export WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 # Wine reads the command line and the names of files in the character set

@@ -27,6 +27,9 @@ constexpr double kRounding = 1e-12;
 constexpr int kHighestDegree = 8;
 constexpr int kRefinedDegree = 6;
 constexpr int kMeshLevels = 3;
+// A halved mesh has four times the unknowns; it is not made beyond this many
+// (a few hundred milliseconds and some 50 MB).
+constexpr int kMostUnknowns = 100000;
 
 // The mesh must cover the drawing: where the drawing has its boundary loops,
 // the mesh's area agrees with theirs (Green's theorem, exact) to far below
@@ -45,6 +48,7 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
   if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
   TorsionRun run;
   for (int level = 0; level < kMeshLevels; ++level) {
+    if (level > 0 && 4 * run.levels.back().unknowns > kMostUnknowns) break;
     const torsion::Mesh mesh = torsion::MeshOf(drawing, {level, true});
     if (level == 0) CheckCoverage(drawing, mesh);
     double previousGap = 0;

@@ -32,6 +32,21 @@ int Doublings(double ratio) {
   return count;
 }
 
+// The section's extent must lie within 10^-30 m to 10^30 m: J, a fourth
+// power of the lengths bounded by the extent's, and the element integrals,
+// which multiply four lengths at most, stay far inside the range of doubles
+// (10^-308 to 10^308).
+void RequireExtent(double size) {
+  Require(size >= 1e-30 && size <= 1e30, "its extent lies outside 1e-30 m to 1e30 m");
+}
+
+// The thinnest wall the solver takes, relative to the section's extent:
+// 5000 times thinner than the 1:200 walls it is made for. Beyond it the
+// warping function's bound loses its digits (the warping grows as the
+// extent squared, J as the wall's cube) and the layers would grow without a
+// bound that serves any real section.
+constexpr double kThinnestWall = 1e-6;
+
 // Breakpoints of [0, 1] (0 and 1 included, ascending) after `level` halvings.
 std::vector<double> Halved(std::vector<double> points, int level) {
   for (int l = 0; l < level; ++l) {
@@ -111,6 +126,7 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
   Require(!pieces.empty(), "it has no material");
   mesh.size = std::max(maxX - minX, maxY - minY);
   Require(mesh.size > 0 && Finite(mesh.size), "its extent is not finite");
+  RequireExtent(mesh.size);
 
   // The coordinate lines; edges meant to coincide may differ in the last bits.
   const double tolerance = 1e-9 * mesh.size;
@@ -131,6 +147,8 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
   for (const Rectangle& r : pieces) {
     const std::size_t i0 = line(xs, r.left), i1 = line(xs, r.right), j0 = line(ys, r.bottom), j1 = line(ys, r.top);
     Require(i1 > i0 && j1 > j0, "a rectangle is thinner than the drawing's rounding");
+    Require(std::min(xs[i1] - xs[i0], ys[j1] - ys[j0]) >= kThinnestWall * mesh.size,
+            "a rectangle is thinner than 1e-6 of the section");
     for (std::size_t j = j0; j < j1; ++j)
       for (std::size_t i = i0; i < i1; ++i) material[j * nx + i] = 1;
     thinnest = std::min({thinnest, xs[i1] - xs[i0], ys[j1] - ys[j0]});
@@ -244,6 +262,9 @@ Mesh RingMesh(const Drawing& drawing, const MeshOptions& options) {
   Require(R2 < R1, "the inner radius must be smaller than the outer one");
   Mesh mesh;
   mesh.size = 2 * R1;
+  RequireExtent(mesh.size);
+  Require(R2 == 0 || R2 >= kThinnestWall * R1, "the inner radius is nonzero but below 1e-6 of the outer one");
+  Require(R2 <= (1 - kThinnestWall) * R1, "the wall is thinner than 1e-6 of the outer radius");
   const Point centre{0, R1};
   constexpr int kSectors = 8;
   const auto angle = [](int k) { return 2 * kPi * k / kSectors; };
@@ -306,6 +327,8 @@ Mesh SlabMesh(const Drawing& drawing, const MeshOptions& options) {
   }
   Mesh mesh;
   mesh.size = std::max(slab.right - slab.left, slab.top - slab.bottom);
+  Require(Finite(mesh.size), "its extent is not finite");
+  RequireExtent(mesh.size);
   const std::vector<Stadium>& voids = drawing.voids;
   for (std::size_t k = 0; k < voids.size(); ++k) {
     const Stadium& v = voids[k];
@@ -320,6 +343,7 @@ Mesh SlabMesh(const Drawing& drawing, const MeshOptions& options) {
             "a void breaks through a face");
     Require(k == 0 || v.centreX - v.diameter / 2 > voids[k - 1].centreX + voids[k - 1].diameter / 2,
             "the voids overlap or are not in order from left to right");
+    Require(v.diameter >= kThinnestWall * mesh.size, "a void is smaller than 1e-6 of the slab");
   }
   const double cy = voids[0].centreY, h = voids[0].straight / 2;
   const double below = cy - h - slab.bottom, above = slab.top - cy - h;  // from the arcs' centres to the faces
@@ -335,6 +359,10 @@ Mesh SlabMesh(const Drawing& drawing, const MeshOptions& options) {
     const double from = voids[k - 1].centreX + voids[k - 1].diameter / 2, to = voids[k].centreX - voids[k].diameter / 2;
     sides[k] = (from + to) / 2, walls[k] = (to - from) / 2;
   }
+  for (const double wall : walls) Require(wall >= kThinnestWall * mesh.size, "a wall is thinner than 1e-6 of the slab");
+  for (const Stadium& v : voids)
+    Require(std::min(below, above) - v.diameter / 2 >= kThinnestWall * mesh.size,
+            "a crown is thinner than 1e-6 of the slab");
   // Along a column side, from the void's equator (t = 0) up or down to the
   // corner (t = 1): graded where the wall is thin, the same for both columns
   // that share the side. A wall w thick between a face and an arc of radius

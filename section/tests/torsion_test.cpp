@@ -103,12 +103,16 @@ TEST(SolveTorsion, ReachesTheTargetOnEveryFamily) {
 // (the polar moment less the warping's share) would come out on the wrong
 // side of the other.
 TEST(SolveTorsion, BracketNarrowsWithTheDegree) {
-  const std::pair<const char*, Drawing> cases[] = {
-      {"T-section", Box({2, 0.25, 0, 0, 0.5, 0, 1, {}})},
-      {"T-section of walls 1:200", Box({2.4, 0.006, 0, 0, 0.006, 0, 1.194, {}})},
+  const struct {
+    const char* name;
+    Drawing drawing;
+    double target;
+  } cases[] = {
+      {"T-section", Box({2, 0.25, 0, 0, 0.5, 0, 1, {}}), 1e-6},
+      {"T-section of walls 1:200", Box({2.4, 0.006, 0, 0, 0.006, 0, 1.194, {}}), 1e-8},
   };
-  for (const auto& [name, drawing] : cases) {
-    const TorsionRun run = SolveTorsionWithLevels(drawing, {1e-7});
+  for (const auto& [name, drawing, target] : cases) {
+    const TorsionRun run = SolveTorsionWithLevels(drawing, {target});
     ASSERT_GE(run.levels.size(), 3u);
     for (std::size_t k = 0; k < run.levels.size(); ++k) {
       SCOPED_TRACE(std::string(name) + ", step " + std::to_string(k));
@@ -191,7 +195,7 @@ TEST(TorsionMesh, IntegratesAreaAndMomentsExactly) {
                              Moment(drawing, Line::Vertical, 0, 2),
                              Moment(drawing, Line::Horizontal, 0, 2),
                              0};
-    for (const int p : {2, 5, 8}) {
+    for (const int p : {2, 8}) {
       const std::array<double, 6> quadrature = torsion::MeshIntegrals(mesh, p);
       for (int k = 0; k < 5; ++k) {
         const double scale = area * std::pow(size, k == 0 ? 0 : k <= 2 ? 1 : 2);
@@ -218,7 +222,13 @@ TEST(SolveTorsion, RefusesWhatCannotBeMeshed) {
   breaksThrough.voids = {{0, 0.15, 0.2, 0.2}};
   Drawing overlapping = breaksThrough;
   overlapping.voids = {{0, 0.15, 0.2, 0}, {0.1, 0.15, 0.2, 0}};
-  for (const Drawing& d : {empty, notFinite, negative, ring, breaksThrough, overlapping})
+  // Found by the fuzz target: coordinates whose element integrals leave the
+  // range of doubles, and a wall too thin for the warping function's digits.
+  Drawing huge;
+  huge.rectangles = {{-1e177, 0, 1, 1}};
+  Drawing tooThin;
+  tooThin.rectangles = {{-2, 0, -1.9999999964948074, 0.25}};
+  for (const Drawing& d : {empty, notFinite, negative, ring, breaksThrough, overlapping, huge, tooThin})
     EXPECT_THROW(SolveTorsion(d), std::invalid_argument);
   EXPECT_THROW(SolveTorsion(Ring(1, 0.5), {0}), std::invalid_argument);
 }

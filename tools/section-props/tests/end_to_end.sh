@@ -98,11 +98,13 @@ expect() {
 # ends. The waits are bounded; a tool that held the row back until the end of
 # its input would leave the read empty.
 coproc props { exec "$tool" 2>"$work/coprocess.err"; }
-# Bash unsets props_PID as soon as the coprocess ends: keep it.
+# Bash unsets props_PID (and props) once the coprocess has ended, which may be
+# before the wait below: keep them.
 props_pid=$props_PID
+props_out=${props[0]}
 printf 'R1,R2\n0.5,0.3\n' >&"${props[1]}"
-IFS= read -r -t 20 header <&"${props[0]}" || header=""
-IFS= read -r -t 20 row <&"${props[0]}" || row=""
+IFS= read -r -t 20 header <&"$props_out" || header=""
+IFS= read -r -t 20 row <&"$props_out" || row=""
 expect coprocess-header $'R1,R2,A,II,IT,error\r' "$header"
 expect coprocess-row $'0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r' "$row"
 printf '0.5\n' >&"${props[1]}"
@@ -136,17 +138,58 @@ closed=${PIPESTATUS[0]}
 if [ "$platform" = windows ]; then
   # Windows has no SIGPIPE: a closed pipe is output that cannot be written.
   expect closed-pipe-status 2 "$closed"
-  expect closed-pipe-message "section-props: the output cannot be written" "$(cat "$work/err")"
+  expect closed-pipe-message "section-props: the output cannot be written; its last row may be cut short" "$(cat "$work/err")"
 else
   expect closed-pipe-status 141 "$closed"
   expect closed-pipe-message "" "$(cat "$work/err")"
 fi
+# A pipe cannot be cut back: the message says that the last row may be cut.
 env --ignore-signal=PIPE "$tool" "$work/big.csv" 2>"$work/err" | head -c 10 >/dev/null
 expect closed-pipe-ignored-status 2 "${PIPESTATUS[0]}"
-expect closed-pipe-ignored-message "section-props: the output cannot be written" "$(cat "$work/err")"
+expect closed-pipe-ignored-message "section-props: the output cannot be written; its last row may be cut short" "$(cat "$work/err")"
 "$tool" "$work/big.csv" >/dev/full 2>"$work/err"
 expect full-disk-status 2 "$?"
-expect full-disk-message "section-props: the output cannot be written" "$(cat "$work/err")"
+expect full-disk-message "section-props: the output cannot be written; its last row may be cut short" "$(cat "$work/err")"
+
+# A regular file that fills up is cut back to the end of its last whole row:
+# what it holds is a prefix of the table, never a row cut mid-digit. A limit
+# on the file size fails the write as a full disk does. (Windows has no such
+# limit; wine passes the limit on to its server.)
+"$tool" "$work/big.csv" >"$work/whole.csv"
+# prefix_check NAME FILE STATUS: FILE ends with a whole row and is a prefix of
+# the whole output.
+prefix_check() {
+  local size
+  size=$(wc -c <"$2")
+  expect "$1-status" 2 "$3"
+  expect "$1-message" "section-props: the output cannot be written" "$(cat "$work/err")"
+  expect "$1-ends-with-a-whole-row" "0d 0a" "$(tail -c 2 "$2" | od -An -tx1 | tr -d '\n' | sed 's/^ *//')"
+  cmp -s "$2" <(head -c "$size" "$work/whole.csv") && expect "$1-prefix" yes yes || expect "$1-prefix" yes no
+  [ "$size" -gt 1000 ] && expect "$1-rows-kept" yes yes || expect "$1-rows-kept" "more than 1000 bytes" "$size"
+}
+if [ "$platform" != windows ]; then
+  (ulimit -f 100 && exec "$tool" "$work/big.csv" >"$work/limited.csv" 2>"$work/err")
+  prefix_check file-size-limit "$work/limited.csv" $?
+  # Opened to append (>>): the rows already there stay, the tool's own are
+  # cut back to a whole one.
+  printf 'kept\r\n' >"$work/appended.csv"
+  (ulimit -f 100 && exec "$tool" "$work/big.csv" >>"$work/appended.csv" 2>"$work/err")
+  status=$?
+  expect file-size-limit-append-keeps-what-was-there kept$'\r' "$(head -n 1 "$work/appended.csv")"
+  tail -c +7 "$work/appended.csv" >"$work/appended-own.csv"
+  prefix_check file-size-limit-append "$work/appended-own.csv" "$status"
+  # A full disk: a small file system of its own, where one can be mounted
+  # (as root, with a mount namespace of our own); otherwise left out.
+  mkdir -p "$work/small"
+  if unshare -m true 2>/dev/null; then
+    unshare -m bash -c 'mount -t tmpfs -o size=64k tmpfs "$1" || exit 77
+                        "$2" "$3" >"$1/out.csv" 2>"$4/err"; status=$?
+                        cp "$1/out.csv" "$4/full.csv"; exit $status' \
+      _ "$work/small" "$tool" "$work/big.csv" "$work"
+    status=$?
+    if [ "$status" -ne 77 ]; then prefix_check full-disk-file "$work/full.csv" "$status"; fi
+  fi
+fi
 "$tool" --help >/dev/full 2>"$work/err"
 expect help-full-disk-status 2 "$?"
 expect help-full-disk-message "section-props: the output cannot be written" "$(cat "$work/err")"

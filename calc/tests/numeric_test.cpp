@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #if defined(__x86_64__)
@@ -53,6 +54,8 @@ struct ForeignControlWord {
   const char* name;
   std::uint16_t control;
 };
+
+void PrintTo(const ForeignControlWord& row, std::ostream* os) { *os << row.name; }
 
 class FamilyUnderAForeignControlWord : public ::testing::TestWithParam<ForeignControlWord> {};
 

@@ -85,8 +85,11 @@ expect() {
 
 # Through a pipe, as a coprocess: each row is answered before the input
 # ends. The waits are bounded; a tool that held the row back until the end of
-# its input would leave the read empty.
+# its input would leave the read empty. Bash unsets props_PID as soon as it
+# has reaped the coprocess, which may be before the wait below: the pid is
+# kept in a variable of its own.
 coproc props { exec "$tool" 2>"$work/coprocess.err"; }
+props_pid=$props_PID
 printf 'R1,R2\n0.5,0.3\n' >&"${props[1]}"
 IFS= read -r -t 20 header <&"${props[0]}" || header=""
 IFS= read -r -t 20 row <&"${props[0]}" || row=""
@@ -94,7 +97,7 @@ expect coprocess-header $'R1,R2,A,II,IT,error\r' "$header"
 expect coprocess-row $'0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r' "$row"
 printf '0.5\n' >&"${props[1]}"
 exec {props[1]}>&-
-wait "$props_PID"
+wait "$props_pid"
 expect coprocess-status 1 "$?"
 expect coprocess-message "section-props: line 3: 1 cells where the header has 2; row left out" \
   "$(cat "$work/coprocess.err")"

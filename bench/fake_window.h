@@ -41,8 +41,8 @@ class LeanWindow final : public logic::WindowModel {
 
 class LastErrorBox final : public logic::ErrorBox {
  public:
-  void Show(const std::string&, const std::string& text, Buttons, Icon) override {
-    last.assign(text);
+  void Show(const std::string&, const logic::ErrorText& text, Buttons, Icon) override {
+    last.assign(text.message);
     ++count;
   }
   std::string last;

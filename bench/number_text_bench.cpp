@@ -17,8 +17,8 @@
 
 #include "bench/sections.h"
 #include "calc/section_store.h"
+#include "logic/families.h"
 #include "logic/number_text.h"
-#include "logic/run.h"
 
 namespace {
 
@@ -42,20 +42,16 @@ const std::vector<double>& StoredValues() {
       v.push_back(store.II);
       v.push_back(store.IT);
     };
-    for (const auto& s : bench::RectSections()) {
-      const auto& t = s.texts;
-      logic::RunRectTBox(store, {t[0], t[1], t[2], t[3], t[4], t[5], t[6]}, U'.');
-      keep();
-    }
-    for (const auto& s : bench::HollowSections()) {
-      const auto& t = s.texts;
-      logic::RunHollowSlab(store, {t[0], t[1], t[2], t[3], t[4], t[5]}, U'.');
-      keep();
-    }
-    for (const auto& s : bench::AnnularSections()) {
-      logic::RunAnnular(store, {s.texts[0], s.texts[1]}, U'.');
-      keep();
-    }
+    const auto run = [&](logic::MemberType type, const auto& sections) {
+      for (const auto& s : sections) {
+        const std::vector<std::string_view> texts(s.texts.begin(), s.texts.end());
+        logic::RunFamily(type, store, texts, U'.');
+        keep();
+      }
+    };
+    run(logic::MemberType::RectTBox, bench::RectSections());
+    run(logic::MemberType::HollowSlab, bench::HollowSections());
+    run(logic::MemberType::Annular, bench::AnnularSections());
     return v;
   }();
   return values;

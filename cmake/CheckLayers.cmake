@@ -1,61 +1,116 @@
-# The layers include only what lies below them: ui -> logic -> calc.
+# The layers include only what they may: an allow-list per layer.
 #
 #   cmake -DSOURCE_DIR=<tree> -P cmake/CheckLayers.cmake
 #
-# Fails, naming each file and line, when a file under calc/ or logic/
-# includes a header of a window toolkit or window system (Qt, X11, xcb,
-# Wayland, GTK, the Windows user interface, emscripten), when calc/ includes
-# one of logic/, ui/, ui-win/ or tools/, or when logic/ includes one of ui/,
-# ui-win/ or tools/. The tests beside each layer are held to the same rule.
-# One exception: the platform's own file of the decimal separator
-# (logic/decimal_point_<platform>.cpp, chosen at build time, and its test)
-# may include the system header through which it asks the user's regional
-# setting (<windows.h>, <emscripten.h>); a toolkit's header stays refused
-# there too.
+# What each folder may include, its tests beside it included:
+#   calc/     calc/ and system headers
+#   logic/    calc/, logic/ and system headers
+#   section/  section/, system headers and Eigen (<Eigen/...>)
+#   bench/    bench/, calc/, logic/, section/, tools/section-props/, system
+#             headers and Google Benchmark (<benchmark/...>)
+#   fuzz/     fuzz/, calc/, logic/, section/, tools/section-props/ and system
+#             headers
+# A system header is one of the C++ standard library (<string>, <cstdint>,
+# ...), of the C library, POSIX or the compiler's (<unistd.h>, <cxxabi.h>,
+# <xmmintrin.h>, ...): no window toolkit or window system. The tests (the
+# folders tests/) may include GoogleTest too. One exception: the platform's
+# own file of the decimal separator (logic/decimal_point_<platform>.cpp,
+# chosen at build time, and its test) may include the system header through
+# which it asks the user's regional setting (<windows.h>, <emscripten.h>).
+# The front ends (ui/, ui-win/, ui-web/) and the tools sit above all of these
+# and are not held to a list. Fails naming each file and each include of
+# anything else.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake")
 endif()
 
-# Headers of a window toolkit or system: Qt's classes (<QString>, <QtCore/...>),
-# X11, xcb, Wayland, GTK and GDK, Windows, emscripten.
-set(toolkit_headers
-  "Q[A-Za-z]+(/|$)" "Qt[A-Za-z]*/" "X11/" "xcb/" "wayland-" "gtk/" "gdk/"
-  "windows\\.h$" "winuser\\.h$" "commctrl\\.h$" "emscripten")
-set(above_calc "logic/" "ui/" "ui-win/" "tools/" "web/")
-set(above_logic "ui/" "ui-win/" "tools/" "web/")
+# The project's folders each layer may include from ("..." includes).
+set(calc_folders "calc/")
+set(logic_folders "calc/" "logic/")
+set(section_folders "section/")
+set(bench_folders "bench/" "calc/" "logic/" "section/" "tools/section-props/")
+set(fuzz_folders "fuzz/" "calc/" "logic/" "section/" "tools/section-props/")
+# The libraries beyond the system each layer may include (<...> includes).
+set(calc_libraries "")
+set(logic_libraries "")
+set(section_libraries "Eigen/")
+set(bench_libraries "benchmark/")
+set(fuzz_libraries "")
+set(test_libraries "gtest/" "gmock/")
+
+# System headers: the C++ standard library's names (lower case, no
+# extension), the C library's, POSIX's and the compiler's.
+set(system_headers
+  "[a-z_]+"
+  "(assert|ctype|errno|fenv|float|inttypes|limits|locale|math|setjmp|signal|stdarg|stddef|stdint|stdio|stdlib|string|time|uchar|wchar|wctype)\\.h"
+  "(unistd|langinfo|malloc|fcntl|pthread|sys/[a-z_]+)\\.h"
+  "(cxxabi|cpuid|[a-z]*intrin)\\.h")
+
+function(header_allowed header patterns result)
+  set(${result} FALSE PARENT_SCOPE)
+  foreach(pattern IN LISTS patterns)
+    if(header MATCHES "^${pattern}$")
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+function(prefix_allowed header prefixes result)
+  set(${result} FALSE PARENT_SCOPE)
+  foreach(prefix IN LISTS prefixes)
+    string(LENGTH "${prefix}" length)
+    string(SUBSTRING "${header}" 0 ${length} start)
+    if(start STREQUAL prefix)
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
 
 set(faults "")
-foreach(layer calc logic)
+foreach(layer calc logic section bench fuzz)
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
        ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.hpp ${SOURCE_DIR}/${layer}/*.cpp
        ${SOURCE_DIR}/${layer}/*.inc)
   foreach(source IN LISTS sources)
     file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
-      if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+      if(NOT line MATCHES "#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+        string(APPEND faults "  ${source}: an include the check cannot read: ${line}\n")
         continue()
       endif()
-      set(header ${CMAKE_MATCH_1})
-      if(source MATCHES "^logic/(tests/)?decimal_point_(test_)?[a-z]+\\.cpp$" AND
+      set(delimiter ${CMAKE_MATCH_1})
+      set(header ${CMAKE_MATCH_2})
+      if(delimiter STREQUAL "\"")
+        prefix_allowed("${header}" "${${layer}_folders}" allowed)
+        if(NOT allowed)
+          string(REPLACE ";" " " folders "${${layer}_folders}")
+          string(APPEND faults "  ${source}: includes ${header}, outside what ${layer}/ may include (${folders})\n")
+        endif()
+        continue()
+      endif()
+      header_allowed("${header}" "${system_headers}" allowed)
+      if(NOT allowed)
+        set(libraries ${${layer}_libraries})
+        if(source MATCHES "/tests/")
+          list(APPEND libraries ${test_libraries})
+        endif()
+        prefix_allowed("${header}" "${libraries}" allowed)
+      endif()
+      if(NOT allowed AND source MATCHES "^logic/(tests/)?decimal_point_(test_)?[a-z]+\\.cpp$" AND
          header MATCHES "^(windows\\.h|emscripten\\.h)$")
-        continue()
+        set(allowed TRUE)
       endif()
-      foreach(pattern IN LISTS toolkit_headers)
-        if(header MATCHES "^${pattern}")
-          string(APPEND faults "  ${source}: includes the window toolkit header <${header}>\n")
-        endif()
-      endforeach()
-      foreach(above IN LISTS above_${layer})
-        if(header MATCHES "^${above}")
-          string(APPEND faults "  ${source}: includes ${header}, of a layer above ${layer}/\n")
-        endif()
-      endforeach()
+      if(NOT allowed)
+        string(APPEND faults "  ${source}: includes <${header}>, no system header or library ${layer}/ may use\n")
+      endif()
     endforeach()
   endforeach()
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "The layers include above themselves:\n${faults}")
+  message(FATAL_ERROR "The layers include what they may not:\n${faults}")
 endif()
-message(STATUS "calc/ and logic/ include nothing above them and no window toolkit")
+message(STATUS "calc/, logic/, section/, bench/ and fuzz/ include only what they may")

@@ -9,21 +9,13 @@
 
 namespace logic {
 
-std::string_view Name(EditBox box) { return BoxOf(box).name; }
-
-std::string_view Name(RadioButton button) {
-  for (const Family& family : kFamilies)
-    if (family.button == button) return family.buttonName;
-  return {};
-}
-
 void CalcWindow::Button1Click() {
   // The tests are independent and come in this order, not the screen's.
   for (const MemberType type : {MemberType::RectTBox, MemberType::Annular, MemberType::HollowSlab}) {
     const Family& family = FamilyOf(type);
     if (!window_.IsChecked(family.button)) continue;
-    std::array<std::string, 7> texts;
-    std::array<std::string_view, 7> views;
+    std::array<std::string, kMostBoxes> texts;
+    std::array<std::string_view, kMostBoxes> views;
     for (std::size_t k = 0; k < family.size; ++k) views[k] = texts[k] = window_.Text(family.boxes[k]);
     RunFamily(type, store_, std::span(views).first(family.size), DecimalPoint);
   }

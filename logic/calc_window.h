@@ -3,15 +3,15 @@
 //
 // The road of one Run (Button1Click): the radio buttons are asked in the
 // order rbtx, rbth, rbtj; the checked family's box texts are read through the
-// window model and handed to its calculation (logic/run.h -> calc/), which
-// converts them one at a time into the section store and computes A, II and
-// IT; NumberToText then writes the store's A, II and IT into edita, editii and
+// window model and handed to its calculation (RunFamily, logic/families.h ->
+// calc/), which converts them one at a time into the section store and
+// computes A, II and IT; NumberToText then writes the store's A, II and IT into edita, editii and
 // editit. A failure (NumberTextError or an arithmetic fault) leaves the
 // handler before any result box is written; the window's event guard
 // (logic/error_report.h) reports it.
 
 #include "calc/section_store.h"
-#include "logic/run.h"
+#include "logic/families.h"
 #include "logic/window_model.h"
 
 namespace logic {

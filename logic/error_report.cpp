@@ -1,6 +1,9 @@
 #include "logic/error_report.h"
 
+#include <utility>
+
 #include "calc/numeric.h"
+#include "logic/bidi.h"
 #include "logic/number_text.h"
 
 namespace logic {
@@ -14,7 +17,7 @@ class UnknownFailure final : public std::exception {
 };
 
 void ShowFailureText(ErrorBox& box, const std::string& applicationTitle,
-                     const std::string& text) noexcept {
+                     const ErrorText& text) noexcept {
   try {
     box.Show(applicationTitle, text, ErrorBox::Buttons::Ok, ErrorBox::Icon::Stop);
   } catch (...) {
@@ -38,50 +41,46 @@ std::string FailureText(std::string_view message) {
   return text;
 }
 
-std::optional<std::string> FailureTextOf(const std::function<void()>& calculation) {
+ErrorText ErrorText::Plain(std::string message) {
+  ErrorText text;
+  text.before = message;
+  text.message = std::move(message);
+  return text;
+}
+
+ErrorText ErrorText::NotANumber(std::string_view userText) {
+  return {FailureText(NumberTextError(userText).Message()), std::string(NumberTextError::kBefore),
+          BalancedForDisplay(userText), FailureText(NumberTextError::kAfter), true};
+}
+
+ErrorText ErrorTextOf(const std::exception& failure) {
+  if (const auto* text = dynamic_cast<const NumberTextError*>(&failure))
+    return ErrorText::NotANumber(text->Text());
+  return ErrorText::Plain(FailureText(failure.what()));
+}
+
+std::optional<ErrorText> FailureOf(const std::function<void()>& calculation) {
   try {
     calculation();
   } catch (const calc::ArithmeticFault& fault) {
     calc::PutNumericRulesInForce();
-    return FailureText(fault.what());
+    return ErrorText::Plain(FailureText(fault.what()));
   } catch (const NumberTextError& failure) {
-    return FailureText(failure.Message());
+    return ErrorText::NotANumber(failure.Text());
   }
   return std::nullopt;
 }
 
-std::string ShownFailureText(std::string_view text) {
-  // The message of a rejected text is the text between a quote and the
-  // message's fixed rest, with or without the period.
-  static const std::string rest = NumberTextError("").Message().substr(1);
-  static const std::string restWithPeriod = FailureText(rest);
-  std::string_view tail;
-  for (const std::string_view ending : {std::string_view(restWithPeriod), std::string_view(rest)})
-    if (text.size() >= 1 + ending.size() && text.front() == '\'' && text.ends_with(ending)) {
-      tail = text.substr(text.size() - ending.size());
-      break;
-    }
-  if (tail.empty()) return std::string(text);
-  constexpr std::string_view kLeftToRightMark = "\xE2\x80\x8E";        // U+200E
-  constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";      // U+2068
-  constexpr std::string_view kPopDirectionalIsolate = "\xE2\x81\xA9";  // U+2069
-  std::string shown;
-  shown.reserve(text.size() + 3 * kLeftToRightMark.size());
-  // The mark makes the paragraph left to right also where the toolkit takes
-  // its direction from the first strong letter inside the isolate.
-  shown += kLeftToRightMark;
-  shown += '\'';
-  shown += kFirstStrongIsolate;
-  shown += text.substr(1, text.size() - 1 - tail.size());
-  shown += kPopDirectionalIsolate;
-  shown += tail;
-  return shown;
+std::optional<std::string> FailureTextOf(const std::function<void()>& calculation) {
+  std::optional<ErrorText> failure = FailureOf(calculation);
+  if (!failure) return std::nullopt;
+  return std::move(failure->message);
 }
 
 void ReportFailure(ErrorBox& box, const std::string& applicationTitle,
                    const std::exception& failure) noexcept {
   try {
-    ShowFailureText(box, applicationTitle, FailureText(FailureMessage(failure)));
+    ShowFailureText(box, applicationTitle, ErrorTextOf(failure));
   } catch (...) {
     // A text that cannot be made leaves nothing to show.
   }
@@ -89,7 +88,7 @@ void ReportFailure(ErrorBox& box, const std::string& applicationTitle,
 
 void EventGuard::Run(const std::function<void()>& handler) noexcept {
   try {
-    if (const std::optional<std::string> text = FailureTextOf(handler))
+    if (const std::optional<ErrorText> text = FailureOf(handler))
       ShowFailureText(box_, applicationTitle_, *text);
   } catch (const std::exception& failure) {
     ReportFailure(box_, applicationTitle_, failure);

@@ -19,6 +19,33 @@
 
 namespace logic {
 
+// The text of an error box. `message` is the text exactly as given, the
+// period rule applied: what the box's Ctrl+C copies and the batch tool
+// writes. For display it comes in three parts, so that a toolkit can set the
+// user's text apart its own way (an isolate of the bidirectional algorithm)
+// without taking the message apart again: the fixed text before the user's,
+// the user's text balanced for display (BalancedForDisplay, logic/bidi.h),
+// and the fixed text after it. A message that holds no text of the user's is
+// all in `before`.
+//   "'1,5' is not a valid floating point value."
+//     -> before "'", user "1,5", after "' is not a valid floating point value."
+//   "Floating point overflow."
+//     -> before "Floating point overflow.", no user's text
+struct ErrorText {
+  std::string message;
+  std::string before;
+  std::string user;
+  std::string after;
+  bool hasUserText = false;
+
+  // A message that holds no text of the user's.
+  static ErrorText Plain(std::string message);
+  // The message of a text that is not a number, the period rule applied.
+  static ErrorText NotANumber(std::string_view text);
+
+  friend bool operator==(const ErrorText&, const ErrorText&) = default;
+};
+
 // The modal box that shows a failure: the window toolkit implements it, the
 // tests record what would be shown. It returns when the user closes the box.
 class ErrorBox {
@@ -26,7 +53,7 @@ class ErrorBox {
   enum class Buttons { Ok };
   enum class Icon { Stop };
   virtual ~ErrorBox() = default;
-  virtual void Show(const std::string& caption, const std::string& text, Buttons buttons,
+  virtual void Show(const std::string& caption, const ErrorText& text, Buttons buttons,
                     Icon icon) = 0;
 };
 
@@ -36,6 +63,10 @@ std::string FailureMessage(const std::exception& failure);
 
 // The message with the period rule applied.
 std::string FailureText(std::string_view message);
+
+// The error box's text for a failure: a NumberTextError in its parts, any
+// other failure plain.
+ErrorText ErrorTextOf(const std::exception& failure);
 
 // Runs one calculation, as a Run does. The failures of a Run, a text that is
 // not a number (NumberTextError) and an arithmetic fault, come back as the
@@ -47,19 +78,10 @@ std::string FailureText(std::string_view message);
 //   [] { throw calc::Overflow(); }           -> "Floating point overflow."
 //   [] { throw NumberTextError("1,5"); }     -> "'1,5' is not a valid floating point value."
 //   [] {}                                     -> nothing
-std::optional<std::string> FailureTextOf(const std::function<void()>& calculation);
+std::optional<ErrorText> FailureOf(const std::function<void()>& calculation);
 
-// The text of an error box as it is laid out on the screen. A rejected text
-// is the user's and may hold right-to-left letters or an unclosed
-// directional control (U+202E), which would turn the whole English message
-// around; it is set apart between FIRST STRONG ISOLATE (U+2068) and POP
-// DIRECTIONAL ISOLATE (U+2069), and the message begins with LEFT-TO-RIGHT
-// MARK (U+200E), so it reads left to right whatever the text holds. Only for
-// the display: what is copied is the text itself.
-//   "'1,5' is not a valid floating point value."
-//     -> "\u200E'\u20681,5\u2069' is not a valid floating point value."
-//   "Floating point overflow."  -> unchanged
-std::string ShownFailureText(std::string_view text);
+// The same, its message alone.
+std::optional<std::string> FailureTextOf(const std::function<void()>& calculation);
 
 // Shows the failure's message in the error box, one OK button and the stop
 // icon, under the application title. Raises nothing.

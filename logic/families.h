@@ -14,13 +14,26 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "calc/section_store.h"
-#include "logic/run.h"
 
 namespace logic {
+
+// Which member-type radio button is checked; None only before the first
+// choice.
+enum class MemberType { None, RectTBox, HollowSlab, Annular };
+
+// What an empty box counts as, by the family's rule.
+enum class EmptyBox {
+  NotANumber,  // TextToNumber: the Run fails with "'' is not a valid floating point value."
+  Zero,        // TextToNumberOrZero
+};
+
+// The most boxes of a family: the rectangular/T/box section's seven.
+inline constexpr std::size_t kMostBoxes = 7;
 
 // The eighteen edit boxes: fifteen inputs in their families' order, then the
 // three result boxes.
@@ -73,7 +86,7 @@ struct Family {
   std::string_view buttonName;  // "rbtx"
   std::string_view name;        // in English, for the batch tool's messages
   std::size_t size;             // how many boxes
-  std::array<EditBox, 7> boxes; // the first `size` hold its boxes, in order
+  std::array<EditBox, kMostBoxes> boxes;  // the first `size` hold its boxes, in order
   EmptyBox emptyBox;
 
   std::span<const EditBox> Boxes() const { return std::span(boxes).first(size); }
@@ -102,20 +115,23 @@ inline constexpr std::array<EditBox, kBoxes.size()> kAllEditBoxes = [] {
 
 constexpr const Box& BoxOf(EditBox box) { return kBoxes[static_cast<std::size_t>(box)]; }
 
+// The family of a member type; None has none (std::logic_error).
 constexpr const Family& FamilyOf(MemberType type) {
   for (const Family& family : kFamilies)
     if (family.type == type) return family;
-  return kFamilies[0];  // never: None has no family
+  throw std::logic_error("no family for the member type None");
 }
 
 // The table holds together: each box at the index of its enumerator, each
-// family's boxes those whose family it is, at their places.
+// family's boxes those whose family it is, at their places, and the largest
+// family has kMostBoxes.
 constexpr bool TableHoldsTogether() {
   for (std::size_t k = 0; k < kBoxes.size(); ++k)
     if (static_cast<std::size_t>(kBoxes[k].box) != k) return false;
-  std::size_t inputs = 0;
+  std::size_t inputs = 0, most = 0;
   for (const Family& family : kFamilies) {
     if (family.size > family.boxes.size()) return false;
+    most = family.size > most ? family.size : most;
     for (std::size_t place = 0; place < family.size; ++place) {
       const Box& box = BoxOf(family.boxes[place]);
       if (box.family != family.type || box.place != place) return false;
@@ -124,12 +140,16 @@ constexpr bool TableHoldsTogether() {
   }
   std::size_t inTable = 0;
   for (const Box& box : kBoxes) inTable += box.family != MemberType::None ? 1 : 0;
-  return inputs == inTable;
+  return inputs == inTable && most == kMostBoxes;
 }
 static_assert(TableHoldsTogether());
 
-// Runs the family's calculation (logic/run.h) on the texts of its boxes,
-// given in the family's order.
+// Runs the family's calculation in calc/ on the texts of its boxes, given in
+// the family's order, each read by the family's rule for an empty box with
+// the decimal separator given. The window's Run and the batch tool both go
+// through here. A text that is not a number throws NumberTextError, an
+// arithmetic fault its calc:: fault. Misuse, None or a number of texts other
+// than the family's, throws std::logic_error before anything is read.
 void RunFamily(MemberType type, calc::SectionStore& store, std::span<const std::string_view> texts,
                char32_t decimalPoint);
 

@@ -123,10 +123,10 @@ void ForgetOverflow() {
 }  // namespace
 
 NumberTextError::NumberTextError(std::string_view text) : text_(text) {
-  message_.reserve(text.size() + 40);
-  message_ += '\'';
+  message_.reserve(kBefore.size() + text.size() + kAfter.size());
+  message_ += kBefore;
   message_ += text;
-  message_ += "' is not a valid floating point value";
+  message_ += kAfter;
 }
 
 Ext TextToNumber(std::string_view text, char32_t decimalPoint) {

@@ -34,6 +34,10 @@ namespace logic {
 // what() is the same, as a C string (so it ends early at a NUL in the text).
 class NumberTextError : public std::exception {
  public:
+  // The fixed parts of the message, before and after the text.
+  static constexpr std::string_view kBefore = "'";
+  static constexpr std::string_view kAfter = "' is not a valid floating point value";
+
   explicit NumberTextError(std::string_view text);
   const char* what() const noexcept override { return message_.c_str(); }
   const std::string& Message() const noexcept { return message_; }

@@ -13,8 +13,12 @@ namespace logic {
 
 // The control's name in the window, "Editbs" ... "editit", "rbtx" ...
 // (logic/families.h).
-std::string_view Name(EditBox box);
-std::string_view Name(RadioButton button);
+constexpr std::string_view Name(EditBox box) { return BoxOf(box).name; }
+constexpr std::string_view Name(RadioButton button) {
+  for (const Family& family : kFamilies)
+    if (family.button == button) return family.buttonName;
+  return {};
+}
 
 class WindowModel {
  public:

@@ -1,11 +1,15 @@
 // The browser edition's entry points, called by page.js: one start with the
-// application title, then one call per event of the window.
+// page's path, then one call per event of the window, by the numbers of
+// logic::Event, which the page asks for by name.
 
 #include <emscripten.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "calc/numeric.h"
+#include "logic/calculator.h"
 #include "ui-web/web_form.h"
 
 namespace {
@@ -14,30 +18,47 @@ std::unique_ptr<web::WebForm> form;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void section_calc_start(const char* applicationTitle) {
+// `path`: the page's path, its file name's escapes decoded; the application
+// title is made from it.
+EMSCRIPTEN_KEEPALIVE void section_calc_start(const char* path) {
   calc::PutNumericRulesInForce();
-  form = std::make_unique<web::WebForm>(applicationTitle);
+  form = std::make_unique<web::WebForm>(web::PageApplicationTitle(path));
 }
 
-// The five events by number: 0 Button1 (Run), 1 Button2 (Exit), 2 rbtx,
-// 3 rbtj, 4 rbth; 5 is a change of the browser's language.
+// The number of the event of that name in logic::kEvents ("Run", "Exit",
+// "rbtxClick", ..., "SettingsChanged"), or -1.
+EMSCRIPTEN_KEEPALIVE int section_calc_event_number(const char* name) {
+  const std::optional<logic::Event> event = logic::EventNamed(name);
+  return event ? static_cast<int>(*event) : -1;
+}
+
+// One event, by its number.
 EMSCRIPTEN_KEEPALIVE void section_calc_event(int event) {
   if (!form) return;
-  switch (event) {
-    case 0: form->Button1Click(); break;
-    case 1: form->Button2Click(); break;
-    case 2: form->rbtxClick(); break;
-    case 3: form->rbtjClick(); break;
-    case 4: form->rbthClick(); break;
-    case 5: form->LanguageChange(); break;
-    default: break;
-  }
+  for (const logic::EventName& known : logic::kEvents)
+    if (static_cast<int>(known.event) == event) form->Calculator().Handle(known.event);
+}
+
+// The radio button that an arrow key ("Left", "Up", "Right", "Down") on the
+// radio button `from` moves to, by name; the empty text for an unknown one.
+EMSCRIPTEN_KEEPALIVE const char* section_calc_radio_button_after(const char* from, const char* key) {
+  const std::string_view keyName(key);
+  const std::optional<logic::ArrowKey> arrow =
+      keyName == "Left"    ? std::optional(logic::ArrowKey::Left)
+      : keyName == "Up"    ? std::optional(logic::ArrowKey::Up)
+      : keyName == "Right" ? std::optional(logic::ArrowKey::Right)
+      : keyName == "Down"  ? std::optional(logic::ArrowKey::Down)
+                           : std::nullopt;
+  for (const logic::Family& family : logic::kFamilies)
+    if (arrow && family.buttonName == from)
+      return logic::Name(logic::RadioButtonAfter(family.button, *arrow)).data();
+  return "";
 }
 
 // The separator that the next Run reads and writes numbers with, a code
 // point (for the tests of the page).
 EMSCRIPTEN_KEEPALIVE unsigned section_calc_decimal_point() {
-  return form ? static_cast<unsigned>(form->DecimalPoint()) : 0;
+  return form ? static_cast<unsigned>(form->Calculator().DecimalPoint()) : 0;
 }
 
 }  // extern "C"

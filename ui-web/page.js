@@ -19,30 +19,29 @@
     'rbtx', 'rbtj', 'rbth', // GroupBox5
   ];
   const radioButtons = ['rbtx', 'rbtj', 'rbth'];
-  // The module's numbers for the events (main.cpp).
-  const events = { Button1: 0, Button2: 1, rbtx: 2, rbtj: 3, rbth: 4, languageChange: 5 };
-  // The message of a text that is not a number, after the quoted text.
-  const notANumber = "' is not a valid floating point value";
+  // The module's numbers for the events (logic::Event), asked for by name
+  // once it has started.
+  const eventNames = ['Run', 'Exit', 'rbtxClick', 'rbtjClick', 'rbthClick', 'SettingsChanged'];
+  let events = null;
 
   const errorBox = byId('ErrorBox');
   let calculator = null; // the module, once it has started
   let focusBeforeError = null;
+  let errorMessage = '';
   let ended = false;
 
-  // The application title from the page's file name: what follows the last
-  // "/", cut at its first "."; every character after the first in lower
-  // case. "SECTION.Main.html" gives "Section", "/My.Apps/calc.html" "calc".
-  function applicationTitle(pathname) {
-    let name = pathname.slice(pathname.lastIndexOf('/') + 1);
-    try {
-      name = decodeURIComponent(name);
-    } catch {
-      // A name that is no valid escape sequence stays as it is.
-    }
-    const dot = name.indexOf('.');
-    if (dot >= 0) name = name.slice(0, dot);
-    const [first = '', ...rest] = Array.from(name);
-    return first + rest.join('').toLowerCase();
+  // The page's path as the module makes the application title from it
+  // (logic/frame.h): each part's escapes decoded, unless it is no valid
+  // escape sequence or would decode to a "/".
+  function decodedPath(pathname) {
+    return pathname.split('/').map((part) => {
+      try {
+        const decoded = decodeURIComponent(part);
+        return decoded.includes('/') ? part : decoded;
+      } catch {
+        return part;
+      }
+    }).join('/');
   }
 
   const isShown = (control) => control.style.visibility !== 'hidden';
@@ -61,9 +60,9 @@
     if (control instanceof HTMLInputElement) control.select();
   }
 
-  function dispatch(event) {
+  function dispatch(name) {
     if (calculator === null || ended) return;
-    calculator._section_calc_event(event);
+    calculator._section_calc_event(events[name]);
   }
 
   function announceResults() {
@@ -80,15 +79,17 @@
       button.setAttribute('aria-checked', String(button === radio));
       button.tabIndex = button === radio ? 0 : -1;
     }
-    dispatch(events[radio.id]);
+    dispatch(`${radio.id}Click`);
   }
 
-  // The arrow keys: the previous or next radio button of the frame,
-  // wrapping around, focused and checked.
-  function stepRadioButton(from, forward) {
-    const count = radioButtons.length;
-    const index = radioButtons.indexOf(from.id);
-    const to = byId(radioButtons[(index + (forward ? 1 : count - 1)) % count]);
+  // An arrow key ("ArrowLeft" ...): the radio button the module names
+  // (logic::RadioButtonAfter), focused and checked.
+  function stepRadioButton(from, key) {
+    if (calculator === null) return;
+    const id = calculator.ccall('section_calc_radio_button_after', 'string', ['string', 'string'],
+      [from.id, key.slice('Arrow'.length)]);
+    const to = byId(id);
+    if (to === null) return;
     to.focus();
     check(to);
   }
@@ -121,13 +122,10 @@
       switch (event.key) {
         case 'ArrowLeft':
         case 'ArrowUp':
-          event.preventDefault();
-          stepRadioButton(active, false);
-          return;
         case 'ArrowRight':
         case 'ArrowDown':
           event.preventDefault();
-          stepRadioButton(active, true);
+          stepRadioButton(active, event.key);
           return;
         case ' ':
           // The focused radio button is the checked one: nothing to do.
@@ -143,18 +141,17 @@
     if (event.key === 'Escape') event.preventDefault();
   }
 
-  // The message as plain text. A rejected text is isolated for display, so
-  // that right-to-left characters in it leave the English message in its
-  // order; copying the message gives it unchanged.
-  function fillMessage(element, text) {
-    const end = text.lastIndexOf(notANumber);
-    if (text.startsWith("'") && end >= 1) {
-      const quoted = document.createElement('bdi');
-      quoted.textContent = text.slice(1, end);
-      element.replaceChildren("'", quoted, text.slice(end));
-    } else {
-      element.textContent = text;
+  // The message as plain text, from the parts the module gives: a text of
+  // the user's (balanced by the module) is isolated in a <bdi>, so that
+  // right-to-left characters in it leave the English message in its order.
+  function fillMessage(element, parts) {
+    if (parts.user === null) {
+      element.textContent = parts.before;
+      return;
     }
+    const quoted = document.createElement('bdi');
+    quoted.textContent = parts.user;
+    element.replaceChildren(parts.before, quoted, parts.after);
   }
 
   function showEnded() {
@@ -194,11 +191,12 @@
       // history) ends in its place.
       if (!window.closed) showEnded();
     },
-    showError(caption, text) {
+    showError(caption, message, parts) {
       if (errorBox.open) errorBox.close();
       focusBeforeError = document.activeElement;
+      errorMessage = message;
       byId('ErrorCaption').textContent = caption;
-      fillMessage(byId('ErrorText'), text);
+      fillMessage(byId('ErrorText'), parts);
       errorBox.showModal();
       byId('ErrorOk').focus();
     },
@@ -214,16 +212,24 @@
     if (control !== null && control.isConnected) control.focus({ preventScroll: true });
   }
   byId('ErrorOk').addEventListener('click', closeErrorBox);
+  // Copying the whole message gives it exactly, without what the display
+  // added to balance the user's text.
+  errorBox.addEventListener('copy', (event) => {
+    const text = byId('ErrorText');
+    if (getSelection().toString() !== text.textContent) return;
+    event.clipboardData.setData('text/plain', errorMessage);
+    event.preventDefault();
+  });
   errorBox.addEventListener('cancel', (event) => {
     event.preventDefault();
     closeErrorBox();
   });
 
   byId('Button1').addEventListener('click', () => {
-    dispatch(events.Button1);
+    dispatch('Run');
     if (!errorBox.open) announceResults();
   });
-  byId('Button2').addEventListener('click', () => dispatch(events.Button2));
+  byId('Button2').addEventListener('click', () => dispatch('Exit'));
   for (const id of radioButtons) {
     const radio = byId(id);
     radio.addEventListener('click', () => {
@@ -245,12 +251,17 @@
     }
   });
   document.addEventListener('keydown', onKeyDown, true);
-  window.addEventListener('languagechange', () => dispatch(events.languageChange));
+  window.addEventListener('languagechange', () => dispatch('SettingsChanged'));
 
   const fontLoaded = document.fonts.load('11px "Section WenQuanYi Micro Hei"').catch(() => []);
   Promise.all([createSectionCalc(), fontLoaded]).then(([module]) => {
+    events = Object.fromEntries(eventNames.map((name) => {
+      const number = module.ccall('section_calc_event_number', 'number', ['string'], [name]);
+      if (number < 0) throw new Error(`the module knows no event ${name}`);
+      return [name, number];
+    }));
     calculator = module;
-    module.ccall('section_calc_start', null, ['string'], [applicationTitle(location.pathname)]);
+    module.ccall('section_calc_start', null, ['string'], [decodedPath(location.pathname)]);
     byId('Form1').removeAttribute('aria-busy');
     if (document.activeElement === null || document.activeElement === document.body) {
       focusByKeyboard(byId('Editbs'));

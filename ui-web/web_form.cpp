@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "logic/frame.h"
+
 namespace web {
 
 namespace {
@@ -32,8 +34,23 @@ EM_JS(int, PageIsChecked, (const char* id), {
 EM_JS(void, PageClose, (), {
   SectionCalcPage.close();
 });
-EM_JS(void, PageShowError, (const char* caption, int captionLength, const char* text, int textLength), {
-  SectionCalcPage.showError(UTF8ToString(caption, captionLength), UTF8ToString(text, textLength));
+// The error box: its caption, the exact message, and the three parts for
+// display, each as its address and length.
+EM_JS(void, PageShowError, (const char* caption, int captionLength, const char* message, int messageLength,
+                            const char* before, int beforeLength, const char* user, int userLength,
+                            const char* after, int afterLength, int hasUserText), {
+  SectionCalcPage.showError(UTF8ToString(caption, captionLength), UTF8ToString(message, messageLength), {
+    before: UTF8ToString(before, beforeLength),
+    user: hasUserText !== 0 ? UTF8ToString(user, userLength) : null,
+    after: UTF8ToString(after, afterLength),
+  });
+});
+// The browser's lower case of a text, fetched as a box's text is.
+EM_JS(int, PageLowerCaseLength, (const char* text, int length), {
+  return lengthBytesUTF8(UTF8ToString(text, length).toLowerCase());
+});
+EM_JS(void, PageLowerCaseCopy, (const char* text, int length, char* buffer, int size), {
+  stringToUTF8(UTF8ToString(text, length).toLowerCase(), buffer, size);
 });
 // clang-format on
 
@@ -45,14 +62,24 @@ int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
-void DialogErrorBox::Show(const std::string& caption, const std::string& text, Buttons, Icon) {
+void DialogErrorBox::Show(const std::string& caption, const logic::ErrorText& text, Buttons, Icon) {
   // One OK button and the stop icon are all the dialog has.
-  PageShowError(caption.c_str(), Length(caption), text.c_str(), Length(text));
+  PageShowError(caption.data(), Length(caption), text.message.data(), Length(text.message),
+                text.before.data(), Length(text.before), text.user.data(), Length(text.user),
+                text.after.data(), Length(text.after), text.hasUserText ? 1 : 0);
 }
 
 WebForm::WebForm(std::string applicationTitle)
-    : guard_(errorBox_, std::move(applicationTitle)), calc_(*this, store_) {
-  calc_.ReadDecimalPoint();
+    : calculator_(*this, errorBox_, std::move(applicationTitle)) {}
+
+std::string PageApplicationTitle(std::string_view path) {
+  return logic::ApplicationTitle(path, "/", [](std::string_view text) {
+    const int length = PageLowerCaseLength(text.data(), Length(text));
+    std::string lower(static_cast<std::size_t>(length) + 1, '\0');
+    PageLowerCaseCopy(text.data(), Length(text), lower.data(), length + 1);
+    lower.resize(static_cast<std::size_t>(length));
+    return lower;
+  });
 }
 
 std::string WebForm::Text(logic::EditBox box) const {
@@ -73,29 +100,5 @@ void WebForm::SetVisible(logic::EditBox box, bool visible) { PageSetVisible(Id(b
 bool WebForm::IsChecked(logic::RadioButton button) const { return PageIsChecked(Id(button)) != 0; }
 
 void WebForm::Close() { PageClose(); }
-
-void WebForm::Button1Click() {
-  guard_.Run([this] { calc_.Button1Click(); });
-}
-
-void WebForm::Button2Click() {
-  guard_.Run([this] { calc_.Button2Click(); });
-}
-
-void WebForm::rbtxClick() {
-  guard_.Run([this] { calc_.rbtxClick(); });
-}
-
-void WebForm::rbtjClick() {
-  guard_.Run([this] { calc_.rbtjClick(); });
-}
-
-void WebForm::rbthClick() {
-  guard_.Run([this] { calc_.rbthClick(); });
-}
-
-void WebForm::LanguageChange() {
-  guard_.Run([this] { calc_.ReadDecimalPoint(); });
-}
 
 }  // namespace web

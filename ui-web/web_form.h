@@ -4,22 +4,20 @@
 // How the page fits together:
 // - page.html declares every control as an element whose id is the
 //   control's name, at its place, with its caption; page.css draws them;
-//   page.js keeps the keyboard rules (Tab order, the radio buttons, the
-//   selection of a box's text), the error box and the end of the program.
+//   page.js keeps the keyboard and focus handling, the error box and the end
+//   of the program.
 // - WebForm is the window model of the logic layer (logic/window_model.h)
 //   over those elements: its five operations reach the page through the
-//   small set of functions that page.js offers as SectionCalcPage.
-// - A click on Run or Exit, or a member-type radio button becoming checked,
-//   reaches the commands (logic/calc_window.h) through an EventGuard, as in
-//   the desktop window: a failure is shown in the error box, a modal
-//   <dialog>, and the page goes on.
+//   small set of functions that page.js offers as SectionCalcPage. It holds
+//   the one logic::Calculator (logic/calculator.h), to which main.cpp
+//   forwards every event of the page: a failure is shown in the error box, a
+//   modal <dialog>, and the page goes on.
 // - main.cpp holds the one window and the functions that page.js calls.
 
 #include <string>
 #include <string_view>
 
-#include "calc/section_store.h"
-#include "logic/calc_window.h"
+#include "logic/calculator.h"
 #include "logic/error_report.h"
 #include "logic/window_model.h"
 
@@ -27,9 +25,10 @@ namespace web {
 
 // The error box: the page's modal dialog. It opens and returns at once; the
 // page takes no input until the user closes it, so nothing runs meanwhile.
+// The page gets the exact message (for copying) and its parts for display.
 class DialogErrorBox final : public logic::ErrorBox {
  public:
-  void Show(const std::string& caption, const std::string& text, Buttons buttons,
+  void Show(const std::string& caption, const logic::ErrorText& text, Buttons buttons,
             Icon icon) override;
 };
 
@@ -45,22 +44,15 @@ class WebForm final : public logic::WindowModel {
   bool IsChecked(logic::RadioButton button) const override;
   void Close() override;
 
-  // The five events, each run inside the event guard.
-  void Button1Click();
-  void Button2Click();
-  void rbtxClick();
-  void rbtjClick();
-  void rbthClick();
-  // The browser's language changed: the next Run uses its separator.
-  void LanguageChange();
-
-  char32_t DecimalPoint() const { return calc_.DecimalPoint; }
+  logic::Calculator& Calculator() { return calculator_; }
 
  private:
   DialogErrorBox errorBox_;
-  logic::EventGuard guard_;
-  calc::SectionStore store_;
-  logic::CalcWindow calc_;
+  logic::Calculator calculator_;
 };
+
+// The application title of the page's path (its file name's escapes already
+// decoded), with the browser's lower-casing.
+std::string PageApplicationTitle(std::string_view path);
 
 }  // namespace web

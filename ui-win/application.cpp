@@ -1,15 +1,14 @@
 #include "ui-win/application.h"
 
 #include <commctrl.h>
-#include <cxxabi.h>
 
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <stdexcept>
-#include <typeinfo>
+#include <string>
+#include <string_view>
 
 #include "calc/numeric.h"
+#include "logic/frame.h"
 #include "ui-win/form1.h"
 #include "ui-win/resource.h"
 #include "ui-win/text.h"
@@ -20,35 +19,15 @@ namespace {
 
 constexpr const wchar_t* kApplicationClass = L"TApplication";
 
-// The class name and message of the exception being handled; only callable
-// inside a catch block.
-std::string CurrentExceptionClassName() {
-  const std::type_info* type = abi::__cxa_current_exception_type();
-  if (type == nullptr) return "unknown";
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && name != nullptr ? name.get() : type->name();
-}
-
-std::string CurrentExceptionMessage() {
-  try {
-    throw;
-  } catch (const std::exception& failure) {
-    return failure.what();
-  } catch (...) {
-    return {};
-  }
-}
-
 std::wstring FileName(std::wstring_view path) {
   return std::wstring(path.substr(path.find_last_of(L"\\/") + 1));
 }
 
 int ReportStartupFailure() {
-  const std::wstring text = Widen(StartupFailureText(
-      CurrentExceptionClassName(), Narrow(FileName(ExecutablePath())), CurrentExceptionMessage()));
-  MessageBoxW(nullptr, text.c_str(), L"Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  const std::wstring text =
+      Widen(logic::CurrentStartupFailureText(Narrow(FileName(ExecutablePath()))));
+  MessageBoxW(nullptr, text.c_str(), Widen(logic::kStartupFailureCaption).c_str(),
+              MB_OK | MB_ICONSTOP | MB_TASKMODAL);
   return 1;
 }
 
@@ -120,27 +99,11 @@ bool StartsMinimised(int showCommand) {
 }
 
 std::wstring ApplicationTitle(std::wstring_view executablePath) {
-  std::wstring_view name = executablePath.substr(executablePath.find_last_of(L"\\/") + 1);
-  if (const std::size_t dot = name.find(L'.'); dot != std::wstring_view::npos)
-    name = name.substr(0, dot);
-  std::wstring title(name);
-  if (title.empty()) return title;
-  // The first character is one code point, which may take two UTF-16 units.
-  const std::size_t first = title.size() > 1 && IS_HIGH_SURROGATE(title[0]) &&
-                                    IS_LOW_SURROGATE(title[1])
-                                ? 2
-                                : 1;
-  if (title.size() > first)
-    CharLowerBuffW(title.data() + first, static_cast<DWORD>(title.size() - first));
-  return title;
-}
-
-std::string StartupFailureText(std::string_view className, std::string_view moduleName,
-                               std::string_view message) {
-  std::string text = "Exception ";
-  text.append(className).append(" in module ").append(moduleName).append(".\n").append(message);
-  if (text.back() != '.') text += '.';
-  return text;
+  return Widen(logic::ApplicationTitle(Narrow(executablePath), logic::PathSeparators(), [](std::string_view text) {
+    std::wstring lower = Widen(text);
+    if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    return Narrow(lower);
+  }));
 }
 
 std::wstring ExecutablePath() {

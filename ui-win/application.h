@@ -31,20 +31,11 @@ namespace uiwin {
 
 class TForm1;
 
-// The application title: the executable's file name up to its first ".",
-// every character after the first in lower case, the first as it is. "\" and
-// "/" separate directories; a dot in a directory name does not count:
+// The application title (logic/frame.h) of the executable's path, with the
+// system's lower-casing (CharLowerBuffW); "\" and "/" separate directories:
 //   "D:\Tools\SECTION.Main.EXE" -> "Section"    "D:\My.Apps\calc.exe" -> "calc"
 //   "C:\Program Files\section-calc\section-calc.exe" -> "section-calc"
 std::wstring ApplicationTitle(std::wstring_view executablePath);
-
-// The text of the "Application Error" box for a failure before the event
-// loop: the failure's class and the module, then its message with "." added
-// when it does not end with one. A C++ exception carries no address, so the
-// text names none:
-//   "Exception std::runtime_error in module section-calc.exe.\nError creating window."
-std::string StartupFailureText(std::string_view className, std::string_view moduleName,
-                               std::string_view message);
 
 // Whether the start-up show command asks for a minimised start: a shortcut
 // set to run minimised passes SW_SHOWMINNOACTIVE, `start /min` passes

@@ -6,8 +6,6 @@ namespace uiwin {
 
 namespace {
 
-constexpr std::wstring_view kNumberTextTail = L"' is not a valid floating point value.";
-
 // A character of a right-to-left script: Hebrew, Arabic, Syriac, Thaana,
 // N'Ko, Samaritan, Mandaic and their presentation forms, and the
 // right-to-left blocks beyond the first plane (as UTF-16 surrogate pairs,
@@ -31,20 +29,13 @@ bool HoldsRightToLeft(std::wstring_view text) {
 
 }  // namespace
 
-std::wstring DisplayText(std::string_view message) {
-  std::wstring text = Widen(message);
-  const std::wstring_view view = text;
-  if (view.size() < 1 + kNumberTextTail.size() || view.front() != L'\'' ||
-      !view.ends_with(kNumberTextTail))
-    return text;
-  const std::size_t end = view.size() - kNumberTextTail.size();
-  if (!HoldsRightToLeft(view.substr(1, end - 1))) return text;
-  text.insert(end, 1, L'\u2069');
-  text.insert(1, 1, L'\u2066');
-  return text;
+std::wstring DisplayText(const logic::ErrorText& text) {
+  const std::wstring user = Widen(text.user);
+  if (!text.hasUserText || !HoldsRightToLeft(user)) return Widen(text.before + text.user + text.after);
+  return Widen(text.before) + L'\u2066' + user + L'\u2069' + Widen(text.after);
 }
 
-void MessageErrorBox::Show(const std::string& caption, const std::string& text, Buttons, Icon) {
+void MessageErrorBox::Show(const std::string& caption, const logic::ErrorText& text, Buttons, Icon) {
   // One OK button and the stop icon are the only buttons and icon the logic
   // asks for. A pressed mouse button or a drag ends before the box opens.
   ReleaseCapture();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 #include "ui-win/resource.h"
 #include "ui-win/text.h"
@@ -33,12 +34,11 @@ bool ShowsEveryCaption(HDC dc) {
   for (const ControlDesign& control : kForm1) {
     const std::wstring caption = Widen(control.caption);
     if (caption.empty()) continue;
-    std::wstring glyphs(caption.size(), L'\0');
-    if (GetGlyphIndicesW(dc, caption.c_str(), static_cast<int>(caption.size()),
-                         reinterpret_cast<WORD*>(glyphs.data()),
+    std::vector<WORD> glyphs(caption.size());
+    if (GetGlyphIndicesW(dc, caption.c_str(), static_cast<int>(caption.size()), glyphs.data(),
                          GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
       return false;
-    if (glyphs.find(static_cast<wchar_t>(0xFFFF)) != std::wstring::npos) return false;
+    if (std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) != glyphs.end()) return false;
   }
   return true;
 }
@@ -141,7 +141,7 @@ bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance, HWND owner, const std::string& applicationTitle)
-    : guard_(errorBox_, applicationTitle), calc_(*this, store_) {
+    : calculator_(*this, errorBox_, applicationTitle) {
   RegisterWindowClass(instance);
   // Created hidden at the designed place, frame included.
   window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, Widen(kCaption).c_str(),
@@ -161,7 +161,6 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, const std::string& applicationTit
     throw;
   }
   savedFocus_ = Edit(logic::EditBox::Editbs);
-  calc_.ReadDecimalPoint();
 }
 
 TForm1::~TForm1() {
@@ -308,14 +307,10 @@ bool TForm1::TranslateKey(MSG& message) {
   if (message.message == WM_KEYDOWN && !KeyDown(VK_CONTROL) && !KeyDown(VK_MENU) &&
       !KeyDown(VK_SHIFT)) {
     switch (message.wParam) {
-      case VK_LEFT:
-      case VK_UP:
-        taken = StepRadioButton(message.hwnd, false);
-        break;
-      case VK_RIGHT:
-      case VK_DOWN:
-        taken = StepRadioButton(message.hwnd, true);
-        break;
+      case VK_LEFT: taken = StepRadioButton(message.hwnd, logic::ArrowKey::Left); break;
+      case VK_UP: taken = StepRadioButton(message.hwnd, logic::ArrowKey::Up); break;
+      case VK_RIGHT: taken = StepRadioButton(message.hwnd, logic::ArrowKey::Right); break;
+      case VK_DOWN: taken = StepRadioButton(message.hwnd, logic::ArrowKey::Down); break;
       default:
         break;
     }
@@ -325,15 +320,16 @@ bool TForm1::TranslateKey(MSG& message) {
   return taken;
 }
 
-// The arrow keys move the focus to the previous or next radio button of the
-// frame, wrapping around; the one that receives the focus becomes checked
-// and raises its click, unless it was checked already.
-bool TForm1::StepRadioButton(HWND from, bool forward) {
+// An arrow key moves the focus to the radio button logic::RadioButtonAfter
+// names; it becomes checked and raises its click, unless it was checked
+// already.
+bool TForm1::StepRadioButton(HWND from, logic::ArrowKey key) {
   const auto found = std::find(radios_.begin(), radios_.end(), from);
   if (found == radios_.end()) return false;
   const std::size_t count = radios_.size();
   const auto index = static_cast<std::size_t>(found - radios_.begin());
-  const std::size_t next = (index + (forward ? 1 : count - 1)) % count;
+  const auto next = static_cast<std::size_t>(
+      logic::RadioButtonAfter(static_cast<logic::RadioButton>(index), key));
   SetFocus(radios_[next]);
   if (SendMessageW(radios_[next], BM_GETCHECK, 0, 0) != BST_CHECKED) {
     for (std::size_t i = 0; i < count; ++i)
@@ -353,11 +349,7 @@ void TForm1::OnRadioClicked(std::size_t index) {
     const LONG_PTR style = GetWindowLongPtrW(radios_[i], GWL_STYLE);
     SetWindowLongPtrW(radios_[i], GWL_STYLE, i == index ? style | WS_TABSTOP : style & ~WS_TABSTOP);
   }
-  switch (static_cast<logic::RadioButton>(index)) {
-    case logic::RadioButton::rbtx: calc_.rbtxClick(); break;
-    case logic::RadioButton::rbtj: calc_.rbtjClick(); break;
-    case logic::RadioButton::rbth: calc_.rbthClick(); break;
-  }
+  calculator_.Handle(logic::ClickOf(static_cast<logic::RadioButton>(index)));
 }
 
 void TForm1::OnCommand(int id, int code, HWND control) {
@@ -384,9 +376,9 @@ void TForm1::OnCommand(int id, int code, HWND control) {
   }
   if (code != BN_CLICKED) return;
   if (control == button1_) {
-    calc_.Button1Click();
+    calculator_.Handle(logic::Event::Run);
   } else if (control == button2_) {
-    calc_.Button2Click();
+    calculator_.Handle(logic::Event::Exit);
   } else if (const auto radio = std::find(radios_.begin(), radios_.end(), control);
              radio != radios_.end()) {
     OnRadioClicked(static_cast<std::size_t>(radio - radios_.begin()));
@@ -481,8 +473,8 @@ void TForm1::ScrollIntoView(HWND control) {
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  // Every message runs inside the event guard: a failure is reported in the
-  // error box and the message ends as if handled. One pointer is captured,
+  // Every message runs inside the calculator's event guard: a failure is
+  // reported in the error box and the message ends as if handled. One pointer is captured,
   // so that the handler fits in std::function without a heap allocation.
   struct Delivery {
     TForm1* form;
@@ -491,7 +483,7 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     LPARAM lParam;
     LRESULT result;
   } delivery{form, message, wParam, lParam, 0};
-  form->guard_.Run([d = &delivery] { d->result = d->form->HandleMessage(d->message, d->wParam, d->lParam); });
+  form->calculator_.Guarded([d = &delivery] { d->result = d->form->HandleMessage(d->message, d->wParam, d->lParam); });
   return delivery.result;
 }
 
@@ -538,7 +530,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
       // A change of the regional settings: the next Run uses the new
       // separator.
-      calc_.ReadDecimalPoint();
+      calculator_.Handle(logic::Event::SettingsChanged);
       break;
     case WM_DPICHANGED:
       // The controls follow the monitor's pixels per inch; the window keeps

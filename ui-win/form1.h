@@ -6,16 +6,17 @@
 //   caption, tab order. TForm1 creates them from that table with
 //   CreateWindowExW, the system's own BUTTON, EDIT and STATIC controls, and is
 //   the window model of the logic (logic/window_model.h) over them.
-// - A click on Run or Exit, or a member-type radio button becoming checked,
-//   reaches the commands (logic/calc_window.h); every message the window
-//   procedure takes runs inside the logic's EventGuard, so a failure is
-//   shown in the error box (ui-win/error_box.h) and never leaves the
+// - A click on Run or Exit, a member-type radio button becoming checked, or
+//   a change of the settings is forwarded as its event to the one
+//   logic::Calculator (logic/calculator.h); every message the window
+//   procedure takes runs inside the calculator's event guard, so a failure
+//   is shown in the error box (ui-win/error_box.h) and never leaves the
 //   procedure.
 // - The keyboard goes through the dialog manager (IsDialogMessage, called
 //   from TranslateKey): Tab and Shift+Tab walk the controls depth first in
 //   the table's order, over the frames (WS_EX_CONTROLPARENT); a radio button
 //   is a tab stop only while it is checked; the arrow keys step through the
-//   radio buttons with wrap-around and check them; neither push button is a
+//   radio buttons as logic::RadioButtonAfter says and check them; neither push button is a
 //   default or cancel button, so Enter and Esc in a box start nothing.
 // - The frames pass the notices of their controls (WM_COMMAND) on to the
 //   window.
@@ -35,9 +36,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/section_store.h"
-#include "logic/calc_window.h"
-#include "logic/error_report.h"
+#include "logic/calculator.h"
 #include "logic/window_model.h"
 #include "ui-win/error_box.h"
 #include "ui-win/form1_design.h"
@@ -75,7 +74,7 @@ class TForm1 final : public logic::WindowModel {
   void Close() override;
 
   // The separator that the next Run reads and writes numbers with.
-  char32_t DecimalPoint() const { return calc_.DecimalPoint; }
+  char32_t DecimalPoint() const { return calculator_.DecimalPoint(); }
   // The window font in use, and the height of "0" in it.
   HFONT Font() const { return font_; }
   int DigitHeight() const { return digitHeight_; }
@@ -95,7 +94,7 @@ class TForm1 final : public logic::WindowModel {
   void Layout(UINT dpi);
   void OnCommand(int id, int code, HWND control);
   void OnRadioClicked(std::size_t index);
-  bool StepRadioButton(HWND from, bool forward);
+  bool StepRadioButton(HWND from, logic::ArrowKey key);
   void OnActivate(bool active);
 
   // The automatic scroll bars, and scrolling a focused control into view.
@@ -129,9 +128,7 @@ class TForm1 final : public logic::WindowModel {
   InputMethodRule inputMethod_;
 
   MessageErrorBox errorBox_;
-  logic::EventGuard guard_;
-  calc::SectionStore store_;
-  logic::CalcWindow calc_;
+  logic::Calculator calculator_;
 };
 
 }  // namespace uiwin

@@ -7,18 +7,19 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <sys/socket.h>
-#include <typeinfo>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "calc/numeric.h"
 #include "logic/error_report.h"
+#include "logic/frame.h"
 #include "ui/error_box.h"
 #include "ui/form1.h"
 #include "ui/window_title.h"
@@ -205,50 +206,21 @@ class PlatformFailure {
 };
 
 int ReportStartupFailure() {
-  const QString text = StartupFailureText(
-      CurrentExceptionClassName(), QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-      CurrentExceptionMessage());
+  const std::string text = logic::CurrentStartupFailureText(
+      QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
   MessageErrorBox box;
-  box.Show("Application Error", text.toStdString(), logic::ErrorBox::Buttons::Ok,
-           logic::ErrorBox::Icon::Stop);
+  box.Show(std::string(logic::kStartupFailureCaption), logic::ErrorText::Plain(text),
+           logic::ErrorBox::Buttons::Ok, logic::ErrorBox::Icon::Stop);
   return 1;
 }
 
 }  // namespace
 
 QString ApplicationTitle(QStringView executablePath) {
-  QStringView name = executablePath.sliced(executablePath.lastIndexOf(u'/') + 1);
-  if (const qsizetype dot = name.indexOf(u'.'); dot >= 0) name = name.first(dot);
-  if (name.isEmpty()) return {};
-  // The first character is one code point, which may take two UTF-16 units.
-  const qsizetype first = name.size() > 1 && name[0].isHighSurrogate() && name[1].isLowSurrogate() ? 2 : 1;
-  return name.first(first).toString() + name.sliced(first).toString().toLower();
-}
-
-QString StartupFailureText(const QString& className, const QString& moduleName,
-                           const QString& message) {
-  QString text = QStringLiteral("Exception %1 in module %2.\n%3").arg(className, moduleName, message);
-  if (!text.endsWith(u'.')) text += u'.';
-  return text;
-}
-
-QString CurrentExceptionClassName() {
-  const std::type_info* type = abi::__cxa_current_exception_type();
-  if (type == nullptr) return QStringLiteral("unknown");
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
-  return QString::fromUtf8(status == 0 && name != nullptr ? name.get() : type->name());
-}
-
-QString CurrentExceptionMessage() {
-  try {
-    throw;
-  } catch (const std::exception& failure) {
-    return QString::fromUtf8(failure.what());
-  } catch (...) {
-    return {};
-  }
+  return QString::fromStdString(logic::ApplicationTitle(
+      executablePath.toString().toStdString(), logic::PathSeparators(), [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdString();
+      }));
 }
 
 int RunApplication(int& argc, char** argv, const StartedHook& started) {
@@ -262,11 +234,9 @@ int RunApplication(int& argc, char** argv, const StartedHook& started) {
     application.emplace(argc, argv);
   } catch (...) {
     // There is no window system to show a box on yet.
-    std::cerr << "Application Error: "
-              << StartupFailureText(CurrentExceptionClassName(),
-                                    QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(),
-                                    CurrentExceptionMessage())
-                     .toStdString()
+    std::cerr << logic::kStartupFailureCaption << ": "
+              << logic::CurrentStartupFailureText(
+                     QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString())
               << '\n';
     return 1;
   }

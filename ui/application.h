@@ -24,32 +24,17 @@
 
 #include <QString>
 #include <QStringView>
-#include <exception>
 #include <functional>
 
 namespace ui {
 
 class TForm1;
 
-// The application title: the executable's file name up to its first ".",
-// every character after the first in lower case, the first as it is. A dot
-// in a directory name does not count, and "/" alone separates directories:
+// The application title (logic/frame.h) of the executable's path, with Qt's
+// lower-casing; "/" alone separates directories:
 //   "/x/SECTION.Main.EXE" -> "Section"    "/My.Apps/calc"   -> "calc"
 //   "/usr/bin/section-calc" -> "section-calc"
 QString ApplicationTitle(QStringView executablePath);
-
-// The text of the "Application Error" box for a failure before the event
-// loop: the failure's class and the module, then its message with "." added
-// when it does not end with one. A C++ exception carries no address, so the
-// text names none:
-//   "Exception std::runtime_error in module section-calc.\nResource TFORM1 not found."
-QString StartupFailureText(const QString& className, const QString& moduleName,
-                           const QString& message);
-
-// The class name and message of the exception being handled, for
-// StartupFailureText; only callable inside a catch block.
-QString CurrentExceptionClassName();
-QString CurrentExceptionMessage();
 
 // Called with the window once it is shown, just before the event loop starts
 // (the tests close the window from here, or fail).

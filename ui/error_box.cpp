@@ -99,7 +99,13 @@ class CopyWholeBox final : public QObject {
 
 }  // namespace
 
-void MessageErrorBox::Show(const std::string& caption, const std::string& text, Buttons, Icon) {
+QString ShownText(const logic::ErrorText& text) {
+  if (!text.hasUserText) return QString::fromStdString(text.before);
+  return QChar(0x200E) + QString::fromStdString(text.before) + QChar(0x2068) +
+         QString::fromStdString(text.user) + QChar(0x2069) + QString::fromStdString(text.after);
+}
+
+void MessageErrorBox::Show(const std::string& caption, const logic::ErrorText& text, Buttons, Icon) {
   // One OK button and the stop icon are the only buttons and icon the logic
   // asks for.
   ReleaseGrabs();
@@ -109,10 +115,9 @@ void MessageErrorBox::Show(const std::string& caption, const std::string& text, 
 
   {
     // The message reads left to right, a rejected text of the user's set
-    // apart in it (logic::ShownFailureText); Ctrl+C copies the message as
-    // given.
-    const QString message = QString::fromStdString(text);
-    const QString shown = QString::fromStdString(logic::ShownFailureText(text));
+    // apart in it (ShownText); Ctrl+C copies the message as given.
+    const QString message = QString::fromStdString(text.message);
+    const QString shown = ShownText(text);
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), shown,
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));

@@ -31,8 +31,7 @@ TForm1::TForm1(const QString& applicationTitle, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TForm1>()),
       errorBox_(this),
-      guard_(errorBox_, applicationTitle.toStdString()),
-      calc_(*this, store_) {
+      calculator_(*this, errorBox_, applicationTitle.toStdString()) {
   setFont(WindowFont());
   ui_->setupUi(this);
 
@@ -81,13 +80,15 @@ TForm1::TForm1(const QString& applicationTitle, QWidget* parent)
   icon.addFile(QStringLiteral(":/icons/section-calc-32.png"), QSize(32, 32));
   setWindowIcon(icon);
 
-  connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(ui_->rbtx, &QRadioButton::toggled, this, &TForm1::rbtxClick);
-  connect(ui_->rbtj, &QRadioButton::toggled, this, &TForm1::rbtjClick);
-  connect(ui_->rbth, &QRadioButton::toggled, this, &TForm1::rbthClick);
-
-  calc_.ReadDecimalPoint();
+  connect(ui_->Button1, &QPushButton::clicked, this, [this] { calculator_.Handle(logic::Event::Run); });
+  connect(ui_->Button2, &QPushButton::clicked, this, [this] { calculator_.Handle(logic::Event::Exit); });
+  // A radio button raises its click when it becomes checked, by the mouse or
+  // the keyboard; pressing the checked one again raises nothing.
+  for (const logic::Family& family : logic::kFamilies) {
+    connect(Radio(family.button), &QRadioButton::toggled, this, [this, button = family.button](bool checked) {
+      if (checked) calculator_.Handle(logic::ClickOf(button));
+    });
+  }
 
   // Placed as designed; FitOuterSize takes the window manager's frame off
   // the size once the frame is known.
@@ -136,28 +137,6 @@ bool TForm1::IsChecked(logic::RadioButton button) const { return Radio(button)->
 
 void TForm1::Close() { close(); }
 
-void TForm1::Button1Click() {
-  guard_.Run([this] { calc_.Button1Click(); });
-}
-
-void TForm1::Button2Click() {
-  guard_.Run([this] { calc_.Button2Click(); });
-}
-
-// A radio button raises its click when it becomes checked, by the mouse or
-// the keyboard; pressing the checked one again raises nothing.
-void TForm1::rbtxClick(bool checked) {
-  if (checked) guard_.Run([this] { calc_.rbtxClick(); });
-}
-
-void TForm1::rbtjClick(bool checked) {
-  if (checked) guard_.Run([this] { calc_.rbtjClick(); });
-}
-
-void TForm1::rbthClick(bool checked) {
-  if (checked) guard_.Run([this] { calc_.rbthClick(); });
-}
-
 bool TForm1::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
@@ -189,7 +168,7 @@ void TForm1::FitOuterSize() {
 
 void TForm1::changeEvent(QEvent* event) {
   // A change of the regional settings: the next Run uses the new separator.
-  if (event->type() == QEvent::LocaleChange) guard_.Run([this] { calc_.ReadDecimalPoint(); });
+  if (event->type() == QEvent::LocaleChange) calculator_.Handle(logic::Event::SettingsChanged);
   QWidget::changeEvent(event);
 }
 
@@ -220,12 +199,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
       switch (key->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-          return StepRadioButton(radio, false);
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-          return StepRadioButton(radio, true);
+        case Qt::Key_Left: return StepRadioButton(radio, logic::ArrowKey::Left);
+        case Qt::Key_Up: return StepRadioButton(radio, logic::ArrowKey::Up);
+        case Qt::Key_Right: return StepRadioButton(radio, logic::ArrowKey::Right);
+        case Qt::Key_Down: return StepRadioButton(radio, logic::ArrowKey::Down);
         default:
           return false;
       }
@@ -234,15 +211,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-// The arrow keys move the focus to the previous or next radio button of the
-// frame, wrapping around; the one that receives the focus becomes checked
-// and raises its click, unless it was checked already.
-bool TForm1::StepRadioButton(QRadioButton* from, bool forward) {
+// An arrow key moves the focus to the radio button logic::RadioButtonAfter
+// names; it becomes checked and raises its click, unless it was checked
+// already.
+bool TForm1::StepRadioButton(QRadioButton* from, logic::ArrowKey key) {
   std::size_t index = 0;
   while (index < radios_.size() && radios_[index] != from) ++index;
   if (index == radios_.size()) return false;
-  const std::size_t count = radios_.size();
-  QRadioButton* to = radios_[(index + (forward ? 1 : count - 1)) % count];
+  QRadioButton* to = Radio(logic::RadioButtonAfter(static_cast<logic::RadioButton>(index), key));
+  const bool forward = key == logic::ArrowKey::Right || key == logic::ArrowKey::Down;
   to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   ScrollIntoView(to);
   if (!to->isChecked()) to->setChecked(true);

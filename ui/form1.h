@@ -6,13 +6,15 @@
 //   the tab order. TForm1 builds itself from it (Ui::TForm1) and is the
 //   window model of the logic layer (logic/window_model.h) over those
 //   widgets: the commands read and write the boxes through it by name.
-// - A click on Run or Exit, or a member-type radio button becoming checked,
-//   reaches the commands (logic/calc_window.h) through an EventGuard: a
-//   failure is shown in the error box (ui/error_box.h) and the window goes on.
+// - A click on Run or Exit, a member-type radio button becoming checked, or
+//   a change of the regional settings is forwarded as its event to the one
+//   logic::Calculator (logic/calculator.h), which runs the command inside
+//   its event guard: a failure is shown in the error box (ui/error_box.h)
+//   and the window goes on.
 // - TForm1 keeps the keyboard rules of the design where Qt's own differ: Tab
 //   reaches only the checked radio button, the arrow keys step through the
-//   radio buttons with wrap-around and check them, an edit box that the
-//   keyboard focuses selects its text.
+//   radio buttons as logic::RadioButtonAfter says and check them, an edit
+//   box that the keyboard focuses selects its text.
 // - ui/application.h is the frame around it: start-up, event loop, exit.
 //
 // The seven children of the window (five frames, two push buttons) lie on
@@ -26,9 +28,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/section_store.h"
-#include "logic/calc_window.h"
-#include "logic/error_report.h"
+#include "logic/calculator.h"
 #include "logic/window_model.h"
 #include "ui/error_box.h"
 
@@ -71,7 +71,7 @@ class TForm1 final : public QWidget, public logic::WindowModel {
   void Close() override;
 
   // The separator that the next Run reads and writes numbers with.
-  char32_t DecimalPoint() const { return calc_.DecimalPoint; }
+  char32_t DecimalPoint() const { return calculator_.DecimalPoint(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -80,17 +80,10 @@ class TForm1 final : public QWidget, public logic::WindowModel {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  // The five events, each run inside the event guard.
-  void Button1Click();
-  void Button2Click();
-  void rbtxClick(bool checked);
-  void rbtjClick(bool checked);
-  void rbthClick(bool checked);
-
   QLineEdit* Edit(logic::EditBox box) const;
   QRadioButton* Radio(logic::RadioButton button) const;
   bool TakesTabFocus(const QWidget* widget) const;
-  bool StepRadioButton(QRadioButton* from, bool forward);
+  bool StepRadioButton(QRadioButton* from, logic::ArrowKey key);
   void ScrollIntoView(const QWidget* control);
   void FitOuterSize();
 
@@ -100,9 +93,7 @@ class TForm1 final : public QWidget, public logic::WindowModel {
   bool outerSizeFitted_ = false;
 
   MessageErrorBox errorBox_;
-  logic::EventGuard guard_;
-  calc::SectionStore store_;
-  logic::CalcWindow calc_;
+  logic::Calculator calculator_;
 };
 
 }  // namespace ui

@@ -14,7 +14,7 @@
 #include "docs/figures/saint_venant.h"
 #include "logic/error_report.h"
 #include "logic/number_text.h"
-#include "logic/run.h"
+#include "logic/families.h"
 
 namespace figures {
 
@@ -59,16 +59,21 @@ struct SlabInputs {
 
 Outcome RunBox(const BoxInputs& in) {
   return Attempt([&in](calc::SectionStore& store) {
-    logic::RunRectTBox(store, {in.BS, in.HS, in.BX, in.HX, in.B11, in.B2, in.HF}, U'.');
+    const std::string_view texts[] = {in.BS, in.HS, in.BX, in.HX, in.B11, in.B2, in.HF};
+    logic::RunFamily(logic::MemberType::RectTBox, store, texts, U'.');
   });
 }
 Outcome RunSlab(const SlabInputs& in) {
   return Attempt([&in](calc::SectionStore& store) {
-    logic::RunHollowSlab(store, {in.B, in.H, in.D, in.H1, in.B1, in.N}, U'.');
+    const std::string_view texts[] = {in.B, in.H, in.D, in.H1, in.B1, in.N};
+    logic::RunFamily(logic::MemberType::HollowSlab, store, texts, U'.');
   });
 }
 Outcome RunRing(const char* R1, const char* R2) {
-  return Attempt([R1, R2](calc::SectionStore& store) { logic::RunAnnular(store, {R1, R2}, U'.'); });
+  return Attempt([R1, R2](calc::SectionStore& store) {
+    const std::string_view texts[] = {R1, R2};
+    logic::RunFamily(logic::MemberType::Annular, store, texts, U'.');
+  });
 }
 
 // (value − reference)/reference, signed, to three digits.

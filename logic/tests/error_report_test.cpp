@@ -85,30 +85,44 @@ TEST(FailureTextOf, PutsTheArithmeticBackAndLetsOtherFailuresThrough) {
   EXPECT_THROW(FailureTextOf([] { throw std::bad_alloc(); }), std::bad_alloc);
 }
 
-TEST(ShownFailureText, SetsTheRejectedTextApart) {
+TEST(FailureOf, GivesTheBoxTextInPartsForDisplay) {
+  // The message exactly as the user's text made it; for display the fixed
+  // parts around the user's text, which is balanced (logic/bidi.h).
   struct Row {
     const char* name;
-    std::string text;
-    std::string shown;
+    std::function<void()> calculation;
+    ErrorText text;
   };
-  const std::string lrm = "\xE2\x80\x8E", fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
-  const std::string rest = "' is not a valid floating point value";
+  const std::string rest = "' is not a valid floating point value.";
+  const std::string rlo = "\xE2\x80\xAE", pdf = "\xE2\x80\xAC", pdi = "\xE2\x81\xA9";
+  const auto notANumber = [&](std::string message, std::string user) {
+    return ErrorText{std::move(message), "'", std::move(user), rest, true};
+  };
   for (const Row& row : {
-           Row{"a number text", "'1,5" + rest + ".", lrm + "'" + fsi + "1,5" + pdi + rest + "."},
-           Row{"empty", "'" + rest + ".", lrm + "'" + fsi + pdi + rest + "."},
-           Row{"an unclosed override", "'\xE2\x80\xAE" "12" + rest + ".",
-               lrm + "'" + fsi + "\xE2\x80\xAE" "12" + pdi + rest + "."},
-           Row{"Hebrew", "'\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D" + rest + ".",
-               lrm + "'" + fsi + "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D" + pdi + rest + "."},
-           Row{"the rest inside the text", "'a" + rest + "'" + rest + ".",
-               lrm + "'" + fsi + "a" + rest + "'" + pdi + rest + "."},
-           Row{"without the period", "'x" + rest, lrm + "'" + fsi + "x" + pdi + rest},
-           Row{"an arithmetic fault", "Floating point overflow.", "Floating point overflow."},
-           Row{"the rest alone", rest + ".", rest + "."},
-           Row{"no text", "", ""},
+           Row{"a number text", [] { throw NumberTextError("1,5"); }, notANumber("'1,5" + rest, "1,5")},
+           Row{"empty", [] { throw NumberTextError(""); }, notANumber("'" + rest, "")},
+           Row{"the rest inside the text", [&] { throw NumberTextError("a" + rest); },
+               notANumber("'a" + rest + rest, "a" + rest)},
+           Row{"an unclosed override", [&] { throw NumberTextError(rlo + "12"); },
+               notANumber("'" + rlo + "12" + rest, rlo + "12" + pdf)},
+           Row{"a stray isolate end", [&] { throw NumberTextError("x" + pdi + rlo + "abc"); },
+               notANumber("'x" + pdi + rlo + "abc" + rest, "x" + rlo + "abc" + pdf)},
+           Row{"an arithmetic fault", [] { throw calc::Overflow(); },
+               ErrorText{"Floating point overflow.", "Floating point overflow.", "", "", false}},
        }) {
-    EXPECT_EQ(ShownFailureText(row.text), row.shown) << row.name;
+    const std::optional<ErrorText> text = FailureOf(row.calculation);
+    ASSERT_TRUE(text.has_value()) << row.name;
+    EXPECT_EQ(*text, row.text) << row.name;
+    // Without controls to balance, the parts make up the message.
+    if (row.text.user.find('\xE2') == std::string::npos) {
+      EXPECT_EQ(text->before + text->user + text->after, text->message) << row.name;
+    }
   }
+}
+
+TEST(ErrorTextOf, SetsTheUserTextApartOnlyInANumberTextError) {
+  EXPECT_EQ(ErrorTextOf(NumberTextError("7x")), ErrorText::NotANumber("7x"));
+  EXPECT_EQ(ErrorTextOf(std::runtime_error("Disk full")), ErrorText::Plain("Disk full."));
 }
 
 TEST(EventGuard, ReportsEveryFailureAndGoesOn) {
@@ -135,6 +149,7 @@ TEST(EventGuard, ReportsTheWholeTextOfANumberTextError) {
   guard.Run([&] { throw NumberTextError(text); });
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].text, "'" + text + "' is not a valid floating point value.");
+  EXPECT_EQ(box.shown[0].parts.user, text);
 }
 
 TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {
@@ -150,7 +165,7 @@ TEST(EventGuard, PutsTheArithmeticBackAfterAFault) {
 
 class ThrowingBox : public ErrorBox {
  public:
-  void Show(const std::string&, const std::string&, Buttons, Icon) override {
+  void Show(const std::string&, const ErrorText&, Buttons, Icon) override {
     throw std::runtime_error("no display");
   }
 };

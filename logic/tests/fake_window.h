@@ -50,13 +50,14 @@ class FakeWindow : public WindowModel {
 class FakeErrorBox : public ErrorBox {
  public:
   struct Shown {
-    std::string caption, text;
+    std::string caption, text;  // the message as given
+    ErrorText parts;
     Buttons buttons;
     Icon icon;
   };
-  void Show(const std::string& caption, const std::string& text, Buttons buttons,
+  void Show(const std::string& caption, const ErrorText& text, Buttons buttons,
             Icon icon) override {
-    shown.push_back({caption, text, buttons, icon});
+    shown.push_back({caption, text.message, text, buttons, icon});
   }
   std::vector<Shown> shown;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,19 @@ TEST(Families, ReadAnEmptyBoxByTheirRule) {
           << family.name << ", " << BoxOf(family.boxes[empty]).name << " empty";
     }
   }
+}
+
+TEST(Families, RunFamilyRefusesMisuseBeforeReadingAnything) {
+  calc::SectionStore store;
+  const std::vector<std::string_view> seven(7, "x"), six(6, "x"), two(2, "1");
+  EXPECT_THROW(RunFamily(MemberType::None, store, two, U'.'), std::logic_error);
+  EXPECT_THROW(RunFamily(MemberType::RectTBox, store, six, U'.'), std::logic_error);
+  EXPECT_THROW(RunFamily(MemberType::HollowSlab, store, seven, U'.'), std::logic_error);
+  EXPECT_THROW(RunFamily(MemberType::Annular, store, six, U'.'), std::logic_error);
+  EXPECT_THROW(FamilyOf(MemberType::None), std::logic_error);
+  // The right number of texts runs: the annular section of radii 1 and 1.
+  EXPECT_NO_THROW(RunFamily(MemberType::Annular, store, two, U'.'));
+  EXPECT_EQ(store.R1, 1.0);
 }
 
 }  // namespace

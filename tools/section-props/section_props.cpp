@@ -16,7 +16,6 @@
 #include "logic/error_report.h"
 #include "logic/families.h"
 #include "logic/number_text.h"
-#include "logic/run.h"
 #include "tools/section-props/csv.h"
 
 namespace section_props {

@@ -4,7 +4,7 @@
 //
 // The road of one row: the CSV reader (csv.h) hands over the row's cells; the
 // header has said which cell holds which symbol of one family; the cells go,
-// exactly as written, to that family's Run (logic/run.h) on a fresh section
+// exactly as written, to that family's Run (RunFamily, logic/families.h) on a fresh section
 // store, so no row sees another's quantities; the results come back as the
 // texts the window would show (NumberToText), or the failure as the text of
 // the window's error box (FailureText). The row is written out with its own

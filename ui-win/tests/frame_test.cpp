@@ -40,14 +40,6 @@ TEST(ApplicationTitleTest, FromTheExecutablesFileName) {
   for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(c.path), c.title) << Narrow(c.path);
 }
 
-TEST(StartupFailureTextTest, ClassModuleAndMessage) {
-  EXPECT_EQ(StartupFailureText("std::runtime_error", "section-calc.exe", "Resource TFORM1 not found"),
-            "Exception std::runtime_error in module section-calc.exe.\nResource TFORM1 not found.");
-  EXPECT_EQ(StartupFailureText("E", "m.exe", "Ends with a period."),
-            "Exception E in module m.exe.\nEnds with a period.");
-  EXPECT_EQ(StartupFailureText("E", "m.exe", ""), "Exception E in module m.exe.\n.");
-}
-
 std::wstring ExecutableName() {
   const std::wstring path = ExecutablePath();
   return path.substr(path.find_last_of(L"\\/") + 1);

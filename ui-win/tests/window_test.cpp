@@ -887,20 +887,22 @@ TEST_F(WindowTest, OtherPixelsPerInchScaleTheControlsNotTheWindow) {
 TEST(DisplayTextTest, IsolatesOnlyRightToLeftTexts) {
   const struct {
     const char* name;
-    std::string message;
+    logic::ErrorText text;
     std::wstring shown;
   } cases[] = {
-      {"plain", "'1,5' is not a valid floating point value.", L"'1,5' is not a valid floating point value."},
-      {"fault", "Floating point overflow.", L"Floating point overflow."},
-      {"Hebrew", "'שלום' is not a valid floating point value.",
+      {"plain", logic::ErrorText::NotANumber("1,5"), L"'1,5' is not a valid floating point value."},
+      {"fault", logic::ErrorText::Plain("Floating point overflow."), L"Floating point overflow."},
+      {"Hebrew", logic::ErrorText::NotANumber("שלום"),
        L"'\u2066שלום\u2069' is not a valid floating point value."},
-      {"Arabic with digits", "'١٫٥ 2' is not a valid floating point value.",
+      {"Arabic with digits", logic::ErrorText::NotANumber("١٫٥ 2"),
        L"'\u2066١٫٥ 2\u2069' is not a valid floating point value."},
-      {"Chinese", "'截面' is not a valid floating point value.", L"'截面' is not a valid floating point value."},
-      {"quote alone", "'", L"'"},
-      {"right-to-left beyond the quotes", "שלום", L"שלום"},
+      {"Chinese", logic::ErrorText::NotANumber("截面"), L"'截面' is not a valid floating point value."},
+      {"an unclosed override, closed for display", logic::ErrorText::NotANumber("\u202E12"),
+       L"'\u202E12\u202C' is not a valid floating point value."},
+      {"quote alone", logic::ErrorText::Plain("'"), L"'"},
+      {"right-to-left in a message of its own", logic::ErrorText::Plain("שלום"), L"שלום"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DisplayText(c.message), c.shown) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(DisplayText(c.text), c.shown) << c.name;
 }
 
 // ---- The boxes' input method ----------------------------------------------

@@ -23,7 +23,7 @@ namespace ui::test {
 namespace {
 
 void Show(MessageErrorBox& box, const QString& caption, const QString& text) {
-  box.Show(caption.toStdString(), text.toStdString(), logic::ErrorBox::Buttons::Ok,
+  box.Show(caption.toStdString(), PartsOf(text), logic::ErrorBox::Buttons::Ok,
            logic::ErrorBox::Icon::Stop);
 }
 
@@ -107,7 +107,7 @@ void ErrorBoxTest::fitsOnTheScreen() {
                           .arg(seen.screen.height())));
   // The whole message is there to read, and to select.
   QCOMPARE(seen.message, text);
-  QCOMPARE(seen.shownText, QString::fromStdString(logic::ShownFailureText(text.toStdString())));
+  QCOMPARE(seen.shownText, ShownText(PartsOf(text)));
   QVERIFY(seen.shownSelectable);
   QVERIFY(seen.focusOnOk);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -180,7 +180,7 @@ void ErrorBoxTest::readsLeftToRight_data() {
 void ErrorBoxTest::readsLeftToRight() {
   QFETCH(QString, typed);
   const QString message = Rejected(typed);
-  const QString shown = QString::fromStdString(logic::ShownFailureText(message.toStdString()));
+  const QString shown = ShownText(PartsOf(message));
   // Where the message's own words stand in what is shown.
   const qsizetype quote = shown.indexOf(u'\'');
   const qsizetype is = shown.lastIndexOf(QStringLiteral(" is not a valid")) + 1;

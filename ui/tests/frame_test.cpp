@@ -1,5 +1,6 @@
-// The application frame: the title rule, the text of a failure before the
-// event loop, and the exit code of the program after each way of closing
+// The application frame: the title rule with Qt's lower-casing (the rule
+// and the text of a failure before the event loop are tested in logic/),
+// and the exit code of the program after each way of closing
 // (a child process, ui_frame_child, runs the frame for each).
 
 #include <QFile>
@@ -7,10 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <new>
-#include <stdexcept>
 
-#include "logic/number_text.h"
 #include "ui/application.h"
 
 namespace ui::test {
@@ -21,10 +19,6 @@ class FrameTest : public QObject {
  private slots:
   void applicationTitle_data();
   void applicationTitle();
-  void startupFailureText_data();
-  void startupFailureText();
-  void exceptionParts_data();
-  void exceptionParts();
   void exitCode_data();
   void exitCode();
   void signalRightAfterExec_data();
@@ -58,57 +52,6 @@ void FrameTest::applicationTitle() {
   QFETCH(QString, path);
   QFETCH(QString, title);
   QCOMPARE(ApplicationTitle(path), title);
-}
-
-void FrameTest::startupFailureText_data() {
-  QTest::addColumn<QString>("className");
-  QTest::addColumn<QString>("message");
-  QTest::addColumn<QString>("text");
-
-  QTest::newRow("message gets a period")
-      << "std::runtime_error" << "Resource TFORM1 not found"
-      << "Exception std::runtime_error in module section-calc.\nResource TFORM1 not found.";
-  QTest::newRow("message with its period")
-      << "std::runtime_error" << "Error creating window class."
-      << "Exception std::runtime_error in module section-calc.\nError creating window class.";
-  QTest::newRow("no message") << "int" << ""
-                              << "Exception int in module section-calc.\n.";
-}
-
-void FrameTest::startupFailureText() {
-  QFETCH(QString, className);
-  QFETCH(QString, message);
-  QFETCH(QString, text);
-  QCOMPARE(StartupFailureText(className, "section-calc", message), text);
-}
-
-void FrameTest::exceptionParts_data() {
-  QTest::addColumn<int>("kind");
-  QTest::addColumn<QString>("className");
-  QTest::addColumn<QString>("message");
-
-  QTest::newRow("runtime_error") << 0 << "std::runtime_error" << "Resource TFORM1 not found";
-  QTest::newRow("bad_alloc") << 1 << "std::bad_alloc" << "std::bad_alloc";
-  QTest::newRow("a class of the program")
-      << 2 << "logic::NumberTextError" << "'x' is not a valid floating point value";
-  QTest::newRow("not an exception class") << 3 << "int" << "";
-}
-
-void FrameTest::exceptionParts() {
-  QFETCH(int, kind);
-  QFETCH(QString, className);
-  QFETCH(QString, message);
-  try {
-    switch (kind) {
-      case 0: throw std::runtime_error("Resource TFORM1 not found");
-      case 1: throw std::bad_alloc();
-      case 2: throw logic::NumberTextError("x");
-      default: throw 42;
-    }
-  } catch (...) {
-    QCOMPARE(CurrentExceptionClassName(), className);
-    QCOMPARE(CurrentExceptionMessage(), message);
-  }
 }
 
 void FrameTest::exitCode_data() {

@@ -17,9 +17,22 @@
 #include <functional>
 
 #include "logic/error_report.h"
+#include "logic/number_text.h"
+#include "ui/error_box.h"
 #include "ui/form1.h"
 
 namespace ui::test {
+
+// The parts the logic gives for a message: those of a rejected text when the
+// message is one (its text between the first quote and the fixed rest), else
+// the plain message.
+inline logic::ErrorText PartsOf(const QString& message) {
+  const std::string text = message.toStdString();
+  const std::string rest = logic::FailureText(logic::NumberTextError::kAfter);
+  if (text.size() >= 1 + rest.size() && text.front() == '\'' && text.ends_with(rest))
+    return logic::ErrorText::NotANumber(std::string_view(text).substr(1, text.size() - 1 - rest.size()));
+  return logic::ErrorText::Plain(text);
+}
 
 struct SeenBox {
   bool seen = false;
@@ -86,7 +99,7 @@ class BoxWatcher : public QObject {
 };
 
 // The error box as the program shows every failure: the caption and text
-// given, the text set out for the screen (logic::ShownFailureText) as plain
+// given, the text set out for the screen (ShownText) as plain
 // text, the stop icon, one OK button with the focus, modal to the whole
 // application. A mismatch fails the calling test, which should return
 // when QTest::currentTestFailed().
@@ -94,7 +107,7 @@ inline void CheckStopBox(const SeenBox& seen, const QString& caption, const QStr
   QVERIFY(seen.seen);
   QCOMPARE(seen.caption, caption);
   QCOMPARE(seen.message, text);
-  const QString shown = QString::fromStdString(logic::ShownFailureText(text.toStdString()));
+  const QString shown = ShownText(PartsOf(text));
   QCOMPARE(seen.text, shown);
   QCOMPARE(seen.shownText, shown);
   QCOMPARE(seen.format, Qt::PlainText);

@@ -1,0 +1,296 @@
+#include "section/draw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "section/shortest_text.h"
+
+namespace section {
+
+namespace {
+
+// An amount in a message: 15 significant digits, in metres.
+std::string Metres(double value) { return RoundedText(value, 15) + " m"; }
+std::string Count(double value) { return RoundedText(value, 15); }
+// How a larger or equal amount compares: "1.1 m > B = 1 m", "1 m ≥ B = 1 m".
+std::string_view NotBelow(double a, double b) { return a > b ? ">" : "≥"; }
+
+struct Named {
+  std::string_view name;
+  double value;
+};
+
+// Every length finite and not negative (a zero of either sign is zero);
+// the first one that is not, in the family's order, is the message.
+bool CheckLengths(std::initializer_list<Named> lengths, std::string& problem) {
+  for (const Named& length : lengths) {
+    if (!std::isfinite(length.value)) {
+      problem = std::string(length.name) + " is not a finite number";
+      return false;
+    }
+    if (length.value < 0) {
+      problem = std::string(length.name) + " = " + Metres(length.value) + " is negative";
+      return false;
+    }
+  }
+  return true;
+}
+
+// A count (cells, N): finite, not negative, whole, and at most `most`.
+bool CheckCount(Named count, int most, std::string& problem) {
+  const std::string name(count.name);
+  if (!std::isfinite(count.value)) {
+    problem = name + " is not a finite number";
+  } else if (count.value < 0) {
+    problem = name + " = " + Count(count.value) + " is negative";
+  } else if (count.value != std::floor(count.value)) {
+    problem = name + " = " + Count(count.value) + " is not a whole number";
+  } else if (count.value > most) {
+    problem = name + " = " + Count(count.value) + " is more than " + std::to_string(most);
+  } else {
+    return true;
+  }
+  return false;
+}
+
+Piece Segment(Point start, Point end) {
+  Piece piece;
+  piece.start = start;
+  piece.end = end;
+  return piece;
+}
+
+// A closed loop of straight segments through `corners`, in order; corners
+// that repeat and corners in the middle of a straight side are left out, so
+// that a rectangle is four pieces however it was put together.
+Loop Polygon(std::vector<Point> corners) {
+  const auto same = [](Point a, Point b) { return a.x == b.x && a.y == b.y; };
+  const auto inLine = [](Point a, Point b, Point c) {
+    return (a.x == b.x && b.x == c.x) || (a.y == b.y && b.y == c.y);
+  };
+  for (bool changed = true; changed && corners.size() > 2;) {
+    changed = false;
+    for (std::size_t k = 0; k < corners.size() && corners.size() > 2; ++k) {
+      const Point previous = corners[(k + corners.size() - 1) % corners.size()];
+      const Point next = corners[(k + 1) % corners.size()];
+      if (same(corners[k], next) || inLine(previous, corners[k], next)) {
+        corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
+        changed = true;
+        --k;
+      }
+    }
+  }
+  Loop loop;
+  for (std::size_t k = 0; k < corners.size(); ++k)
+    loop.pieces.push_back(Segment(corners[k], corners[(k + 1) % corners.size()]));
+  return loop;
+}
+
+Piece ArcPiece(Point start, Point end, Point centre, bool counterClockwise) {
+  return {start, end, true, centre, counterClockwise};
+}
+
+// A layer of the stacked section: material between `bottom` and `top` over
+// the intervals `spans` (left, right), left to right.
+struct Layer {
+  double bottom = 0, top = 0;
+  std::vector<std::pair<double, double>> spans;
+};
+
+// The loops of stacked layers, each touching the next: the outline
+// counter-clockwise, up the right-hand ends of the layers and down the
+// left-hand ones, and each gap between two spans of a layer as a hole.
+std::vector<Loop> LoopsOfLayers(const std::vector<Layer>& layers) {
+  std::vector<Point> outline;
+  for (const Layer& layer : layers) {
+    outline.push_back({layer.spans.back().second, layer.bottom});
+    outline.push_back({layer.spans.back().second, layer.top});
+  }
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    outline.push_back({layer->spans.front().first, layer->top});
+    outline.push_back({layer->spans.front().first, layer->bottom});
+  }
+  std::vector<Loop> loops = {Polygon(std::move(outline))};
+  for (const Layer& layer : layers)
+    for (std::size_t k = 0; k + 1 < layer.spans.size(); ++k) {
+      const double left = layer.spans[k].second, right = layer.spans[k + 1].first;
+      // Clockwise: up the left side of the hole, back down its right side.
+      loops.push_back(Polygon({{left, layer.bottom}, {left, layer.top}, {right, layer.top}, {right, layer.bottom}}));
+    }
+  return loops;
+}
+
+}  // namespace
+
+int DefaultCells(const RectTBoxDimensions& d) { return d.BS != 0 && d.BX != 0 && d.B2 != 0 ? 2 : 0; }
+
+Drawn DrawRectTBox(const RectTBoxDimensions& d) {
+  Drawn out;
+  std::string& problem = out.problem;
+  if (!CheckLengths({{"BS", d.BS}, {"HS", d.HS}, {"BX", d.BX}, {"HX", d.HX}, {"B11", d.B11}, {"B2", d.B2}, {"HF", d.HF}},
+                    problem))
+    return out;
+  int cells = DefaultCells(d);
+  if (d.cells) {
+    if (!CheckCount({"cells", *d.cells}, kMostCells, problem)) return out;
+    cells = static_cast<int>(*d.cells);
+  }
+  const std::string cellsAre = "cells = " + std::to_string(cells);
+
+  const bool top = d.BS > 0 && d.HS > 0, bottom = d.BX > 0 && d.HX > 0;
+  const double BW = d.B11 + d.B2;
+  const bool webs = BW > 0 && d.HF > 0;
+  if (!top && !bottom && !webs) {
+    problem = "the section has no material: BS·HS, (B11 + B2)·HF and BX·HX are all 0";
+    return out;
+  }
+
+  // The webs' spans across the section, left to right.
+  std::vector<std::pair<double, double>> webSpans;
+  if (cells == 0) {
+    if (top && bottom && !webs && d.HF > 0) {
+      problem = "the slabs are not joined: HF = " + Metres(d.HF) + " with no webs, B11 + B2 = 0";
+      return out;
+    }
+    webSpans.push_back({-BW / 2, BW / 2});
+  } else {
+    if (!top) problem = cellsAre + " needs a top slab: BS·HS = 0";
+    else if (!bottom) problem = cellsAre + " needs a bottom slab: BX·HX = 0";
+    else if (d.HF == 0) problem = cellsAre + " needs webs of some height: HF = 0";
+    else if (d.B11 == 0) problem = cellsAre + " needs outer webs: B11 = 0";
+    else if (cells >= 2 && d.B2 == 0) problem = cellsAre + " needs inner webs: B2 = 0";
+    if (!problem.empty()) return out;
+    const double narrower = std::min(d.BS, d.BX);
+    if (BW >= narrower) {
+      problem = "the webs do not fit in the narrower slab: B11 + B2 = " + Metres(BW) + " " +
+                std::string(NotBelow(BW, narrower)) + " min(BS, BX) = " + Metres(narrower);
+      return out;
+    }
+    const double left = -narrower / 2, right = narrower / 2;
+    if (cells == 1) {
+      // Two webs: B11/2 each, or B11 on the left and B2 on the right.
+      const double leftWeb = d.B2 == 0 ? d.B11 / 2 : d.B11;
+      const double rightWeb = d.B2 == 0 ? d.B11 / 2 : d.B2;
+      webSpans = {{left, left + leftWeb}, {right - rightWeb, right}};
+    } else {
+      const double outer = d.B11 / 2, inner = d.B2 / (cells - 1);
+      const double clear = (narrower - BW) / cells;
+      webSpans.push_back({left, left + outer});
+      for (int j = 1; j < cells; ++j) {
+        const double start = left + outer + j * clear + (j - 1) * inner;
+        webSpans.push_back({start, start + inner});
+      }
+      webSpans.push_back({right - outer, right});
+    }
+  }
+
+  // The layers present, stacked from y = 0.
+  std::vector<Layer> layers;
+  double y = 0;
+  if (bottom) {
+    layers.push_back({y, y + d.HX, {{-d.BX / 2, d.BX / 2}}});
+    y += d.HX;
+  }
+  if (webs) {
+    layers.push_back({y, y + d.HF, webSpans});
+    y += d.HF;
+  }
+  if (top) {
+    layers.push_back({y, y + d.HS, {{-d.BS / 2, d.BS / 2}}});
+    y += d.HS;
+  }
+
+  Drawing& drawing = out.drawing;
+  drawing.shape = Shape::RectTBox;
+  for (const Layer& layer : layers)
+    for (const auto& [l, r] : layer.spans) drawing.rectangles.push_back({l, layer.bottom, r, layer.top});
+  drawing.loops = LoopsOfLayers(layers);
+  drawing.height = y;
+  return out;
+}
+
+Drawn DrawHollowSlab(const HollowSlabDimensions& d) {
+  Drawn out;
+  std::string& problem = out.problem;
+  if (!CheckLengths({{"B", d.B}, {"H", d.H}, {"D", d.D}, {"H1", d.H1}, {"B1", d.B1}}, problem)) return out;
+  if (!CheckCount({"N", d.N}, kMostVoids, problem)) return out;
+  if (d.B == 0 || d.H == 0) {
+    problem = "the slab has no material: B·H = 0";
+    return out;
+  }
+  const int N = static_cast<int>(d.N);
+  if (N >= 1) {
+    const double depth = d.D + d.H1;
+    const double width = d.N * d.D + (d.N - 1) * d.B1;
+    if (d.D == 0) {
+      problem = "the voids have no diameter: D = 0";
+    } else if (depth >= d.H) {
+      problem = "the voids break through the faces: D + H1 = " + Metres(depth) + " " +
+                std::string(NotBelow(depth, d.H)) + " H = " + Metres(d.H);
+    } else if (N >= 2 && d.B1 == 0) {
+      problem = "neighbouring voids touch: B1 = 0";
+    } else if (width >= d.B) {
+      problem = "the voids do not fit in the slab: N·D + (N − 1)·B1 = " + Metres(width) + " " +
+                std::string(NotBelow(width, d.B)) + " B = " + Metres(d.B);
+    }
+    if (!problem.empty()) return out;
+  }
+
+  Drawing& drawing = out.drawing;
+  drawing.shape = Shape::HollowSlab;
+  const double left = -d.B / 2, right = d.B / 2;
+  drawing.rectangles = {{left, 0, right, d.H}};
+  drawing.loops = {Polygon({{left, 0}, {right, 0}, {right, d.H}, {left, d.H}})};
+  drawing.height = d.H;
+  const double middle = d.H / 2, radius = d.D / 2, half = d.H1 / 2;
+  for (int j = 0; j < N; ++j) {
+    // Centred on x = 0, D + B1 from centre to centre.
+    const double x = (j - (N - 1) / 2.0) * (d.D + d.B1);
+    drawing.voids.push_back({x, middle, d.D, d.H1});
+    // Clockwise: down the right side, round the lower half-disc, up the
+    // left side, round the upper half-disc.
+    const double east = x + radius, west = x - radius, upper = middle + half, lower = middle - half;
+    Loop loop;
+    if (half > 0) loop.pieces.push_back(Segment({east, upper}, {east, lower}));
+    loop.pieces.push_back(ArcPiece({east, lower}, {west, lower}, {x, lower}, false));
+    if (half > 0) loop.pieces.push_back(Segment({west, lower}, {west, upper}));
+    loop.pieces.push_back(ArcPiece({west, upper}, {east, upper}, {x, upper}, false));
+    drawing.loops.push_back(std::move(loop));
+  }
+  return out;
+}
+
+Drawn DrawAnnular(const AnnularDimensions& d) {
+  Drawn out;
+  std::string& problem = out.problem;
+  if (!CheckLengths({{"R1", d.R1}, {"R2", d.R2}}, problem)) return out;
+  if (d.R1 == 0) {
+    problem = "the section has no material: R1 = 0";
+    return out;
+  }
+  if (d.R2 >= d.R1) {
+    problem = "the inner radius is not less than the outer: R2 = " + Metres(d.R2) + " " +
+              std::string(NotBelow(d.R2, d.R1)) + " R1 = " + Metres(d.R1);
+    return out;
+  }
+  Drawing& drawing = out.drawing;
+  drawing.shape = Shape::Annular;
+  drawing.outerRadius = d.R1;
+  drawing.innerRadius = d.R2;
+  drawing.height = 2 * d.R1;
+  const Point centre{0, d.R1};
+  // Each circle as two half circles: the outer one counter-clockwise, the
+  // inner one clockwise.
+  drawing.loops.push_back({{ArcPiece({d.R1, d.R1}, {-d.R1, d.R1}, centre, true),
+                            ArcPiece({-d.R1, d.R1}, {d.R1, d.R1}, centre, true)}});
+  if (d.R2 > 0)
+    drawing.loops.push_back({{ArcPiece({d.R2, d.R1}, {-d.R2, d.R1}, centre, false),
+                              ArcPiece({-d.R2, d.R1}, {d.R2, d.R1}, centre, false)}});
+  return out;
+}
+
+}  // namespace section

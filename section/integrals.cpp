@@ -1,0 +1,232 @@
+#include "section/integrals.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace section {
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// A point in the line's own coordinates: u along the line, v across it.
+struct Uv {
+  double u = 0, v = 0;
+};
+
+// x^n by multiplications, n >= 0.
+double Power(double x, int n) {
+  double result = 1;
+  for (int k = 0; k < n; ++k) result *= x;
+  return result;
+}
+
+// atan2 from the four operations and the square root alone, correctly
+// rounded by IEEE 754 on every processor, so that the clipped integrals come
+// out the same to the last bit wherever they are computed (the C libraries'
+// atan2 and asin may differ in the last place). Three halvings of the angle,
+// x -> x/(1 + sqrt(1 + x^2)), bring |x| <= 1 below tan(pi/32) < 0.0985; the
+// series to x^23 then leaves a remainder below 0.0985^25/25 < 1e-26.
+double AtanOfSmall(double x) {
+  for (int k = 0; k < 3; ++k) x = x / (1 + std::sqrt(1 + x * x));
+  const double x2 = x * x;
+  double sum = 0;
+  for (int m = 23; m >= 1; m -= 2) sum = 1.0 / m - x2 * sum;
+  return 8 * x * sum;
+}
+
+double Atan2(double y, double x) {
+  if (y == 0 && x == 0) return std::signbit(x) ? std::copysign(std::numbers::pi, y) : y;
+  if (std::fabs(y) <= std::fabs(x)) {
+    const double angle = AtanOfSmall(y / x);
+    if (x > 0) return angle;
+    return std::signbit(y) ? angle - std::numbers::pi : angle + std::numbers::pi;
+  }
+  const double angle = AtanOfSmall(x / y);
+  return y > 0 ? std::numbers::pi / 2 - angle : -std::numbers::pi / 2 - angle;
+}
+
+Uv ToUv(Point p, Line line) { return line == Line::Horizontal ? Uv{p.x, p.y} : Uv{p.y, p.x}; }
+
+// ∫ (v − c)^n du along the segment from a to b, v linear in u:
+// Δu · (p^(n+1) − q^(n+1))/((p − q)(n + 1)) with p, q the ends' v − c,
+// written as the sum p^n + p^(n−1)·q + ... + q^n, which needs no division.
+double SegmentIntegral(Uv a, Uv b, double c, int n) {
+  const double p = a.v - c, q = b.v - c;
+  double sum = 0;
+  for (int j = 0; j <= n; ++j) sum += Power(p, j) * Power(q, n - j);
+  return (b.u - a.u) * sum / (n + 1);
+}
+
+// A circular arc in the line's coordinates: u = cu + r·cos φ, v = cv + r·sin φ,
+// φ running over `span` (negative: clockwise) from the start, whose cosine and
+// sine are given, to the end.
+struct Arc {
+  Uv centre;
+  double radius = 0;
+  double cosStart = 1, sinStart = 0, cosEnd = 1, sinEnd = 0;
+  double span = 0;
+};
+
+// ∫ (v − c)^n du along the arc: with a = cv − c and du = −r·sin φ dφ,
+// −r · Σ_j C(n, j)·a^(n−j)·r^j · ∫ sin^(j+1) φ dφ.
+double ArcIntegral(const Arc& arc, double c, int n) {
+  // ∫ sin^m φ dφ over the span, m = 0 .. n + 1, by the reduction
+  // ∫ sin^m = −sin^(m−1)·cos/m + (m − 1)/m · ∫ sin^(m−2).
+  std::array<double, 6> sinPower{};
+  sinPower[0] = arc.span;
+  sinPower[1] = -(arc.cosEnd - arc.cosStart);
+  for (int m = 2; m <= n + 1; ++m)
+    sinPower[static_cast<std::size_t>(m)] =
+        -(Power(arc.sinEnd, m - 1) * arc.cosEnd - Power(arc.sinStart, m - 1) * arc.cosStart) / m +
+        (m - 1.0) / m * sinPower[static_cast<std::size_t>(m - 2)];
+  const double a = arc.centre.v - c, r = arc.radius;
+  double sum = 0, binomial = 1;
+  for (int j = 0; j <= n; ++j) {
+    sum += binomial * Power(a, n - j) * Power(r, j) * sinPower[static_cast<std::size_t>(j + 1)];
+    binomial = binomial * (n - j) / (j + 1);
+  }
+  return -r * sum;
+}
+
+// The signed angle swept from direction (c0, s0) to (c1, s1) going
+// counter-clockwise (positive, up to a full turn) or clockwise (negative).
+double Sweep(double c0, double s0, double c1, double s1, bool counterClockwise) {
+  double angle = Atan2(c0 * s1 - s0 * c1, c0 * c1 + s0 * s1);
+  if (counterClockwise && angle <= 0) angle += kTwoPi;
+  if (!counterClockwise && angle >= 0) angle -= kTwoPi;
+  return angle;
+}
+
+Arc ArcOf(const Piece& piece, Line line) {
+  Arc arc;
+  arc.centre = ToUv(piece.centre, line);
+  const Uv start = ToUv(piece.start, line), end = ToUv(piece.end, line);
+  arc.radius = std::hypot(start.u - arc.centre.u, start.v - arc.centre.v);
+  arc.cosStart = (start.u - arc.centre.u) / arc.radius;
+  arc.sinStart = (start.v - arc.centre.v) / arc.radius;
+  const double endRadius = std::hypot(end.u - arc.centre.u, end.v - arc.centre.v);
+  arc.cosEnd = (end.u - arc.centre.u) / endRadius;
+  arc.sinEnd = (end.v - arc.centre.v) / endRadius;
+  // Exchanging x and y mirrors the plane: the sense of turning changes.
+  const bool counterClockwise = piece.counterClockwise == (line == Line::Horizontal);
+  arc.span = Sweep(arc.cosStart, arc.sinStart, arc.cosEnd, arc.sinEnd, counterClockwise);
+  return arc;
+}
+
+bool OnSide(double v, double c, Side side) { return side == Side::Below ? v <= c : v >= c; }
+
+// ∫ (v − c)^n du over the part of the piece on `side` of v = c.
+double PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) {
+  if (!piece.arc) {
+    const Uv a = ToUv(piece.start, line), b = ToUv(piece.end, line);
+    if (side == Side::Whole) return SegmentIntegral(a, b, c, n);
+    const double p = a.v - c, q = b.v - c;
+    const bool aIn = OnSide(a.v, c, side), bIn = OnSide(b.v, c, side);
+    if (aIn && bIn) return SegmentIntegral(a, b, c, n);
+    if (!aIn && !bIn) return 0;
+    // The segment crosses the line at m; the part on the side counts.
+    const double t = p / (p - q);
+    const Uv m{a.u + t * (b.u - a.u), c};
+    return aIn ? SegmentIntegral(a, m, c, n) : SegmentIntegral(m, b, c, n);
+  }
+
+  const Arc arc = ArcOf(piece, line);
+  if (side == Side::Whole) return ArcIntegral(arc, c, n);
+  // Where the circle crosses the line: sin φ = σ.
+  const double sigma = (c - arc.centre.v) / arc.radius;
+  const double startAngle = Atan2(arc.sinStart, arc.cosStart);
+  const double direction = arc.span > 0 ? 1 : -1;
+  const double length = std::fabs(arc.span);
+  struct Cut {
+    double offset;  // the angle from the start, along the arc
+    double cosine, sine;
+    bool onLine;    // a crossing of the line
+  };
+  std::array<Cut, 4> cuts{};
+  std::size_t count = 0;
+  cuts[count++] = {0, arc.cosStart, arc.sinStart, false};
+  if (std::fabs(sigma) < 1) {
+    const double root = std::sqrt((1 - sigma) * (1 + sigma));
+    const double angle = Atan2(sigma, root);
+    const std::array<Cut, 2> crossings = {{{angle, root, sigma, true},
+                                           {std::numbers::pi - angle, -root, sigma, true}}};
+    for (const Cut& crossing : crossings) {
+      double offset = std::fmod(direction * (crossing.offset - startAngle), kTwoPi);
+      if (offset < 0) offset += kTwoPi;
+      if (offset > 0 && offset < length) cuts[count++] = {offset, crossing.cosine, crossing.sine, true};
+    }
+  }
+  // At most two crossings, in their order along the arc.
+  if (count == 3 && cuts[2].offset < cuts[1].offset) std::swap(cuts[1], cuts[2]);
+  cuts[count++] = {length, arc.cosEnd, arc.sinEnd, false};
+
+  double sum = 0;
+  for (std::size_t k = 0; k + 1 < count; ++k) {
+    // Which side the part lies on: that of the end farther from the line,
+    // or, between two crossings, where the arc heads from the first (v
+    // grows along it where direction · cos φ > 0).
+    const Cut& from = cuts[k];
+    const Cut& to = cuts[k + 1];
+    const double vFrom = arc.centre.v + arc.radius * from.sine - c;
+    const double vTo = arc.centre.v + arc.radius * to.sine - c;
+    const bool fromOn = from.onLine || vFrom == 0, toOn = to.onLine || vTo == 0;
+    double across = 0;
+    if (!fromOn || !toOn)
+      across = fromOn ? vTo : toOn ? vFrom : std::fabs(vFrom) > std::fabs(vTo) ? vFrom : vTo;
+    else
+      across = direction * from.cosine;
+    if (side == Side::Below ? across > 0 : across < 0) continue;
+    Arc part = arc;
+    part.cosStart = from.cosine;
+    part.sinStart = from.sine;
+    part.cosEnd = to.cosine;
+    part.sinEnd = to.sine;
+    part.span = direction * (to.offset - from.offset);
+    sum += ArcIntegral(part, c, n);
+  }
+  return sum;
+}
+
+}  // namespace
+
+double Moment(const Drawing& drawing, Line line, double c, int power, Side side) {
+  const int n = power + 1;
+  double sum = 0;
+  for (const Loop& loop : drawing.loops)
+    for (const Piece& piece : loop.pieces) sum += PieceIntegral(piece, line, c, n, side);
+  // ∮ −(y − c)^n/n dx, or ∮ (x − c)^n/n dy.
+  return (line == Line::Horizontal ? -sum : sum) / n;
+}
+
+Bounds BoundsOf(const Drawing& drawing) {
+  Bounds bounds{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+  const auto take = [&bounds](double x, double y) {
+    bounds.left = std::min(bounds.left, x);
+    bounds.right = std::max(bounds.right, x);
+    bounds.bottom = std::min(bounds.bottom, y);
+    bounds.top = std::max(bounds.top, y);
+  };
+  for (const Loop& loop : drawing.loops)
+    for (const Piece& piece : loop.pieces) {
+      take(piece.start.x, piece.start.y);
+      if (!piece.arc) continue;
+      // The arc's extreme points that lie on it: where it points along ±x, ±y.
+      const Arc arc = ArcOf(piece, Line::Horizontal);
+      const double startAngle = Atan2(arc.sinStart, arc.cosStart);
+      const std::array<std::array<double, 3>, 4> extremes = {{{0, 1, 0},
+                                                              {std::numbers::pi / 2, 0, 1},
+                                                              {std::numbers::pi, -1, 0},
+                                                              {-std::numbers::pi / 2, 0, -1}}};
+      for (const auto& [angle, cx, cy] : extremes) {
+        double offset = std::fmod((arc.span > 0 ? 1 : -1) * (angle - startAngle), kTwoPi);
+        if (offset < 0) offset += kTwoPi;
+        if (offset < std::fabs(arc.span)) take(piece.centre.x + cx * arc.radius, piece.centre.y + cy * arc.radius);
+      }
+    }
+  return bounds;
+}
+
+}  // namespace section

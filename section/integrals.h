@@ -1,0 +1,42 @@
+#pragma once
+// Exact integrals over a drawn section: area, first and second moments,
+// whole or on one side of a horizontal or vertical line, by Green's theorem
+// along the boundary loops. For a straight segment and for a circular arc
+// the line integrals have closed forms, so the results are exact up to the
+// rounding of the arithmetic: no quadrature, no polygon in place of an arc.
+//
+// The line v = c (v is y for a horizontal line, x for a vertical one):
+//   ∫∫ (v − c)^k dA = ∮ −(y − c)^(k+1)/(k+1) dx        (horizontal)
+//                   = ∮  (x − c)^(k+1)/(k+1) dy        (vertical)
+// Both forms vanish on the line itself, so the part of the section on one
+// side of it is the same boundary integral taken over the pieces of the
+// loops on that side only: clipping a loop needs no new pieces along the
+// line.
+
+#include "section/drawing.h"
+
+namespace section {
+
+enum class Line {
+  Horizontal,  // y = c
+  Vertical,    // x = c
+};
+
+enum class Side {
+  Whole,   // the whole section
+  Below,   // y <= c, or x <= c (left of a vertical line)
+  Above,   // y >= c, or x >= c
+};
+
+// ∫ (v − c)^power dA over the material of `drawing` on `side` of the line,
+// power 0, 1 or 2.
+double Moment(const Drawing& drawing, Line line, double c, int power, Side side = Side::Whole);
+
+struct Bounds {
+  double left = 0, right = 0, bottom = 0, top = 0;
+};
+
+// The smallest axis-parallel rectangle round the loops, arcs included.
+Bounds BoundsOf(const Drawing& drawing);
+
+}  // namespace section

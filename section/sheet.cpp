@@ -1,0 +1,107 @@
+#include "section/sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "section/integrals.h"
+
+namespace section {
+
+namespace {
+
+// The line v = c, across [low, high], on whose lower side lies half the
+// area: bisection down to two neighbouring doubles (the area below the
+// line grows with c, and the two ends of the span bracket half of it), the
+// one whose area lies nearer to half. At most about 2100 halvings even from
+// the widest span of doubles; ordinary spans take some 60.
+double HalvingLine(const Drawing& drawing, Line line, double low, double high, double area) {
+  const auto excess = [&](double c) { return Moment(drawing, line, c, 0, Side::Below) - area / 2; };
+  double lowExcess = excess(low), highExcess = excess(high);
+  for (int k = 0; k < 2200; ++k) {
+    const double middle = low + (high - low) / 2;
+    if (!(middle > low && middle < high)) break;
+    const double middleExcess = excess(middle);
+    if (middleExcess < 0) {
+      low = middle;
+      lowExcess = middleExcess;
+    } else {
+      high = middle;
+      highExcess = middleExcess;
+    }
+  }
+  return std::fabs(lowExcess) < std::fabs(highExcess) ? low : high;
+}
+
+// The plastic modulus about v = c: the first moments of the two sides,
+// each taken positive.
+double PlasticModulus(const Drawing& drawing, Line line, double c) {
+  return Moment(drawing, line, c, 1, Side::Above) - Moment(drawing, line, c, 1, Side::Below);
+}
+
+bool Usable(double value) { return std::isfinite(value) && value > 0; }
+
+}  // namespace
+
+SheetOrProblem ExactSheet(const Drawing& drawing) {
+  SheetOrProblem out;
+  Sheet& s = out.sheet;
+  const auto beyond = [&out] {
+    out.problem = "the section's properties lie beyond the range of double arithmetic";
+    return out;
+  };
+  const Bounds bounds = BoundsOf(drawing);
+  if (!(bounds.left < bounds.right && bounds.bottom < bounds.top)) return beyond();
+  // Moments about the middle of the bounds first, to lose no digits to a
+  // far origin; then about the centroid itself.
+  const double middleY = bounds.bottom + (bounds.top - bounds.bottom) / 2;
+  const double middleX = bounds.left + (bounds.right - bounds.left) / 2;
+  s.A_exact = Moment(drawing, Line::Horizontal, middleY, 0);
+  if (!Usable(s.A_exact)) return beyond();
+  s.YC = middleY + Moment(drawing, Line::Horizontal, middleY, 1) / s.A_exact;
+  s.XC = middleX + Moment(drawing, Line::Vertical, middleX, 1) / s.A_exact;
+  s.Iy = Moment(drawing, Line::Horizontal, s.YC, 2);
+  s.Iz = Moment(drawing, Line::Vertical, s.XC, 2);
+  // The extreme fibres: the top face and the bottom face, the farther side.
+  const double above = bounds.top - s.YC, below = s.YC - bounds.bottom;
+  const double across = std::max(bounds.right - s.XC, s.XC - bounds.left);
+  if (!Usable(s.Iy) || !Usable(s.Iz) || !Usable(above) || !Usable(below) || !Usable(across)) return beyond();
+  s.Wy_top = s.Iy / above;
+  s.Wy_bottom = s.Iy / below;
+  s.Wz = s.Iz / across;
+  s.iy = std::sqrt(s.Iy / s.A_exact);
+  s.iz = std::sqrt(s.Iz / s.A_exact);
+  s.plasticY = HalvingLine(drawing, Line::Horizontal, bounds.bottom, bounds.top, s.A_exact);
+  s.plasticX = HalvingLine(drawing, Line::Vertical, bounds.left, bounds.right, s.A_exact);
+  s.Wpl_y = PlasticModulus(drawing, Line::Horizontal, s.plasticY);
+  s.Wpl_z = PlasticModulus(drawing, Line::Vertical, s.plasticX);
+  for (const double value : {s.YC, s.Wy_top, s.Wy_bottom, s.Wz, s.iy, s.iz, s.Wpl_y, s.Wpl_z})
+    if (!Usable(value)) return beyond();
+  s.integrated = true;
+  return out;
+}
+
+void SolveSheetTorsion(const Drawing& drawing, std::optional<double> legacyIT, SheetOrProblem& out,
+                       const TorsionOptions& options) {
+  Sheet& s = out.sheet;
+  try {
+    const Torsion torsion = SolveTorsion(drawing, options);
+    if (!Usable(torsion.J) || !std::isfinite(torsion.error) || torsion.error < 0) {
+      out.problem = "the torsion solver gave no usable J";
+      return;
+    }
+    s.J = torsion.J;
+    s.J_error = torsion.error;
+    if (legacyIT && std::isfinite(*legacyIT / torsion.J)) s.IT_over_J = *legacyIT / torsion.J;
+  } catch (const std::exception& failure) {
+    out.problem = std::string("the torsion could not be solved: ") + failure.what();
+  }
+}
+
+SheetOrProblem ComputeSheet(const Drawing& drawing, std::optional<double> legacyIT, const TorsionOptions& options) {
+  SheetOrProblem out = ExactSheet(drawing);
+  if (out.sheet.integrated) SolveSheetTorsion(drawing, legacyIT, out, options);
+  return out;
+}
+
+}  // namespace section

@@ -1,0 +1,106 @@
+#pragma once
+// The property sheet of a drawn section: what a frame or grillage model
+// needs beside the legacy A, II and IT, in double arithmetic with the true
+// pi. Axes: y the horizontal axis through the centroid (bending in the
+// vertical plane, the axis of II), z the vertical one.
+//
+//   A_exact    area                                              m²
+//   YC         height of the centroid above the bottom face      m
+//   Iy, Iz     second moments about the centroidal axes          m⁴
+//   Wy_top     Iy/(H − YC), H the top face's height               m³
+//   Wy_bottom  Iy/YC                                             m³
+//   Wz         Iz / the largest horizontal distance from the centroid
+//   iy, iz     √(Iy/A), √(Iz/A)                                  m
+//   Wpl_y      ∫|y − yp| dA, the plastic neutral axis y = yp halving the area
+//   Wpl_z      ∫|x − xp| dA likewise                             m³
+//   J          Saint-Venant torsion constant (finite elements)   m⁴
+//   J_error    J's estimated relative error                      1
+//   IT_over_J  the legacy IT over J                              1
+//
+// The table of columns (kSheetColumns) is the one list of these names: the
+// batch tool's header and the page's panel both come from it.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "section/drawing.h"
+#include "section/torsion.h"
+
+namespace section {
+
+struct Sheet {
+  // The exact integrals are done: the values below up to Wpl_z hold.
+  bool integrated = false;
+  double A_exact = 0, YC = 0, Iy = 0, Iz = 0;
+  double Wy_top = 0, Wy_bottom = 0, Wz = 0;
+  double iy = 0, iz = 0;
+  double Wpl_y = 0, Wpl_z = 0;
+  // Where the plastic neutral axes lie (not a column): y = plasticY, x = plasticX.
+  double plasticY = 0, plasticX = 0;
+  // The centroid's x (not a column; 0 for every section symmetric about x = 0).
+  double XC = 0;
+  // Empty until the torsion is solved, or when it could not be.
+  std::optional<double> J, J_error;
+  // Empty without a legacy IT (its calculation failed) or without J.
+  std::optional<double> IT_over_J;
+};
+
+// A sheet, and what kept a part of it empty.
+struct SheetOrProblem {
+  Sheet sheet;
+  std::string problem;  // empty: nothing went wrong
+};
+
+// The exact integrals' part of the sheet (everything but J, J_error and
+// IT_over_J); `integrated` stays false, with the message, when the
+// section's numbers go beyond the range of a double (an area that underflows
+// to 0, or a moment beyond 1.8e308).
+SheetOrProblem ExactSheet(const Drawing& drawing);
+
+// J and J_error by SolveTorsion, and IT_over_J from `legacyIT` when there
+// is one. A solver that fails, or gives a J that is not a positive finite
+// number, leaves them empty and is the message.
+void SolveSheetTorsion(const Drawing& drawing, std::optional<double> legacyIT, SheetOrProblem& sheet,
+                       const TorsionOptions& options = {});
+
+// The whole sheet: ExactSheet, then SolveSheetTorsion when it succeeded.
+SheetOrProblem ComputeSheet(const Drawing& drawing, std::optional<double> legacyIT,
+                            const TorsionOptions& options = {});
+
+struct SheetColumn {
+  std::string_view name;
+  std::optional<double> (*value)(const Sheet&);
+};
+
+// An exact column's value, once the integrals are done.
+template <double Sheet::*member>
+std::optional<double> ExactValue(const Sheet& sheet) {
+  if (!sheet.integrated) return std::nullopt;
+  return sheet.*member;
+}
+template <std::optional<double> Sheet::*member>
+std::optional<double> TorsionValue(const Sheet& sheet) {
+  return sheet.*member;
+}
+
+// In the order the batch tool writes them.
+inline constexpr std::array<SheetColumn, 14> kSheetColumns = {{
+    {"A_exact", ExactValue<&Sheet::A_exact>},
+    {"YC", ExactValue<&Sheet::YC>},
+    {"Iy", ExactValue<&Sheet::Iy>},
+    {"Iz", ExactValue<&Sheet::Iz>},
+    {"Wy_top", ExactValue<&Sheet::Wy_top>},
+    {"Wy_bottom", ExactValue<&Sheet::Wy_bottom>},
+    {"Wz", ExactValue<&Sheet::Wz>},
+    {"iy", ExactValue<&Sheet::iy>},
+    {"iz", ExactValue<&Sheet::iz>},
+    {"Wpl_y", ExactValue<&Sheet::Wpl_y>},
+    {"Wpl_z", ExactValue<&Sheet::Wpl_z>},
+    {"J", TorsionValue<&Sheet::J>},
+    {"J_error", TorsionValue<&Sheet::J_error>},
+    {"IT_over_J", TorsionValue<&Sheet::IT_over_J>},
+}};
+
+}  // namespace section

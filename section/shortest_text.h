@@ -1,0 +1,29 @@
+#pragma once
+// The shortest text that reads back to the same double: the property sheet's
+// numbers as the batch tool writes them and the page shows them, the same
+// bytes on every system.
+//
+// The digits are the fewest that round-trip (Burger and Dybvig's free-format
+// algorithm, in exact integer arithmetic, so no floating-point unit or C
+// library has a say); of the fixed and the exponent form the shorter one,
+// the fixed one when both are as long, as std::to_chars writes without a
+// format (emscripten's C++ library has no floating-point to_chars, so this
+// layer writes its own):
+//   0.1 -> "0.1"     1e-7 -> "1e-07"     1e21 -> "1e+21"     1234.5 -> "1234.5"
+//   -0.0 -> "-0"     5e-324 -> "5e-324"  0.30000000000000004 -> "0.30000000000000004"
+//   0x1p64 -> "18446744073709551616" (an integer in full: its exact digits)
+// Infinities and NaN are never written: they give "inf", "-inf" and "nan".
+
+#include <string>
+
+namespace section {
+
+// `decimalPoint` replaces "." (written as UTF-8).
+std::string ShortestText(double value, char32_t decimalPoint = U'.');
+
+// The same with at most `significantDigits` digits (1 to 17), the shortest
+// ones rounded half up: the amounts in messages, 15 digits there.
+//   0.8 + 0.3 = 1.1000000000000001 -> "1.1"
+std::string RoundedText(double value, int significantDigits);
+
+}  // namespace section

@@ -1,0 +1,565 @@
+#include "section/torsion_fem.h"
+
+#include <Eigen/Cholesky>
+#include <Eigen/Dense>
+#include <Eigen/SparseCholesky>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+namespace section::torsion {
+
+namespace {
+
+using Matrix = Eigen::MatrixXd;
+using Vector = Eigen::VectorXd;
+
+// ---- One dimension ------------------------------------------------------------------------
+
+// Legendre P_n and P_(n-1) at x, by the three-term recurrence.
+std::pair<double, double> Legendre(int n, double x) {
+  double previous = 1, current = x;
+  if (n == 0) return {1, 0};
+  for (int k = 2; k <= n; ++k) {
+    const double next = ((2 * k - 1) * x * current - (k - 1) * previous) / k;
+    previous = current;
+    current = next;
+  }
+  return {current, previous};
+}
+
+// The n-point Gauss-Legendre rule on [-1, 1], by Newton's method from
+// Chebyshev's points; exact for polynomials of degree 2n - 1.
+void GaussRule(int n, std::vector<double>& points, std::vector<double>& weights) {
+  points.assign(static_cast<std::size_t>(n), 0);
+  weights.assign(static_cast<std::size_t>(n), 0);
+  for (int i = 0; i < n; ++i) {
+    double x = -std::cos(std::numbers::pi * (i + 0.75) / (n + 0.5));
+    double derivative = 1;
+    for (int iteration = 0; iteration < 100; ++iteration) {
+      const auto [p, q] = Legendre(n, x);
+      derivative = n * (x * p - q) / (x * x - 1);
+      const double step = p / derivative;
+      x -= step;
+      if (std::fabs(step) < 1e-16) break;
+    }
+    const auto [p, q] = Legendre(n, x);
+    derivative = n * (x * p - q) / (x * x - 1);
+    points[static_cast<std::size_t>(i)] = x;
+    weights[static_cast<std::size_t>(i)] = 2 / ((1 - x * x) * derivative * derivative);
+  }
+}
+
+// The p + 1 Gauss-Lobatto points: -1, the roots of P_p', 1 (Newton's method
+// on x P_p - P_(p-1), from Chebyshev-Lobatto points).
+std::vector<double> LobattoPoints(int p) {
+  std::vector<double> x(static_cast<std::size_t>(p + 1));
+  for (int k = 0; k <= p; ++k) {
+    double t = -std::cos(std::numbers::pi * k / p);
+    if (k > 0 && k < p)
+      for (int iteration = 0; iteration < 100; ++iteration) {
+        const auto [P, Q] = Legendre(p, t);
+        const double step = (t * P - Q) / ((p + 1) * P);
+        t -= step;
+        if (std::fabs(step) < 1e-16) break;
+      }
+    x[static_cast<std::size_t>(k)] = t;
+  }
+  x.front() = -1, x.back() = 1;
+  return x;
+}
+
+// The Lagrange polynomials on the Lobatto points and their derivatives at
+// the points of a rule: value[q][k] = l_k(x_q).
+struct Basis1D {
+  int p = 0;
+  std::vector<double> nodes, points, weights;
+  Matrix value, derivative;  // rows: rule points, columns: basis functions
+  Matrix mass, stiffness;    // exact on [-1, 1]: int l_i l_j, int l_i' l_j'
+};
+
+Basis1D MakeBasis(int p, int rulePoints) {
+  Basis1D basis;
+  basis.p = p;
+  basis.nodes = LobattoPoints(p);
+  GaussRule(rulePoints, basis.points, basis.weights);
+  const auto evaluate = [&basis, p](const std::vector<double>& at, Matrix& value, Matrix& derivative) {
+    const auto n = static_cast<Eigen::Index>(at.size());
+    value.resize(n, p + 1);
+    derivative.resize(n, p + 1);
+    const std::vector<double>& x = basis.nodes;
+    for (Eigen::Index q = 0; q < n; ++q) {
+      const double t = at[static_cast<std::size_t>(q)];
+      for (int k = 0; k <= p; ++k) {
+        double product = 1, slope = 0;
+        for (int m = 0; m <= p; ++m) {
+          if (m == k) continue;
+          const double scale = 1 / (x[static_cast<std::size_t>(k)] - x[static_cast<std::size_t>(m)]);
+          // d(product * (t - x_m) * scale) = slope * (t - x_m) * scale + product * scale
+          slope = slope * (t - x[static_cast<std::size_t>(m)]) * scale + product * scale;
+          product *= (t - x[static_cast<std::size_t>(m)]) * scale;
+        }
+        value(q, k) = product;
+        derivative(q, k) = slope;
+      }
+    }
+  };
+  evaluate(basis.points, basis.value, basis.derivative);
+  // The exact 1D matrices, by a rule exact for degree 2p.
+  std::vector<double> points, weights;
+  GaussRule(p + 1, points, weights);
+  Matrix value, derivative;
+  evaluate(points, value, derivative);
+  const Vector w = Eigen::Map<const Vector>(weights.data(), static_cast<Eigen::Index>(weights.size()));
+  basis.mass = value.transpose() * w.asDiagonal() * value;
+  basis.stiffness = derivative.transpose() * w.asDiagonal() * derivative;
+  return basis;
+}
+
+// ---- The mesh's topology --------------------------------------------------------------------
+
+struct Topology {
+  int vertices = 0, edges = 0;
+  std::vector<std::array<int, 4>> elementVertices;  // corners (-1,-1), (1,-1), (1,1), (-1,1)
+  std::vector<std::array<int, 4>> elementEdges;     // bottom, right, top, left
+  std::vector<std::array<int, 2>> edgeVertices;     // smaller vertex first
+  std::vector<int> edgeUses;
+};
+
+// The element's sides as pairs of corners, each in the direction of its
+// local coordinate.
+constexpr int kSideCorners[4][2] = {{0, 1}, {1, 2}, {3, 2}, {0, 3}};
+
+Topology TopologyOf(const Mesh& mesh) {
+  Topology topology;
+  const std::size_t n = mesh.elements.size();
+  std::vector<std::array<Point, 4>> corners(n);
+  double shortest = INFINITY;
+  for (std::size_t e = 0; e < n; ++e) {
+    const Element& element = mesh.elements[e];
+    corners[e] = {mesh.At(element, -1, -1), mesh.At(element, 1, -1), mesh.At(element, 1, 1), mesh.At(element, -1, 1)};
+    for (const auto& side : kSideCorners) {
+      const Point a = corners[e][static_cast<std::size_t>(side[0])], b = corners[e][static_cast<std::size_t>(side[1])];
+      shortest = std::min(shortest, std::hypot(b.x - a.x, b.y - a.y));
+    }
+  }
+  if (!(shortest > 0)) throw std::logic_error("the torsion mesh has an element side of no length");
+  // Corners that coincide to a millionth of the shortest side are one vertex.
+  const double tolerance = std::max(1e-6 * shortest, 1e-15 * mesh.size);
+  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<int>> cells;
+  std::vector<Point> vertices;
+  const auto vertexAt = [&](Point p) {
+    const auto cx = static_cast<std::int64_t>(std::floor(p.x / tolerance)),
+               cy = static_cast<std::int64_t>(std::floor(p.y / tolerance));
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+      for (std::int64_t dy = -1; dy <= 1; ++dy) {
+        const auto found = cells.find({cx + dx, cy + dy});
+        if (found == cells.end()) continue;
+        for (const int v : found->second) {
+          const Point q = vertices[static_cast<std::size_t>(v)];
+          if (std::fabs(q.x - p.x) <= tolerance && std::fabs(q.y - p.y) <= tolerance) return v;
+        }
+      }
+    const int v = static_cast<int>(vertices.size());
+    vertices.push_back(p);
+    cells[{cx, cy}].push_back(v);
+    return v;
+  };
+  std::map<std::pair<int, int>, int> edges;
+  topology.elementVertices.resize(n);
+  topology.elementEdges.resize(n);
+  for (std::size_t e = 0; e < n; ++e) {
+    for (std::size_t c = 0; c < 4; ++c) topology.elementVertices[e][c] = vertexAt(corners[e][c]);
+    for (std::size_t s = 0; s < 4; ++s) {
+      const int a = topology.elementVertices[e][static_cast<std::size_t>(kSideCorners[s][0])];
+      const int b = topology.elementVertices[e][static_cast<std::size_t>(kSideCorners[s][1])];
+      if (a == b) throw std::logic_error("the torsion mesh has a degenerate element");
+      const std::pair<int, int> key{std::min(a, b), std::max(a, b)};
+      auto [at, added] = edges.try_emplace(key, static_cast<int>(topology.edgeVertices.size()));
+      if (added) {
+        topology.edgeVertices.push_back({key.first, key.second});
+        topology.edgeUses.push_back(0);
+      }
+      if (++topology.edgeUses[static_cast<std::size_t>(at->second)] > 2)
+        throw std::logic_error("the torsion mesh has a side shared by more than two elements");
+      topology.elementEdges[e][s] = at->second;
+    }
+  }
+  topology.vertices = static_cast<int>(vertices.size());
+  topology.edges = static_cast<int>(topology.edgeVertices.size());
+  return topology;
+}
+
+// ---- One degree p: the nodes, the element integrals -------------------------------------
+
+// Local node (i, j), i along xi, is i + (p + 1) j. The global nodes on
+// element sides: the vertices, then p - 1 per edge from its smaller vertex.
+struct Space {
+  int p = 0;
+  int sideNodes = 0;                       // global nodes (vertices and edges)
+  std::vector<std::vector<int>> exterior;  // per element: global node of each exterior local node
+  std::vector<int> exteriorLocal;          // the exterior local nodes, in that order
+  std::vector<int> interiorLocal;
+};
+
+Space SpaceOf(const Topology& topology, std::size_t elements, int p) {
+  Space space;
+  space.p = p;
+  const int n = p + 1;
+  space.sideNodes = topology.vertices + topology.edges * (p - 1);
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      (i == 0 || j == 0 || i == p || j == p ? space.exteriorLocal : space.interiorLocal).push_back(i + n * j);
+  space.exterior.resize(elements);
+  for (std::size_t e = 0; e < elements; ++e) {
+    std::vector<int>& global = space.exterior[e];
+    for (const int local : space.exteriorLocal) {
+      const int i = local % n, j = local / n;
+      const auto corner = [&](int c) { return topology.elementVertices[e][static_cast<std::size_t>(c)]; };
+      int node = -1;
+      if (i == 0 && j == 0) node = corner(0);
+      else if (i == p && j == 0) node = corner(1);
+      else if (i == p && j == p) node = corner(2);
+      else if (i == 0 && j == p) node = corner(3);
+      else {
+        const int side = j == 0 ? 0 : i == p ? 1 : j == p ? 2 : 3;
+        const int k = side == 0 || side == 2 ? i : j;  // position from the side's first corner
+        const int edge = topology.elementEdges[e][static_cast<std::size_t>(side)];
+        const bool forward = corner(kSideCorners[side][0]) == topology.edgeVertices[static_cast<std::size_t>(edge)][0];
+        node = topology.vertices + edge * (p - 1) + (forward ? k : p - k) - 1;
+      }
+      global.push_back(node);
+    }
+  }
+  return space;
+}
+
+// The integrals of one element at the rule's points: positions, weights
+// (rule weight times |det J|) and the basis functions' physical gradients.
+struct ElementRule {
+  Vector x, y, weight;
+  Matrix dx, dy;  // rows: points, columns: local nodes
+};
+
+int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : p + 8; }
+
+ElementRule RuleOf(const Mesh& mesh, const Element& element, const Basis1D& basis, double& orientation) {
+  const int n = basis.p + 1;
+  const auto m = static_cast<Eigen::Index>(basis.points.size());
+  ElementRule rule;
+  rule.x.resize(m * m), rule.y.resize(m * m), rule.weight.resize(m * m);
+  rule.dx.resize(m * m, n * n), rule.dy.resize(m * m, n * n);
+  orientation = 0;
+  for (Eigen::Index qj = 0; qj < m; ++qj)
+    for (Eigen::Index qi = 0; qi < m; ++qi) {
+      const Eigen::Index q = qi + m * qj;
+      const double xi = basis.points[static_cast<std::size_t>(qi)], eta = basis.points[static_cast<std::size_t>(qj)];
+      const Point at = mesh.At(element, xi, eta);
+      const auto [xXi, yXi, xEta, yEta] = mesh.Jacobian(element, xi, eta);
+      const double det = xXi * yEta - xEta * yXi;
+      if (!(det != 0) || !std::isfinite(det)) throw std::logic_error("the torsion mesh has a folded element");
+      orientation += det;
+      rule.x(q) = at.x, rule.y(q) = at.y;
+      rule.weight(q) = basis.weights[static_cast<std::size_t>(qi)] * basis.weights[static_cast<std::size_t>(qj)] *
+                       std::fabs(det);
+      // grad = J^-T (d/dxi, d/deta)
+      const double a = yEta / det, b = -yXi / det, c = -xEta / det, d = xXi / det;
+      for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+          const double dXi = basis.derivative(qi, i) * basis.value(qj, j);
+          const double dEta = basis.value(qi, i) * basis.derivative(qj, j);
+          rule.dx(q, i + n * j) = a * dXi + b * dEta;
+          rule.dy(q, i + n * j) = c * dXi + d * dEta;
+        }
+    }
+  return rule;
+}
+
+// An element's values after condensation onto its exterior nodes.
+struct Condensed {
+  Matrix S;          // exterior stiffness after condensation
+  Vector load;       // int N (all local nodes)
+  Vector loadE;      // condensed int N, exterior nodes
+  Vector warpE;      // condensed int grad N . (y, -x), exterior nodes
+  Matrix recover;    // K_II^-1 [K_IE, load_I, warp_I]
+};
+
+}  // namespace
+
+std::array<double, 6> MeshIntegrals(const Mesh& mesh, int p) {
+  std::array<double, 6> sums{};
+  std::map<int, Basis1D> bases;
+  for (const Element& element : mesh.elements) {
+    const int points = RulePoints(element, p);
+    auto found = bases.find(points);
+    if (found == bases.end()) found = bases.emplace(points, MakeBasis(p, points)).first;
+    double orientation = 0;
+    const ElementRule rule = RuleOf(mesh, element, found->second, orientation);
+    for (Eigen::Index q = 0; q < rule.x.size(); ++q) {
+      const double w = rule.weight(q), x = rule.x(q), y = rule.y(q);
+      sums[0] += w, sums[1] += w * x, sums[2] += w * y, sums[3] += w * x * x, sums[4] += w * y * y,
+          sums[5] += w * x * y;
+    }
+  }
+  return sums;
+}
+
+Bracket SolveBracket(const Mesh& mesh, int p) {
+  if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
+  if (mesh.elements.empty()) throw std::invalid_argument("the torsion mesh has no elements");
+  const Topology topology = TopologyOf(mesh);
+  const std::size_t elements = mesh.elements.size();
+  const Space space = SpaceOf(topology, elements, p);
+  const int n = p + 1;
+  const auto nE = static_cast<Eigen::Index>(space.exteriorLocal.size());
+  const auto nI = static_cast<Eigen::Index>(space.interiorLocal.size());
+
+  // The warping function's coordinates from the middle of the section, so
+  // that (y, -x) stays small against the warping it is compared with.
+  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  for (const Element& element : mesh.elements)
+    for (const double xi : {-1.0, 1.0})
+      for (const double eta : {-1.0, 1.0}) {
+        const Point at = mesh.At(element, xi, eta);
+        minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+      }
+  const double originX = (minX + maxX) / 2, originY = (minY + maxY) / 2;
+
+  std::map<int, Basis1D> bases;
+  const auto basisFor = [&](int points) -> const Basis1D& {
+    auto found = bases.find(points);
+    if (found == bases.end()) found = bases.emplace(points, MakeBasis(p, points)).first;
+    return found->second;
+  };
+
+  // Each boundary edge's contribution to the enclosed area, int x dy along
+  // it with the material on the left, and which vertices bound.
+  std::vector<double> edgeArea(static_cast<std::size_t>(topology.edges), 0);
+
+  std::vector<Condensed> condensed(elements);
+  std::vector<ElementRule> rules(elements);
+  for (std::size_t e = 0; e < elements; ++e) {
+    const Element& element = mesh.elements[e];
+    const Basis1D& basis = basisFor(RulePoints(element, p));
+    double orientation = 0;
+    ElementRule& rule = rules[e];
+    rule = RuleOf(mesh, element, basis, orientation);
+    Matrix K;
+    if (element.rectangle) {
+      // An axis-parallel rectangle hx x hy: K = (hy/hx) A (x) M + (hx/hy) M (x) A.
+      const Point a = mesh.At(element, -1, -1), b = mesh.At(element, 1, 1);
+      const double hx = std::fabs(b.x - a.x), hy = std::fabs(b.y - a.y);
+      K.resize(n * n, n * n);
+      for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+          for (int l = 0; l < n; ++l)
+            for (int k = 0; k < n; ++k)
+              K(i + n * j, k + n * l) =
+                  hy / hx * basis.stiffness(i, k) * basis.mass(j, l) + hx / hy * basis.mass(i, k) * basis.stiffness(j, l);
+    } else {
+      const Matrix wdx = rule.weight.asDiagonal() * rule.dx, wdy = rule.weight.asDiagonal() * rule.dy;
+      K = rule.dx.transpose() * wdx + rule.dy.transpose() * wdy;
+    }
+    // The loads: int N, and int grad N . (y, -x).
+    const Eigen::Index m = static_cast<Eigen::Index>(basis.points.size());
+    Vector values(m * m);
+    Vector load = Vector::Zero(n * n), warp = Vector::Zero(n * n);
+    for (Eigen::Index qj = 0; qj < m; ++qj)
+      for (Eigen::Index qi = 0; qi < m; ++qi) {
+        const Eigen::Index q = qi + m * qj;
+        for (int j = 0; j < n; ++j)
+          for (int i = 0; i < n; ++i) load(i + n * j) += rule.weight(q) * basis.value(qi, i) * basis.value(qj, j);
+      }
+    const Vector wy = rule.weight.cwiseProduct((rule.y.array() - originY).matrix());
+    const Vector wx = rule.weight.cwiseProduct((rule.x.array() - originX).matrix());
+    warp = rule.dx.transpose() * wy - rule.dy.transpose() * wx;
+
+    // Condensation of the interior nodes.
+    Condensed& c = condensed[e];
+    Matrix KEE(nE, nE), KEI(nE, nI), KII(nI, nI);
+    for (Eigen::Index r = 0; r < nE; ++r) {
+      for (Eigen::Index s = 0; s < nE; ++s) KEE(r, s) = K(space.exteriorLocal[static_cast<std::size_t>(r)], space.exteriorLocal[static_cast<std::size_t>(s)]);
+      for (Eigen::Index s = 0; s < nI; ++s) KEI(r, s) = K(space.exteriorLocal[static_cast<std::size_t>(r)], space.interiorLocal[static_cast<std::size_t>(s)]);
+    }
+    for (Eigen::Index r = 0; r < nI; ++r)
+      for (Eigen::Index s = 0; s < nI; ++s) KII(r, s) = K(space.interiorLocal[static_cast<std::size_t>(r)], space.interiorLocal[static_cast<std::size_t>(s)]);
+    Matrix right(nI, nE + 2);
+    right.leftCols(nE) = KEI.transpose();
+    Vector loadE(nE), warpE(nE);
+    for (Eigen::Index r = 0; r < nE; ++r) {
+      loadE(r) = load(space.exteriorLocal[static_cast<std::size_t>(r)]);
+      warpE(r) = warp(space.exteriorLocal[static_cast<std::size_t>(r)]);
+    }
+    for (Eigen::Index r = 0; r < nI; ++r) {
+      right(r, nE) = load(space.interiorLocal[static_cast<std::size_t>(r)]);
+      right(r, nE + 1) = warp(space.interiorLocal[static_cast<std::size_t>(r)]);
+    }
+    const Eigen::LLT<Matrix> interior(KII);
+    if (interior.info() != Eigen::Success) throw std::runtime_error("the torsion solver's element matrix is singular");
+    c.recover = interior.solve(right);
+    const Matrix product = KEI * c.recover;
+    c.S = KEE - product.leftCols(nE);
+    c.loadE = loadE - product.col(nE);
+    c.warpE = warpE - product.col(nE + 1);
+    c.load = std::move(load);
+
+    // The boundary edges' share of the enclosed areas.
+    for (std::size_t s = 0; s < 4; ++s) {
+      const int edge = topology.elementEdges[e][s];
+      if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) continue;
+      // The side as a path in the element's counter-clockwise sense (for a
+      // positive Jacobian): bottom and right forwards, top and left backwards.
+      const double direction = (s < 2 ? 1.0 : -1.0) * (orientation > 0 ? 1.0 : -1.0);
+      double sum = 0;
+      for (std::size_t q = 0; q < basis.points.size(); ++q) {
+        const double t = basis.points[q];
+        const double xi = s == 0 || s == 2 ? t : s == 1 ? 1 : -1;
+        const double eta = s == 1 || s == 3 ? t : s == 0 ? -1 : 1;
+        const Point at = mesh.At(element, xi, eta);
+        const auto jacobian = mesh.Jacobian(element, xi, eta);
+        const double dy = s == 0 || s == 2 ? jacobian[1] : jacobian[3];
+        sum += basis.weights[q] * (at.x - originX) * dy;
+      }
+      edgeArea[static_cast<std::size_t>(edge)] = direction * sum;
+    }
+  }
+
+  // The boundaries: the connected sets of boundary edges. One that encloses
+  // area counter-clockwise is an outer boundary; clockwise, a void's.
+  std::vector<int> parent(static_cast<std::size_t>(topology.vertices));
+  for (int v = 0; v < topology.vertices; ++v) parent[static_cast<std::size_t>(v)] = v;
+  const auto root = [&parent](int v) {
+    while (parent[static_cast<std::size_t>(v)] != v) v = parent[static_cast<std::size_t>(v)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
+    return v;
+  };
+  std::vector<char> onBoundary(static_cast<std::size_t>(topology.vertices), 0);
+  for (int edge = 0; edge < topology.edges; ++edge) {
+    if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) continue;
+    const auto [a, b] = topology.edgeVertices[static_cast<std::size_t>(edge)];
+    onBoundary[static_cast<std::size_t>(a)] = onBoundary[static_cast<std::size_t>(b)] = 1;
+    parent[static_cast<std::size_t>(root(a))] = root(b);
+  }
+  std::map<int, double> enclosed;
+  for (int edge = 0; edge < topology.edges; ++edge)
+    if (topology.edgeUses[static_cast<std::size_t>(edge)] == 1)
+      enclosed[root(topology.edgeVertices[static_cast<std::size_t>(edge)][0])] += edgeArea[static_cast<std::size_t>(edge)];
+
+  // The stress function's unknowns: none on an outer boundary, one per void.
+  constexpr int kFixed = -1;
+  std::vector<int> unknown(static_cast<std::size_t>(space.sideNodes), 0);
+  std::map<int, int> voidUnknown;
+  std::vector<double> voidArea;
+  int count = 0;
+  for (const auto& [boundary, area] : enclosed) {
+    if (std::fabs(area) < 1e-12 * mesh.size * mesh.size)
+      throw std::logic_error("the torsion mesh has a boundary that encloses no area");
+    if (area < 0) {
+      voidUnknown[boundary] = count++;
+      voidArea.push_back(-area);
+    }
+  }
+  const int voids = count;
+  const auto boundaryOf = [&](int node) -> int {
+    if (node < topology.vertices) return onBoundary[static_cast<std::size_t>(node)] ? root(node) : -1;
+    const int edge = (node - topology.vertices) / (p - 1);
+    if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) return -1;
+    return root(topology.edgeVertices[static_cast<std::size_t>(edge)][0]);
+  };
+  for (int node = 0; node < space.sideNodes; ++node) {
+    const int boundary = boundaryOf(node);
+    if (boundary < 0) unknown[static_cast<std::size_t>(node)] = count++;
+    else if (const auto found = voidUnknown.find(boundary); found != voidUnknown.end())
+      unknown[static_cast<std::size_t>(node)] = found->second;
+    else unknown[static_cast<std::size_t>(node)] = kFixed;
+  }
+
+  const auto solve = [&](const std::vector<int>& map, int size, auto&& loadOf, Vector extra) {
+    std::vector<Eigen::Triplet<double>> triplets;
+    triplets.reserve(elements * static_cast<std::size_t>(nE * nE));
+    Vector rhs = Vector::Zero(size);
+    rhs.head(extra.size()) = extra;
+    for (std::size_t e = 0; e < elements; ++e) {
+      const Vector load = loadOf(condensed[e]);
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        const int row = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+        if (row == kFixed) continue;
+        rhs(row) += load(r);
+        for (Eigen::Index s = 0; s < nE; ++s) {
+          const int column = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(s)])];
+          if (column != kFixed) triplets.emplace_back(row, column, condensed[e].S(r, s));
+        }
+      }
+    }
+    Eigen::SparseMatrix<double> matrix(size, size);
+    matrix.setFromTriplets(triplets.begin(), triplets.end());
+    triplets = {};
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(matrix);
+    if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
+    Vector solution = factor.solve(rhs);
+    if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's solution failed");
+    return solution;
+  };
+
+  Bracket bracket;
+  bracket.p = p;
+  bracket.unknowns = count + static_cast<int>(elements * static_cast<std::size_t>(nI));
+
+  // Prandtl: K phi = 2 (int N, plus the void's area on its constant).
+  {
+    Vector extra = Vector::Zero(voids);
+    for (int k = 0; k < voids; ++k) extra(k) = 2 * voidArea[static_cast<std::size_t>(k)];
+    const Vector phi = solve(unknown, count, [](const Condensed& c) -> Vector { return 2 * c.loadE; }, extra);
+    double J = 0;
+    for (int k = 0; k < voids; ++k) J += 2 * voidArea[static_cast<std::size_t>(k)] * phi(k);
+    for (std::size_t e = 0; e < elements; ++e) {
+      const Condensed& c = condensed[e];
+      Vector exterior(nE);
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+        exterior(r) = at == kFixed ? 0 : phi(at);
+      }
+      const Vector interior = 2 * c.recover.col(nE) - c.recover.leftCols(nE) * exterior;
+      double sum = 0;
+      for (Eigen::Index r = 0; r < nE; ++r) sum += c.load(space.exteriorLocal[static_cast<std::size_t>(r)]) * exterior(r);
+      for (Eigen::Index r = 0; r < nI; ++r) sum += c.load(space.interiorLocal[static_cast<std::size_t>(r)]) * interior(r);
+      J += 2 * sum;
+    }
+    bracket.lower = J;
+  }
+
+  // Warping: K omega = int grad N . (y, -x), one node pinned; then J is
+  // int |grad omega - (y, -x)|^2, summed point by point (no cancellation).
+  {
+    std::vector<int> all(static_cast<std::size_t>(space.sideNodes));
+    for (int node = 0; node < space.sideNodes; ++node) all[static_cast<std::size_t>(node)] = node - 1;
+    all[0] = kFixed;
+    const Vector omega =
+        solve(all, space.sideNodes - 1, [](const Condensed& c) -> Vector { return c.warpE; }, Vector());
+    double J = 0;
+    for (std::size_t e = 0; e < elements; ++e) {
+      const Condensed& c = condensed[e];
+      Vector exterior(nE);
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        const int at = all[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+        exterior(r) = at == kFixed ? 0 : omega(at);
+      }
+      const Vector interior = c.recover.col(nE + 1) - c.recover.leftCols(nE) * exterior;
+      Vector local(n * n);
+      for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
+      for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
+      const ElementRule& rule = rules[e];
+      const Vector gx = rule.dx * local - (rule.y.array() - originY).matrix();
+      const Vector gy = rule.dy * local + (rule.x.array() - originX).matrix();
+      J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());
+    }
+    bracket.upper = J;
+  }
+  return bracket;
+}
+
+}  // namespace section::torsion

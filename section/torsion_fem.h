@@ -1,0 +1,44 @@
+#pragma once
+// The torsion solver's finite elements: continuous piecewise polynomials of
+// degree p in each direction (Lagrange, on the Gauss-Lobatto points of each
+// element) over a torsion::Mesh, and both of Saint-Venant's formulations
+// solved in that one space.
+//
+// - Prandtl's stress function phi: -lap(phi) = 2, phi = 0 on every outer
+//   boundary, phi = c_k (one unknown) on the whole boundary of void k. The
+//   discrete maximum of 4*int(phi) + 4*sum(c_k*A_k) - int|grad phi|^2 is a
+//   lower bound of J.
+// - The warping function omega: the discrete minimum of
+//   int|grad omega - (y, -x)|^2, no constraint but one pinned value, is an
+//   upper bound of J.
+// Both bounds are exact statements about the discrete spaces only when the
+// integrals are: the elements' integrals are exact (axis-parallel
+// rectangles) or accurate to rounding (Gauss rules well beyond the degree on
+// the blended elements), checked by the tests against the exact area and
+// moments.
+//
+// Each element's interior unknowns are condensed onto its sides (static
+// condensation, the same for both formulations, which share the stiffness);
+// the sides' system is factored by Eigen's SimplicialLDLT.
+
+#include "section/torsion_mesh.h"
+
+namespace section::torsion {
+
+struct Bracket {
+  int p = 0;
+  int unknowns = 0;  // of the stress function's space, all nodes less the fixed ones
+  double lower = 0;  // J by the stress function
+  double upper = 0;  // J by the warping function
+};
+
+// Throws std::runtime_error when the factorisation fails and std::logic_error
+// when the mesh does not hang together (an element's side met by more than
+// two elements, or a boundary that encloses no area).
+Bracket SolveBracket(const Mesh& mesh, int p);
+
+// Area, first and second moments about the origin, by the quadrature the
+// solver uses at degree p: {int 1, int x, int y, int x^2, int y^2, int xy}.
+std::array<double, 6> MeshIntegrals(const Mesh& mesh, int p);
+
+}  // namespace section::torsion

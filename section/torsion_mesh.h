@@ -1,0 +1,92 @@
+#pragma once
+// The torsion solver's mesh: quadrilateral elements that follow the drawn
+// boundary exactly.
+//
+// A block is a quadrilateral whose four sides are straight segments or
+// circular arcs; transfinite (Gordon-Hall) blending maps the unit square onto
+// it, and onto each side exactly, so an arc of the drawing is an arc of the
+// mesh, never a chord. An element is the image of a rectangle [u0, u1] x
+// [v0, v1] of the unit square under its block's map: neighbouring blocks
+// parameterise a shared side alike, so that their elements meet node to node.
+//
+// How each family is laid out (MeshOf):
+// - rectangular/T/box: the coordinate lines of the rectangles' edges make a
+//   tensor-product grid; every interval is subdivided geometrically towards
+//   its ends (towards a re-entrant corner's lines with more layers), so that
+//   the elements shrink by the factor kCornerRatio into every corner;
+//   elements are axis-parallel rectangles.
+// - annular: polar blocks (a ring of sectors, layered radially when thick);
+//   a solid circle: a square core with four blended blocks round it.
+// - hollow-core slab: one column per void, from the bottom face to the top
+//   and from midway between voids (or the slab's side face) to midway; in it
+//   an O-grid of blocks between the column's sides and the stadium's arcs and
+//   straight sides, refined towards the thin walls (crowns, webs between
+//   voids, side strips).
+
+#include <array>
+#include <vector>
+
+#include "section/drawing.h"
+
+namespace section::torsion {
+
+// A side of a block, parameterised on [0, 1] from `a` to `b`: a segment, or
+// an arc round `centre` from the angle `angleA` to `angleB` (radians,
+// counter-clockwise when angleB > angleA).
+struct Curve {
+  Point a, b;
+  bool arc = false;
+  Point centre;
+  double radius = 0, angleA = 0, angleB = 0;
+
+  static Curve Segment(Point from, Point to);
+  static Curve Arc(Point centre, double radius, double fromAngle, double toAngle);
+  Point At(double t) const;
+  Point Tangent(double t) const;  // d/dt
+};
+
+// Sides in the order bottom (v = 0, u from 0 to 1), right (u = 1, v from 0 to
+// 1), top (v = 1, u from 0 to 1), left (u = 0, v from 0 to 1).
+struct Block {
+  std::array<Curve, 4> sides;
+  // The point of the unit square (u, v) and the derivatives there.
+  Point At(double u, double v) const;
+  void Derivatives(double u, double v, Point& du, Point& dv) const;
+};
+
+struct Element {
+  int block = 0;
+  double u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  // An axis-parallel rectangle whose map is affine (the block has straight
+  // sides parallel to the axes): exact 1D integrals serve.
+  bool rectangle = false;
+};
+
+struct Mesh {
+  std::vector<Block> blocks;
+  std::vector<Element> elements;
+  double size = 0;  // the section's largest extent, for tolerances
+
+  // The map of element e from the reference square [-1, 1]^2.
+  Point At(const Element& e, double xi, double eta) const;
+  // The Jacobian there: d(x, y)/d(xi, eta) as {dx/dxi, dy/dxi, dx/deta, dy/deta}.
+  std::array<double, 4> Jacobian(const Element& e, double xi, double eta) const;
+};
+
+// How finely the mesh is laid out. Level 0 is the mesher's choice; each level
+// above halves every element in both directions.
+struct MeshOptions {
+  int level = 0;
+  bool gradeCorners = true;  // geometric layers towards corners and thin walls
+};
+
+// Throws std::invalid_argument for a drawing that cannot be meshed (no
+// material, a non-finite or non-positive length, pieces that do not fit).
+Mesh MeshOf(const Drawing& drawing, const MeshOptions& options = {});
+
+// The geometric grading: successive elements towards a corner shrink by this
+// factor, down to kCornerLayers layers.
+inline constexpr double kCornerRatio = 0.15;
+inline constexpr int kCornerLayers = 6;
+
+}  // namespace section::torsion

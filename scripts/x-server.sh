@@ -13,6 +13,10 @@
 #              $work/xvfb.log; exports DISPLAY and XAUTHORITY (a cookie of its
 #              own) once this very server answers on its display. On failure
 #              1, the reason in x_error.
+#   running PID
+#              the process has not ended (a zombie counts as ended)
+#   stop_started PID
+#              kills one of the started processes, waits for it, forgets it
 # A script that needs more at exit defines extra_cleanup: it runs after the
 # kills and before the waits (a wine script stops its wineserver there).
 #

@@ -54,7 +54,7 @@ case "${1:-}" in
     ctest --preset "$preset" -j "$jobs" --no-tests=error 2>&1 | tee "$log" || status=$?
     total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$log" | tail -n 1)
     failed=$(sed -n 's/.* tests passed, \([0-9]*\) tests\{0,1\} failed out of .*/\1/p' "$log" | tail -n 1)
-    skipped=$(grep -c '^ *[0-9]* - .* (Skipped)$' "$log" || true)
+    skipped=$(grep -c '^[[:space:]]*[0-9]* - .* (Skipped)$' "$log" || true)
     if [ -z "$total" ] || [ -z "$failed" ]; then
       # ctest ended before its summary (no tests, a broken preset).
       closing "$name" 0 1 0

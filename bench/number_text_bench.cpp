@@ -84,10 +84,9 @@ BENCHMARK(BM_NumberToText);
 // The same texts into a buffer, as the batch tool writes them: no string.
 void BM_WriteNumberText(benchmark::State& state) {
   const auto& values = StoredValues();
-  char text[logic::kNumberTextMaxBytes];
   for (auto _ : state)
     for (const double value : values) {
-      benchmark::DoNotOptimize(logic::WriteNumberText(text, value, U'.'));
+      benchmark::DoNotOptimize(logic::WriteNumberText(value, U'.'));
       benchmark::ClobberMemory();
     }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));

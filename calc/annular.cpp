@@ -6,11 +6,6 @@
 
 namespace calc {
 
-namespace {
-// The extended value nearest 3.1415926, the program's pi, as a bit pattern.
-constexpr Ext kPi = ExtFromBits(0x4000, 0xC90FDA6896C24EC5);
-}  // namespace
-
 void CalcAnnular(SectionStore& s, const AnnularTexts& texts, const NumberReader& read) {
   const ExtendedRounding rounding;
   const Ext R2 = Assign(s.R2, read.Read(texts.R2));

@@ -11,8 +11,8 @@
 namespace calc {
 
 namespace {
-// The extended values nearest the decimals, as bit patterns.
-constexpr Ext kPi = ExtFromBits(0x4000, 0xC90FDA6896C24EC5);                // 3.1415926, the program's pi
+// The extended values nearest the decimals, as bit patterns (kPi is in
+// calc/sections.h).
 constexpr Ext kHalfDiscInertia = ExtFromBits(0x3FF7, 0xE0C9D9D3458CD20B);   // 0.00686: own inertia over D^4
 constexpr Ext kHalfDiscCentroid = ExtFromBits(0x3FFC, 0xD94AF4F0D844D014);  // 0.2122: centroid over D
 }  // namespace

@@ -17,8 +17,6 @@ namespace {
 // as zero (both off).
 constexpr unsigned kMxcsrChecked = 0xFFC0;
 constexpr unsigned kMxcsrWanted = 0x1F80;
-constexpr std::uint16_t kX87Checked = 0x0F3F;
-constexpr std::uint16_t kX87Wanted = 0x033F;
 }  // namespace
 
 void PutNumericRulesInForce() {
@@ -42,7 +40,7 @@ bool NumericRulesInForce() {
 // setting with unmasked exceptions never meets a pending flag (which would
 // trap at the next x87 instruction).
 void ExtendedRounding::Enter() {
-  const auto wanted = static_cast<std::uint16_t>((saved_ & ~kChecked) | kWanted);
+  const auto wanted = static_cast<std::uint16_t>((saved_ & ~kX87Checked) | kX87Wanted);
   asm volatile("fnclex\n\tfldcw %0" : : "m"(wanted) : "memory");
   changed_ = true;
 }

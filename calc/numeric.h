@@ -97,6 +97,14 @@ void PutNumericRulesInForce();
 // format.
 bool NumericRulesInForce();
 
+#if SECTION_EXTENDED_X87
+// The x87 control word as the rules need it: bits 0-5 mask the six
+// exceptions, bits 8-9 select the 64-bit significand (11), bits 10-11 round
+// to nearest (00). The bits looked at, and their setting.
+inline constexpr std::uint16_t kX87Checked = 0x0F3F;
+inline constexpr std::uint16_t kX87Wanted = 0x033F;
+#endif
+
 // For the length of a calculation or a conversion: with the x87 unit, puts
 // the precision, rounding and exception masks the formulas need into the
 // control word when something outside changed them (a library, a plugin),
@@ -107,7 +115,7 @@ class ExtendedRounding {
 #if SECTION_EXTENDED_X87
   ExtendedRounding() {
     asm volatile("fnstcw %0" : "=m"(saved_));
-    if ((saved_ & kChecked) != kWanted) [[unlikely]] Enter();
+    if ((saved_ & kX87Checked) != kX87Wanted) [[unlikely]] Enter();
   }
   ~ExtendedRounding() {
     if (changed_) [[unlikely]] Leave();
@@ -120,10 +128,6 @@ class ExtendedRounding {
 
 #if SECTION_EXTENDED_X87
  private:
-  // Control word bits 0-5 mask the six exceptions, bits 8-9 select the
-  // 64-bit significand (11), bits 10-11 round to nearest (00).
-  static constexpr std::uint16_t kChecked = 0x0F3F;
-  static constexpr std::uint16_t kWanted = 0x033F;
   void Enter();
   void Leave();
   std::uint16_t saved_ = 0;

@@ -53,6 +53,11 @@ struct AnnularTexts {
 // TorsionK(0.5, 1) = 0.228875; TorsionK(0, b) = 1/3.
 double TorsionK(double t, double b);
 
+// The program's pi, 3.1415926 (not the true pi), in the extended format: the
+// value nearest it, as a bit pattern (the hollow-core slab's voids and the
+// annular section).
+inline constexpr Ext kPi = ExtFromBits(0x4000, 0xC90FDA6896C24EC5);
+
 void CalcRectTBox(SectionStore& store, const RectTBoxTexts& texts, const NumberReader& read);
 void CalcHollowSlab(SectionStore& store, const HollowSlabTexts& texts, const NumberReader& read);
 void CalcAnnular(SectionStore& store, const AnnularTexts& texts, const NumberReader& read);

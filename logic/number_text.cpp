@@ -152,16 +152,14 @@ Ext TextToNumber(std::string_view text, char32_t decimalPoint) {
   Ext m = 0;
   bool inexact = false;
   bool tooLarge = false;
+  // A digit once exact is beyond kExactBound (readDigits takes them in
+  // integers until then): m goes on in the extended format.
   auto addDigit = [&](char c) {
     // Once m is beyond the range the text is invalid; only its syntax is
     // left to read (and arithmetic on an infinity is slow on the x87 unit).
     if (tooLarge) return;
     const auto digit = static_cast<unsigned>(c - '0');
     if (!inexact) {
-      if (exact <= kExactBound) {
-        exact = exact * 10 + digit;
-        return;
-      }
       inexact = true;
       m = static_cast<Ext>(exact);
     }
@@ -234,7 +232,9 @@ Ext TextToNumberOrZero(std::string_view text, char32_t decimalPoint) {
   return TextToNumber(text, decimalPoint);
 }
 
-char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
+namespace detail {
+
+char* WriteNumberTextInto(char* out, double value, char32_t decimalPoint) {
   const auto put = [&out](const char* from, std::size_t size) {
     std::memcpy(out, from, size);
     out += size;
@@ -314,7 +314,7 @@ char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
   while (digits[count - 1] == '0') --count;
 
   // The pieces; each writes at most 16 bytes, and the text's own bytes are
-  // at most 25, so that nothing lands beyond kNumberTextMaxBytes.
+  // at most 25, so that nothing lands beyond NumberText::kRoom.
   const auto putDigits = [&out, &digits](std::size_t from, std::size_t size) {
     std::memcpy(out, digits + from, 16);
     out += size;
@@ -362,10 +362,18 @@ char* WriteNumberText(char* out, double value, char32_t decimalPoint) {
   return out;
 }
 
+}  // namespace detail
+
+NumberText WriteNumberText(double value, char32_t decimalPoint) {
+  NumberText text;
+  text.size_ = static_cast<std::size_t>(detail::WriteNumberTextInto(text.bytes_, value, decimalPoint) -
+                                        text.bytes_);
+  return text;
+}
+
 std::string NumberToText(double value, char32_t decimalPoint) {
-  char text[kNumberTextMaxBytes];
-  const char* const end = WriteNumberText(text, value, decimalPoint);
-  return std::string(text, static_cast<std::size_t>(end - text));
+  const NumberText text = WriteNumberText(value, decimalPoint);
+  return std::string(text.View());
 }
 
 std::string DecimalPointText(char32_t decimalPoint) {

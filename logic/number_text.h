@@ -59,17 +59,36 @@ calc::Ext TextToNumberOrZero(std::string_view text, char32_t decimalPoint);
 // The text that a result box shows for a value.
 std::string NumberToText(double value, char32_t decimalPoint);
 
-// The room WriteNumberText needs. Its texts have 25 bytes at most: "-", 15
-// digits, a separator of up to 4 bytes, "E-" and 3 exponent digits
-// ("-4.94065645841247E-324"); the fixed form at most 24 ("-0.000" and 15
-// digits). It copies its pieces in fixed sizes and so writes up to 48 bytes
-// of the room, beyond the text too.
-constexpr std::size_t kNumberTextMaxBytes = 48;
+// A number's text held without allocating: its bytes and their count. Its
+// texts have 25 bytes at most: "-", 15 digits, a separator of up to 4 bytes,
+// "E-" and 3 exponent digits ("-4.94065645841247E-324"); the fixed form at
+// most 24 ("-0.000" and 15 digits). The room is larger, kRoom, because the
+// writer copies its pieces in fixed sizes, beyond the text too.
+class NumberText {
+ public:
+  static constexpr std::size_t kMaxSize = 25;
+  static constexpr std::size_t kRoom = 48;
 
-// The same text written into `out`, which has room for kNumberTextMaxBytes,
-// without allocating; returns the end of the text. For writers of many texts
+  const char* data() const { return bytes_; }
+  std::size_t size() const { return size_; }
+  std::string_view View() const { return {bytes_, size_}; }
+
+ private:
+  friend NumberText WriteNumberText(double value, char32_t decimalPoint);
+  char bytes_[kRoom];
+  std::size_t size_ = 0;
+};
+
+// The text of NumberToText without allocating, for writers of many texts
 // (the batch tool).
-char* WriteNumberText(char* out, double value, char32_t decimalPoint);
+NumberText WriteNumberText(double value, char32_t decimalPoint);
+
+namespace detail {
+// The writer behind WriteNumberText: the text into `out`, which has room for
+// NumberText::kRoom bytes, of which it may write all; returns the text's
+// end. Its tests hold it to that room.
+char* WriteNumberTextInto(char* out, double value, char32_t decimalPoint);
+}  // namespace detail
 
 // The decimal separator from the text a locale gives for it: its one
 // character, or "." when the text is not exactly one character (a valid

@@ -9,7 +9,7 @@
 #   --build-dir DIR   the clang build (default build/fuzz)
 #   --compiler CXX    the clang to build with (default clang++-14)
 #   --target NAME     run this target only (text_to_number, number_to_text, csv_reader,
-#                     extended)
+#                     extended, drawing)
 #   --seed N          libFuzzer's seed, for a repeatable run
 #   --runs N          stop after N inputs (with --seed: the same run on every machine)
 #   --build-only      configure and build, run nothing
@@ -48,7 +48,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-targets=(text_to_number number_to_text csv_reader extended)
+targets=(text_to_number number_to_text csv_reader extended drawing)
 [ -n "$only" ] && targets=("$only")
 
 if [ "$do_build" = 1 ]; then
@@ -84,6 +84,7 @@ for target in "${targets[@]}"; do
   case "$target" in
     number_to_text) args+=(-max_len=16) ;;
     extended) args+=(-max_len=1344) ;;
+    drawing) args+=(-max_len=128) ;;
     text_to_number) args+=(-max_len=8192) ;;
     *) args+=(-max_len=4096) ;;
   esac

@@ -37,40 +37,7 @@ find_window() {
 }
 wait_or_exit 60 find_window
 
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-
-# The rectangular, T or box member; then BS, HS, B11, B2, HF, BX, HX in
-# their tab order: a 12 m top slab 0.25 m thick, two outer webs of 0.45 m
-# and one inner web of 0.45 m, 1.6 m high, a 7 m bottom slab 0.22 m thick.
-click 40 24
+# The rectangular, T or box member, then the girder (scripts/x-server.sh).
+xdotool mousemove --window "$window" 40 24 click 1
 wait_or_exit 30 sh -c "[ \"\$(xdotool getwindowfocus)\" = $window ]"
-for value in 12 0.25 0.9 0.45 1.6 7 0.22; do xdotool key Tab type "$value"; done
-xdotool key Tab Tab Tab Tab Return
-# Wait for the result, read back through the clipboard from edita.
-click 496 250
-xdotool key ctrl+a ctrl+c
-wait_or_exit 30 sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]'
-# Leave the focus on Run, the mouse outside, and let the window repaint.
-click 324 332
-xdotool mousemove 790 590
-sleep 1
-
-geometry=$(xwininfo -id "$window")
-x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
-y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
-width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
-height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
-if $framed; then
-  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')"
-  x=$((x - left)) y=$((y - top)) width=$((width + left + right)) height=$((height + top + bottom))
-fi
-crop="${width}x$height+$x+$y"
-
-mkdir -p "$(dirname "$output")"
-if command -v import >/dev/null; then
-  import -window root -crop "$crop" +repage -strip "$output"
-else
-  xwd -root -silent >"$work/screen.xwd"
-  convert "$work/screen.xwd" -crop "$crop" +repage -strip "$output"
-fi
-echo "$output: $crop"
+girder_screenshot "$window" "$framed" "$output"

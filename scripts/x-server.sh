@@ -17,6 +17,11 @@
 #              the process has not ended (a zombie counts as ended)
 #   stop_started PID
 #              kills one of the started processes, waits for it, forgets it
+#   girder_screenshot WINDOW FRAMED OUTPUT
+#              for the README's screenshots: with the rectangular, T or box
+#              member chosen in the calculator's WINDOW, types the two-cell
+#              box girder into it, runs it, and captures the window (with
+#              its frame when FRAMED is true) into OUTPUT
 # A script that needs more at exit defines extra_cleanup: it runs after the
 # kills and before the waits (a wine script stops its wineserver there).
 #
@@ -111,4 +116,44 @@ stop_started() {
   wait "$pid" 2>/dev/null || true
   for p in "${started[@]}"; do [ "$p" = "$pid" ] || kept+=("$p"); done
   started=("${kept[@]}")
+}
+
+girder_screenshot() {
+  local window=$1 framed=$2 output=$3
+  # BS, HS, B11, B2, HF, BX, HX in their tab order: a 12 m top slab 0.25 m
+  # thick, two outer webs of 0.45 m and one inner web of 0.45 m, 1.6 m high,
+  # a 7 m bottom slab 0.22 m thick.
+  for value in 12 0.25 0.9 0.45 1.6 7 0.22; do xdotool key Tab type "$value"; done
+  xdotool key Tab Tab Tab Tab Return
+  # Wait for the result, read back through the clipboard from edita.
+  xdotool mousemove --window "$window" 496 250 click 1
+  xdotool key ctrl+a ctrl+c
+  wait_or_exit 30 sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]'
+  # Leave the focus on Run, the mouse outside, and let the window repaint.
+  xdotool mousemove --window "$window" 324 332 click 1
+  xdotool mousemove 790 590
+  sleep 1
+
+  local geometry x y width height extents left right top bottom crop
+  geometry=$(xwininfo -id "$window")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+  if $framed; then
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+    if [ -n "$extents" ]; then
+      IFS=', ' read -r left right top bottom <<<"$extents"
+      x=$((x - left)) y=$((y - top)) width=$((width + left + right)) height=$((height + top + bottom))
+    fi
+  fi
+  crop="${width}x$height+$x+$y"
+  mkdir -p "$(dirname "$output")"
+  if command -v import >/dev/null; then
+    import -window root -crop "$crop" +repage -strip "$output"
+  else
+    xwd -root -silent >"$work/screen.xwd"
+    convert "$work/screen.xwd" -crop "$crop" +repage -strip "$output"
+  fi
+  echo "$output: $crop"
 }

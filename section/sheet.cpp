@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "section/integrals.h"
+#include "section/shortest_text.h"
 
 namespace section {
 
@@ -81,18 +82,29 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   return out;
 }
 
+void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOrProblem& out) {
+  Sheet& s = out.sheet;
+  if (!Usable(torsion.J) || !std::isfinite(torsion.error) || torsion.error < 0) {
+    out.problem = "the torsion solver gave no usable J";
+    return;
+  }
+  // J = Iy + Iz − ∫|∇ω|² over the section (ω the warping function): never
+  // above the polar moment about the centroid, whatever the shape.
+  const double polar = s.Iy + s.Iz;
+  if (torsion.J > polar * (1 + torsion.error + 1e-12)) {
+    out.problem = "the torsion solver gave J = " + RoundedText(torsion.J, 6) + " m⁴, above the polar moment Iy + Iz = " +
+                  RoundedText(polar, 6) + " m⁴ that bounds it; J is left out";
+    return;
+  }
+  s.J = torsion.J;
+  s.J_error = torsion.error;
+  if (legacyIT && std::isfinite(*legacyIT / torsion.J)) s.IT_over_J = *legacyIT / torsion.J;
+}
+
 void SolveSheetTorsion(const Drawing& drawing, std::optional<double> legacyIT, SheetOrProblem& out,
                        const TorsionOptions& options) {
-  Sheet& s = out.sheet;
   try {
-    const Torsion torsion = SolveTorsion(drawing, options);
-    if (!Usable(torsion.J) || !std::isfinite(torsion.error) || torsion.error < 0) {
-      out.problem = "the torsion solver gave no usable J";
-      return;
-    }
-    s.J = torsion.J;
-    s.J_error = torsion.error;
-    if (legacyIT && std::isfinite(*legacyIT / torsion.J)) s.IT_over_J = *legacyIT / torsion.J;
+    TakeTorsion(SolveTorsion(drawing, options), legacyIT, out);
   } catch (const std::exception& failure) {
     out.problem = std::string("the torsion could not be solved: ") + failure.what();
   }

@@ -10,6 +10,13 @@ namespace section {
 
 namespace {
 
+// The bits of a double (emscripten's C++ library has no std::bit_cast).
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 // A non-negative integer of up to 40 32-bit words. The largest the digit
 // loop below holds is 10·s for the smallest subnormal's s = 2^1076, below
 // 2^1080, so 40 words (1280 bits) are enough.
@@ -126,7 +133,7 @@ struct Digits {
 };
 
 Digits ShortestDigits(double value) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t bits = BitsOf(value);
   const int biased = static_cast<int>(bits >> 52 & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   // value = f · 2^e with f an integer.
@@ -262,7 +269,7 @@ std::string Text(double value, char32_t decimalPoint, int significantDigits) {
     // An integer written out in full, as std::to_chars does: its exact
     // digits, not the shortest ones padded with zeros (doubles of 2^53 and
     // more are integers, and only there do the two differ).
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(value));
+    const std::uint64_t bits = BitsOf(std::fabs(value));
     const int e = static_cast<int>(bits >> 52) - 1075;
     fixed = e > 0 && !rounded ? IntegerDigits((bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52, e)
                   : digits + std::string(static_cast<std::size_t>(k - n), '0');

@@ -246,7 +246,7 @@ struct ElementRule {
   Matrix dx, dy;  // rows: points, columns: local nodes
 };
 
-int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : p + 8; }
+int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : p + 4; }
 
 ElementRule RuleOf(const Mesh& mesh, const Element& element, const Basis1D& basis, double& orientation) {
   const int n = basis.p + 1;
@@ -362,8 +362,16 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
               K(i + n * j, k + n * l) =
                   hy / hx * basis.stiffness(i, k) * basis.mass(j, l) + hx / hy * basis.mass(i, k) * basis.stiffness(j, l);
     } else {
-      const Matrix wdx = rule.weight.asDiagonal() * rule.dx, wdy = rule.weight.asDiagonal() * rule.dy;
-      K = rule.dx.transpose() * wdx + rule.dy.transpose() * wdy;
+      // K = G^T G with G the gradients scaled by the square roots of the
+      // weights: one symmetric rank update instead of two full products.
+      const Eigen::Index points = rule.weight.size();
+      Matrix G(2 * points, n * n);
+      const Vector root = rule.weight.cwiseSqrt();
+      G.topRows(points) = root.asDiagonal() * rule.dx;
+      G.bottomRows(points) = root.asDiagonal() * rule.dy;
+      K = Matrix::Zero(n * n, n * n);
+      K.selfadjointView<Eigen::Lower>().rankUpdate(G.transpose());
+      K.triangularView<Eigen::StrictlyUpper>() = K.transpose();
     }
     // The loads: int N, and int grad N . (y, -x).
     const Eigen::Index m = static_cast<Eigen::Index>(basis.points.size());

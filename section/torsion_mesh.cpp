@@ -132,7 +132,7 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
     return static_cast<int>(material[static_cast<std::size_t>(j) * nx + static_cast<std::size_t>(i)]);
   };
   std::vector<int> layersX(nx + 1, 0), layersY(ny + 1, 0);
-  constexpr int kConvexLayers = 2;
+  constexpr int kConvexLayers = 1;
   for (std::ptrdiff_t j = 0; j <= static_cast<std::ptrdiff_t>(ny); ++j)
     for (std::ptrdiff_t i = 0; i <= static_cast<std::ptrdiff_t>(nx); ++i) {
       const int a = cell(i - 1, j - 1), b = cell(i, j - 1), c = cell(i - 1, j), d = cell(i, j);
@@ -157,10 +157,16 @@ Mesh RectangleMesh(const Drawing& drawing, const MeshOptions& options) {
     return Merged(all, 0);
   };
   const std::vector<double> gridX = lines(xs, layersX), gridY = lines(ys, layersY);
+  // The coarse cell that holds a fine one: the last line at or below its lower
+  // left corner.
+  const auto holder = [tolerance](const std::vector<double>& coarse, double v) {
+    const auto above = std::upper_bound(coarse.begin(), coarse.end(), v + tolerance);
+    return static_cast<std::size_t>(above - coarse.begin()) - 1;
+  };
   for (std::size_t j = 0; j + 1 < gridY.size(); ++j) {
-    const std::size_t cj = std::min(line(ys, gridY[j]), ny - 1);
+    const std::size_t cj = std::min(holder(ys, gridY[j]), ny - 1);
     for (std::size_t i = 0; i + 1 < gridX.size(); ++i) {
-      const std::size_t ci = std::min(line(xs, gridX[i]), nx - 1);
+      const std::size_t ci = std::min(holder(xs, gridX[i]), nx - 1);
       if (!material[cj * nx + ci]) continue;
       AddElements(mesh, StraightRectangle(gridX[i], gridY[j], gridX[i + 1], gridY[j + 1]), {0, 1}, {0, 1}, true);
     }

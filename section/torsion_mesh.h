@@ -87,6 +87,6 @@ Mesh MeshOf(const Drawing& drawing, const MeshOptions& options = {});
 // The geometric grading: successive elements towards a corner shrink by this
 // factor, down to kCornerLayers layers.
 inline constexpr double kCornerRatio = 0.15;
-inline constexpr int kCornerLayers = 6;
+inline constexpr int kCornerLayers = 4;
 
 }  // namespace section::torsion

@@ -33,8 +33,9 @@ int ReportStartupFailure() {
 
 // The application window: no size, never seen itself; its taskbar button
 // stands for the program. It passes a close request on to the main window,
-// and a restore from the taskbar shows the main window again, in its normal
-// state.
+// and a restore from the taskbar shows the main window again in the state it
+// had: maximised when it was minimised from there (a hidden window keeps
+// WS_MAXIMIZE), else normal, at its place; so also after a minimised start.
 struct ApplicationWindow {
   HWND handle = nullptr;
   HWND main = nullptr;
@@ -48,7 +49,7 @@ struct ApplicationWindow {
           return 0;
         case WM_SIZE:
           if (wParam != SIZE_MINIMIZED && !IsWindowVisible(self->main)) {
-            ShowWindow(self->main, SW_SHOWNORMAL);
+            ShowWindow(self->main, IsZoomed(self->main) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
             SetForegroundWindow(self->main);
           }
           break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "ui-win/resource.h"
@@ -20,9 +21,14 @@ constexpr int kFirstId = 100;
 
 // "MS Sans Serif" is the window's font. It has no Chinese glyphs; where the
 // font that the system gives for it cannot show the captions either, the
-// dialog font "MS Shell Dlg 2" takes its place (Tahoma, whose missing glyphs
-// the system takes from its Chinese fonts), at the same height.
+// dialog font "MS Shell Dlg 2" takes its place (where the system substitutes
+// a Chinese font for it), and where that cannot either, an installed Chinese
+// face: Microsoft YaHei, SimSun, or else the first of the system's faces for
+// the GB2312 character set that shows them, proportional ones before
+// fixed-pitch ones; always at the same height. Where none can, the dialog
+// font stays.
 constexpr std::array<const wchar_t*, 2> kFontFaces = {L"MS Sans Serif", L"MS Shell Dlg 2"};
+constexpr std::array<const wchar_t*, 2> kChineseFaces = {L"Microsoft YaHei", L"SimSun"};
 
 HFONT CreateFace(const wchar_t* face, int height) {
   return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -43,23 +49,55 @@ bool ShowsEveryCaption(HDC dc) {
   return true;
 }
 
+// The faces installed for the GB2312 character set, proportional ones first,
+// each once; vertical faces ("@SimSun") left out.
+int CALLBACK NoteFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
+  auto& list = *reinterpret_cast<std::vector<std::pair<bool, std::wstring>>*>(faces);
+  const std::wstring face = font->lfFaceName;
+  if (face.empty() || face.front() == L'@') return 1;
+  if (std::none_of(list.begin(), list.end(), [&face](const auto& f) { return f.second == face; }))
+    list.emplace_back((font->lfPitchAndFamily & 0x3) == FIXED_PITCH, face);
+  return 1;
+}
+
+std::vector<std::wstring> FontFaces(HDC dc) {
+  std::vector<std::wstring> faces(kFontFaces.begin(), kFontFaces.end());
+  faces.insert(faces.end(), kChineseFaces.begin(), kChineseFaces.end());
+  std::vector<std::pair<bool, std::wstring>> installed;
+  LOGFONTW query{};
+  query.lfCharSet = GB2312_CHARSET;
+  EnumFontFamiliesExW(dc, &query, &NoteFace, reinterpret_cast<LPARAM>(&installed), 0);
+  std::stable_sort(installed.begin(), installed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [fixedPitch, face] : installed)
+    if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+  return faces;
+}
+
 // The window font for `dpi` pixels per inch, and the height of "0" in it.
 HFONT CreateWindowFont(UINT dpi, int& digitHeight) {
   const int height = MulDiv(kFontHeight, static_cast<int>(dpi), 96);
   const HDC dc = GetDC(nullptr);
   HFONT font = nullptr;
-  for (const wchar_t* face : kFontFaces) {
-    font = CreateFace(face, height);
-    if (font == nullptr) continue;
-    const HGDIOBJ old = SelectObject(dc, font);
+  const auto measure = [dc, &digitHeight](HFONT candidate) {
+    const HGDIOBJ old = SelectObject(dc, candidate);
     const bool shows = ShowsEveryCaption(dc);
     SIZE digit{};
     GetTextExtentPoint32W(dc, L"0", 1, &digit);
     SelectObject(dc, old);
     digitHeight = digit.cy > 0 ? static_cast<int>(digit.cy) : kDesignDigitHeight;
-    if (shows || face == kFontFaces.back()) break;
+    return shows;
+  };
+  for (const std::wstring& face : FontFaces(dc)) {
+    font = CreateFace(face.c_str(), height);
+    if (font == nullptr) continue;
+    if (measure(font)) break;
     DeleteObject(font);
     font = nullptr;
+  }
+  if (font == nullptr) {
+    font = CreateFace(kFontFaces.back(), height);
+    if (font != nullptr) measure(font);
   }
   ReleaseDC(nullptr, dc);
   if (font == nullptr) throw std::runtime_error("The window font cannot be created");
@@ -150,7 +188,9 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, const std::string& applicationTit
   if (window_ == nullptr) throw std::runtime_error("Error creating window");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
-  errorBox_.SetOwner(window_);
+  // The error box belongs to the application window, or where there is
+  // none, to this one.
+  errorBox_.SetOwner(owner != nullptr ? owner : window_);
 
   try {
     CreateControls(instance);
@@ -518,9 +558,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       // All ways of closing end here: the close box, Alt+F4, the system
-      // menu, Exit. The main window ends the event loop; the frame destroys
-      // it afterwards.
-      PostQuitMessage(0);
+      // menu, Exit, the taskbar button's Close. The main window ends the
+      // event loop; the frame destroys it afterwards. Nothing closes the
+      // program under an open error box.
+      if (!errorBox_.IsOpen()) PostQuitMessage(0);
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;

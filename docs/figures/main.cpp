@@ -4,12 +4,17 @@
 //   formula-figures --check FILE    exit 0 when FILE holds exactly these tables, 1 otherwise
 //   formula-figures --update FILE   writes the tables into FILE between their markers
 //
+// The drawings of the sections (drawings.h) are SVG files beside FILE:
+// --check compares them too, --update writes them.
+//
 // In the document each table stands between the lines
 //   <!-- figures: NAME -->
 //   <!-- end of figures -->
 // and everything outside the markers is prose that this program leaves alone.
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -18,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "docs/figures/drawings.h"
 #include "docs/figures/figures.h"
 
 namespace {
@@ -171,6 +177,33 @@ int Update(const char* path, const std::vector<figures::Figure>& figures) {
   return out ? 0 : 2;
 }
 
+// The drawings' files beside the document: 0 when each holds its drawing.
+int CheckDrawings(const char* document) {
+  const std::filesystem::path folder = std::filesystem::path(document).parent_path();
+  int faults = 0;
+  for (const figures::DrawingFile& drawing : figures::AllDrawings()) {
+    const std::string path = (folder / drawing.name).string();
+    std::string text;
+    if (!Read(path.c_str(), text) || text != drawing.text) {
+      std::cerr << path << ": is not the drawing computed\n";
+      ++faults;
+    }
+  }
+  if (faults != 0)
+    std::cerr << "Write the computed drawings beside the document with: formula-figures --update " << document << "\n";
+  return faults == 0 ? 0 : 1;
+}
+
+int UpdateDrawings(const char* document) {
+  const std::filesystem::path folder = std::filesystem::path(document).parent_path();
+  for (const figures::DrawingFile& drawing : figures::AllDrawings()) {
+    std::ofstream out(folder / drawing.name, std::ios::binary);
+    out << drawing.text;
+    if (!out) return 2;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,8 +212,10 @@ int main(int argc, char** argv) {
     for (const figures::Figure& figure : figures::AllFigures()) std::cout << Block(figure) << "\n";
     return std::cout.flush() ? 0 : 2;
   }
-  if (args.size() == 2 && args[0] == "--check") return Check(argv[2], figures::AllFigures());
-  if (args.size() == 2 && args[0] == "--update") return Update(argv[2], figures::AllFigures());
+  if (args.size() == 2 && args[0] == "--check")
+    return std::max(Check(argv[2], figures::AllFigures()), CheckDrawings(argv[2]));
+  if (args.size() == 2 && args[0] == "--update")
+    return std::max(Update(argv[2], figures::AllFigures()), UpdateDrawings(argv[2]));
   std::cerr << "usage: formula-figures [--check FILE | --update FILE]\n";
   return 2;
 }

@@ -181,10 +181,8 @@ class NumberToTextShows : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(NumberToTextShows, TheValue) {
   EXPECT_EQ(NumberToText(GetParam().value, U'.'), GetParam().text);
-  // The same text into a buffer.
-  char buffer[kNumberTextMaxBytes];
-  char* end = WriteNumberText(buffer, GetParam().value, U'.');
-  EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(end - buffer)), GetParam().text);
+  // The same text without allocating.
+  EXPECT_EQ(WriteNumberText(GetParam().value, U'.').View(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,13 +240,16 @@ TEST(WriteNumberText, TheLongestTextsFitTheBound) {
   };
   for (const Longest& c : {Longest{-0x0.0000000000001p-1022, "-4\xF0\x9F\x92\xA1" "94065645841247E-324"},
                            Longest{-0.000123456789012345, "-0\xF0\x9F\x92\xA1" "000123456789012345"}}) {
-    // Guard bytes after the bound: nothing may be written there.
-    char buffer[kNumberTextMaxBytes + 8];
+    const NumberText text = WriteNumberText(c.value, U'\U0001F4A1');
+    EXPECT_EQ(text.View(), c.text);
+    EXPECT_LE(text.size(), NumberText::kMaxSize);
+    // The writer behind it, with guard bytes after its room: nothing may be
+    // written there.
+    char buffer[NumberText::kRoom + 8];
     std::memset(buffer, '#', sizeof buffer);
-    char* end = WriteNumberText(buffer, c.value, U'\U0001F4A1');
+    char* end = detail::WriteNumberTextInto(buffer, c.value, U'\U0001F4A1');
     EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(end - buffer)), c.text);
-    EXPECT_LE(static_cast<std::size_t>(end - buffer), 25u);
-    EXPECT_EQ(std::string(buffer + kNumberTextMaxBytes, 8), "########");
+    EXPECT_EQ(std::string(buffer + NumberText::kRoom, 8), "########");
   }
 }
 

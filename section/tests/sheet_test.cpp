@@ -272,6 +272,32 @@ TEST(RectangleSeries, GivesTheKnownValues) {
   EXPECT_NEAR(RectangleJ(4, 1), 1.1232518332307095, 1e-15);
 }
 
+TEST(TakeTorsion, RefusesAJAboveThePolarMoment) {
+  // A T-section: Iy + Iz = 0.14192708333333334 + 0.17708333333333334.
+  const SheetOrProblem t = ExactSheet(DrawRectTBox({2, 0.25, 0, 0, 0.5, 0, 1}).drawing);
+  struct Case {
+    const char* name;
+    Torsion torsion;
+    const char* problem;
+  } cases[] = {
+      {"plausible", {0.04, 1e-7}, ""},
+      {"the polar moment itself", {0.3190104166666667, 0}, ""},
+      {"above the polar moment", {0.79, 1e-6},
+       "the torsion solver gave J = 0.79 m⁴, above the polar moment Iy + Iz = 0.31901 m⁴ that bounds it; J is left out"},
+      {"not a number", {std::nan(""), 1e-7}, "the torsion solver gave no usable J"},
+      {"no error bound", {0.04, -1}, "the torsion solver gave no usable J"},
+  };
+  for (const Case& c : cases) {
+    SheetOrProblem s = t;
+    TakeTorsion(c.torsion, 0.038, s);
+    EXPECT_EQ(s.problem, c.problem) << c.name;
+    EXPECT_EQ(s.sheet.J.has_value(), s.problem.empty()) << c.name;
+    if (s.sheet.J) {
+      EXPECT_EQ(*s.sheet.IT_over_J, 0.038 / c.torsion.J) << c.name;
+    }
+  }
+}
+
 // J is tested where the solver is built in; the placeholder throws.
 bool SolverBuiltIn() {
   try {
@@ -303,6 +329,34 @@ TEST(SheetTorsion, FindsJWithinItsErrorOfTheExactValues) {
     EXPECT_LE(std::fabs(*s.sheet.J - c.J) / c.J, *s.sheet.J_error) << c.name;
     EXPECT_LE(*s.sheet.J_error, 1e-6) << c.name;
     EXPECT_EQ(*s.sheet.IT_over_J, 0.1 / *s.sheet.J) << c.name;
+  }
+}
+
+// The mirror image (BS <-> BX, HS <-> HX) has the same J within the bounds,
+// and adding material never lowers J; every J lies below the polar moment
+// (TakeTorsion refuses it otherwise). The first solver failed all three on
+// T- and box sections (it gave a T 2 × 0.25 on 0.5 × 1 J = 0.79, its mirror
+// image 0.108, against Iy + Iz = 0.319).
+TEST(SheetTorsion, KeepsJOfTheMirrorImageAndOfAddedMaterial) {
+  if (!SolverBuiltIn()) GTEST_SKIP() << "the torsion solver is not built in yet";
+  const auto solved = [](const RectTBoxDimensions& d) {
+    const SheetOrProblem s = ComputeSheet(DrawRectTBox(d).drawing, std::nullopt);
+    EXPECT_TRUE(s.problem.empty()) << s.problem;
+    return s.sheet;
+  };
+  const RectTBoxDimensions sections[] = {
+      {2, 0.25, 0, 0, 0.5, 0, 1},
+      {3, 0.25, 2, 0.125, 0.5, 0.25, 1.5},
+  };
+  for (const RectTBoxDimensions& d : sections) {
+    const Sheet s = solved(d), m = solved({d.BX, d.HX, d.BS, d.HS, d.B11, d.B2, d.HF, d.cells});
+    ASSERT_TRUE(s.J && m.J);
+    EXPECT_LE(std::fabs(*s.J - *m.J), (*s.J_error + *m.J_error) * *s.J) << d.BS << " " << d.BX;
+    // A thicker top slab: more material.
+    const Sheet more = solved({d.BS, d.HS * 1.5, d.BX, d.HX, d.B11, d.B2, d.HF, d.cells});
+    if (more.J) {
+      EXPECT_GE(*more.J * (1 + *more.J_error), *s.J * (1 - *s.J_error)) << d.BS << " " << d.BX;
+    }
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <cstring>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +16,18 @@
 
 namespace section {
 namespace {
+
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double FromBits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 struct Example {
   const char* name;
@@ -73,7 +85,7 @@ std::vector<double> Samples() {
   std::vector<double> samples;
   while (samples.size() < 40000) {
     const double value = samples.size() % 2 == 0
-                             ? std::bit_cast<double>(random())
+                             ? FromBits(random())
                              : static_cast<double>(random() % 100000000) / static_cast<double>(1 + random() % 100000);
     if (std::isfinite(value)) samples.push_back(value);
   }
@@ -83,7 +95,7 @@ std::vector<double> Samples() {
 TEST(ShortestText, ReadsBackToTheSameDouble) {
   for (const double value : Samples()) {
     const std::string text = ShortestText(value);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)), std::bit_cast<std::uint64_t>(value))
+    EXPECT_EQ(BitsOf(std::strtod(text.c_str(), nullptr)), BitsOf(value))
         << text;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include "calc/numeric.h"
 #include "calc/section_store.h"
@@ -17,6 +19,7 @@
 #include "logic/families.h"
 #include "logic/number_text.h"
 #include "tools/section-props/csv.h"
+#include "tools/section-props/sheet_row.h"
 
 namespace section_props {
 
@@ -39,7 +42,7 @@ bool OpenFile(std::ifstream& in, std::string_view name) {
 }
 
 constexpr std::string_view kUsage =
-    "usage: section-props [--exact] [--decimal-point C] [--line-buffered] [FILE]\n"
+    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered] [FILE]\n"
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"
     "or, without FILE or with \"-\", from standard input; writes the table with the\n"
     "results to standard output.\n"
@@ -47,27 +50,22 @@ constexpr std::string_view kUsage =
     "                     C99 hexadecimal floating literals\n"
     "  --decimal-point C  read and write numbers with the decimal point C instead\n"
     "                     of \".\"; with \",\" the delimiter of the table is \";\"\n"
+    "  --sheet            also write the property sheet of the section as drawn:\n"
+    "                     A_exact, YC, Iy, Iz, Wy_top, Wy_bottom, Wz, iy, iz, Wpl_y,\n"
+    "                     Wpl_z, J, J_error, IT_over_J after IT, and sheet_error\n"
+    "                     after error; a column cells gives a box's cells\n"
+    "  --jobs N           compute the rows on N threads (default: one per core);\n"
+    "                     the output is the same for every N\n"
     "  --line-buffered    write out every row as soon as it is computed\n";
 
 // Each family's input columns, named by the symbols of its boxes, in the
 // family's order (logic/families.h).
-struct Family {
-  logic::MemberType type;
-  std::string_view name;
-  std::vector<std::string_view> symbols;
-};
+using Family = logic::Family;
 
-const std::array<Family, 3>& Families() {
-  static const std::array<Family, 3> families = [] {
-    std::array<Family, 3> made;
-    for (std::size_t k = 0; k < made.size(); ++k) {
-      const logic::Family& family = logic::kFamilies[k];
-      made[k] = {family.type, family.name, {}};
-      for (const logic::EditBox box : family.Boxes()) made[k].symbols.push_back(logic::BoxOf(box).symbol);
-    }
-    return made;
-  }();
-  return families;
+std::vector<std::string_view> Symbols(const Family& family) {
+  std::vector<std::string_view> symbols;
+  for (const logic::EditBox box : family.Boxes()) symbols.push_back(logic::BoxOf(box).symbol);
+  return symbols;
 }
 
 std::string Joined(const std::vector<std::string_view>& symbols) {
@@ -83,7 +81,8 @@ std::string Joined(const std::vector<std::string_view>& symbols) {
 struct Layout {
   const Family* family = nullptr;
   std::size_t width = 0;                  // the number of cells of every row
-  std::array<std::size_t, 7> columns{};   // per symbol, in the family's order
+  std::array<std::size_t, logic::kMostBoxes> columns{};  // per symbol, in the family's order
+  std::optional<std::size_t> cells;                      // the column named cells, if any
 };
 
 // The layout that the header's cells name, or the reason there is none.
@@ -95,11 +94,12 @@ std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, st
   // The family with the largest share of its set named, for the message.
   const Family* nearest = nullptr;
   std::size_t nearestFound = 0;
-  for (const Family& family : Families()) {
-    const auto found = static_cast<std::size_t>(std::count_if(family.symbols.begin(), family.symbols.end(), named));
-    if (found == family.symbols.size()) complete.push_back(&family);
+  for (const Family& family : logic::kFamilies) {
+    const std::vector<std::string_view> symbols = Symbols(family);
+    const auto found = static_cast<std::size_t>(std::count_if(symbols.begin(), symbols.end(), named));
+    if (found == family.size) complete.push_back(&family);
     // found / size > nearestFound / nearest's size, without fractions.
-    if (found * (nearest == nullptr ? 1 : nearest->symbols.size()) > nearestFound * family.symbols.size()) {
+    if (found * (nearest == nullptr ? 1 : nearest->size) > nearestFound * family.size) {
       nearest = &family;
       nearestFound = found;
     }
@@ -108,19 +108,19 @@ std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, st
   if (complete.size() > 1) {
     problem = "the header names the input columns of more than one family (";
     for (std::size_t k = 0; k < complete.size(); ++k)
-      problem += std::string(k == 0 ? "" : " and ") + Joined(complete[k]->symbols);
+      problem += std::string(k == 0 ? "" : " and ") + Joined(Symbols(*complete[k]));
     problem += "); a table holds one family";
     return std::nullopt;
   }
   if (complete.empty()) {
     problem = "the header names no family's full set of input columns: ";
-    const auto& families = Families();
+    const auto& families = logic::kFamilies;
     for (std::size_t k = 0; k < families.size(); ++k)
       problem += std::string(k == 0 ? "" : k + 1 == families.size() ? " or " : ", ") +
-                 Joined(families[k].symbols) + " (" + std::string(families[k].name) + ")";
+                 Joined(Symbols(families[k])) + " (" + std::string(families[k].name) + ")";
     if (nearest != nullptr) {
       std::vector<std::string_view> missing;
-      for (const std::string_view symbol : nearest->symbols)
+      for (const std::string_view symbol : Symbols(*nearest))
         if (!named(symbol)) missing.push_back(symbol);
       problem += "; the " + std::string(nearest->name) + " lacks " + Joined(missing);
     }
@@ -130,18 +130,28 @@ std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, st
   Layout layout;
   layout.family = complete.front();
   layout.width = header.size();
-  for (std::size_t k = 0; k < layout.family->symbols.size(); ++k) {
+  const std::vector<std::string_view> symbols = Symbols(*layout.family);
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
     std::optional<std::size_t> column;
     for (std::size_t c = 0; c < header.size(); ++c) {
-      if (header[c] != layout.family->symbols[k]) continue;
+      if (header[c] != symbols[k]) continue;
       if (column) {
-        problem = "the header names " + std::string(layout.family->symbols[k]) + " twice (columns " +
+        problem = "the header names " + std::string(symbols[k]) + " twice (columns " +
                   std::to_string(*column + 1) + " and " + std::to_string(c + 1) + ")";
         return std::nullopt;
       }
       column = c;
     }
     layout.columns[k] = *column;
+  }
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    if (header[c] != "cells") continue;
+    if (layout.cells) {
+      problem = "the header names cells twice (columns " + std::to_string(*layout.cells + 1) + " and " +
+                std::to_string(c + 1) + ")";
+      return std::nullopt;
+    }
+    layout.cells = c;
   }
   return layout;
 }
@@ -160,9 +170,9 @@ RowResult Compute(const Layout& layout, const std::vector<std::string_view>& cel
   // A failure becomes the row's error cell; after an arithmetic fault the
   // next row starts clean, as the next Run does in the window.
   std::optional<std::string> failure = logic::FailureTextOf([&] {
-    std::array<std::string_view, 7> texts;
-    for (std::size_t k = 0; k < layout.family->symbols.size(); ++k) texts[k] = cell(k);
-    logic::RunFamily(layout.family->type, result.store, std::span(texts).first(layout.family->symbols.size()),
+    std::array<std::string_view, logic::kMostBoxes> texts;
+    for (std::size_t k = 0; k < layout.family->size; ++k) texts[k] = cell(k);
+    logic::RunFamily(layout.family->type, result.store, std::span(texts).first(layout.family->size),
                      decimalPoint);
   });
   result.computed = !failure;
@@ -171,6 +181,88 @@ RowResult Compute(const Layout& layout, const std::vector<std::string_view>& cel
 }
 
 void AppendLineEnd(std::string& line) { line += "\r\n"; }
+
+// The rows computed together: enough to keep every thread busy for a
+// while, few enough to hold (a sheet row takes milliseconds).
+constexpr std::size_t kBatchRows = 1024;
+
+// A row read and not yet computed: its own cells as they are written out,
+// and a copy of them to compute from (the reader's views do not outlive
+// the next record).
+struct PendingRow {
+  std::string line;
+  std::vector<std::string> cells;
+};
+
+// Appends the row's results to its line: A, II, IT, the sheet, error,
+// sheet_error, the hexadecimal doubles, and the line end.
+void AppendResults(std::string& line, const std::vector<std::string_view>& cells, const Layout& layout,
+                   const Options& options) {
+  const RowResult result = Compute(layout, cells, options.decimalPoint);
+  const char delimiter = DelimiterFor(options.decimalPoint);
+  const std::array<double, 3> values = {result.store.A, result.store.II, result.store.IT};
+  for (const double value : values) {
+    line += delimiter;
+    // A number text needs no quotes: the decimal point is never the
+    // delimiter, a quote or a line end.
+    if (result.computed) {
+      line.append(logic::WriteNumberText(value, options.decimalPoint).View());
+    }
+  }
+  SheetRow sheet;
+  if (options.sheet) {
+    const std::size_t count = layout.family->size;
+    std::array<std::string_view, logic::kMostBoxes> texts;
+    for (std::size_t k = 0; k < count; ++k) texts[k] = cells[layout.columns[k]];
+    const std::optional<std::string_view> cellsText =
+        layout.cells ? std::optional<std::string_view>(cells[*layout.cells]) : std::nullopt;
+    sheet = ComputeSheetRow(layout.family->type, std::span(texts).first(count), cellsText, options.decimalPoint,
+                            result.computed ? std::optional<double>(result.store.IT) : std::nullopt);
+    for (const std::string& text : sheet.texts) {
+      line += delimiter;
+      line += text;
+    }
+  }
+  line += delimiter;
+  csv::WriteCell(line, result.error, delimiter);
+  if (options.sheet) {
+    line += delimiter;
+    csv::WriteCell(line, sheet.error, delimiter);
+  }
+  if (options.exact)
+    for (const double value : values) {
+      line += delimiter;
+      if (result.computed) line += HexText(value);
+    }
+  AppendLineEnd(line);
+}
+
+void AppendResults(PendingRow& row, const Layout& layout, const Options& options) {
+  AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options);
+}
+
+// The rows of a batch computed on up to options.jobs threads, each taking
+// the next row not yet taken. Every row is computed alone, from its own
+// cells, so the results do not depend on the threads; each thread puts the
+// numeric rules in force for itself first (a new thread starts with the
+// system's default floating-point state, which on Windows is not ours).
+void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Options& options) {
+  const std::size_t threads = std::min<std::size_t>(options.jobs, rows.size());
+  if (threads <= 1) {
+    for (PendingRow& row : rows) AppendResults(row, layout, options);
+    return;
+  }
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    calc::PutNumericRulesInForce();
+    for (std::size_t k; (k = next.fetch_add(1)) < rows.size();) AppendResults(rows[k], layout, options);
+  };
+  std::vector<std::thread> started;
+  for (std::size_t k = 1; k < threads; ++k) started.emplace_back(work);
+  work();
+  calc::PutNumericRulesInForce();
+  for (std::thread& thread : started) thread.join();
+}
 
 // The rows and the messages on their way out, each held in a buffer of its
 // own and handed to its stream in large pieces: when a buffer is full,
@@ -307,15 +399,35 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
 
   std::string& line = writer.Rows();
   csv::WriteRecord(line, record, delimiter);
-  const std::vector<std::string_view> results =
-      options.exact ? std::vector<std::string_view>{"A", "II", "IT", "error", "A_hex", "II_hex", "IT_hex"}
-                    : std::vector<std::string_view>{"A", "II", "IT", "error"};
+  std::vector<std::string_view> results = {"A", "II", "IT"};
+  if (options.sheet)
+    for (const section::SheetColumn& column : section::kSheetColumns) results.push_back(column.name);
+  results.push_back("error");
+  if (options.sheet) results.push_back("sheet_error");
+  if (options.exact) results.insert(results.end(), {"A_hex", "II_hex", "IT_hex"});
   for (const std::string_view result : results) {
     line += delimiter;
     line += result;
   }
   AppendLineEnd(line);
   writer.EndRow();
+
+  // Rows wait in a batch, computed on the threads together and written in
+  // their order: when the batch is full, and whenever the input may have to
+  // wait (the writer's own flush then follows), and at the end.
+  std::vector<PendingRow> pending;
+  const auto writeBatch = [&] {
+    ComputeBatch(pending, *layout, options);
+    for (PendingRow& row : pending) {
+      line += row.line;
+      writer.EndRow();
+    }
+    pending.clear();
+  };
+  reader.BeforeWaiting([&] {
+    writeBatch();
+    writer.Flush();
+  });
 
   int status = kEveryRowAccounted;
   while (!writer.OutputFailed() && reader.Next(record)) {
@@ -331,29 +443,22 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
       continue;
     }
 
-    const RowResult result = Compute(*layout, record.cells, options.decimalPoint);
-    csv::WriteRecord(line, record, delimiter);
-    const std::array<double, 3> values = {result.store.A, result.store.II, result.store.IT};
-    for (const double value : values) {
-      line += delimiter;
-      // A number text needs no quotes: the decimal point is never the
-      // delimiter, a quote or a line end.
-      if (result.computed) {
-        char text[logic::kNumberTextMaxBytes];
-        line.append(text, logic::WriteNumberText(text, value, options.decimalPoint));
-      }
+    // Without the sheet a row takes a microsecond: at once, from the
+    // reader's views. With it, the row's own cells now and its results once
+    // its batch is computed.
+    if (!options.sheet) {
+      csv::WriteRecord(line, record, delimiter);
+      AppendResults(line, record.cells, *layout, options);
+      writer.EndRow();
+      continue;
     }
-    line += delimiter;
-    csv::WriteCell(line, result.error, delimiter);
-    if (options.exact)
-      for (const double value : values) {
-        line += delimiter;
-        if (result.computed) line += HexText(value);
-      }
-    AppendLineEnd(line);
-    writer.EndRow();
+    PendingRow& row = pending.emplace_back();
+    csv::WriteRecord(row.line, record, delimiter);
+    row.cells.assign(record.cells.begin(), record.cells.end());
+    if (options.lineBuffered || pending.size() == kBatchRows) writeBatch();
   }
 
+  writeBatch();
   if (reader.InputFailed()) {
     unusable(reader.NextLine(), ReadingFailed(reader));
     return kUnusable;
@@ -371,6 +476,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
                      std::ostream& out, std::ostream& err) {
   Options options;
+  options.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
   std::optional<std::string_view> file;
   bool optionsEnded = false;
   const auto refuse = [&err](const std::string& problem) {
@@ -391,6 +497,22 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
         options.exact = true;
       } else if (arg == "--line-buffered") {
         options.lineBuffered = true;
+      } else if (arg == "--sheet") {
+        options.sheet = true;
+      } else if (arg == "--jobs" || arg.starts_with("--jobs=")) {
+        std::string_view value;
+        if (arg == "--jobs") {
+          if (k + 1 == args.size()) return refuse("--jobs needs a number of threads");
+          value = args[++k];
+        } else {
+          value = arg.substr(std::string_view("--jobs=").size());
+        }
+        unsigned jobs = 0;
+        const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+        if (failure != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
+          return refuse("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) + ", not '" +
+                        std::string(value) + "'");
+        options.jobs = jobs;
       } else if (arg == "--decimal-point" || arg.starts_with("--decimal-point=")) {
         std::string_view value;
         if (arg == "--decimal-point") {

@@ -8,7 +8,9 @@
 // store, so no row sees another's quantities; the results come back as the
 // texts the window would show (NumberToText), or the failure as the text of
 // the window's error box (FailureText). The row is written out with its own
-// cells first, then A, II, IT and error.
+// cells first, then A, II, IT and error. With --sheet the section is also
+// drawn and its property sheet computed (sheet_row.h): its columns come
+// after IT, and sheet_error after error.
 //
 //   in:  name,BS,HS,BX,HX,B11,B2,HF
 //        T-beam,2,0.25,0,0,0.5,0,1
@@ -47,7 +49,14 @@ struct Options {
   // Without it the output is written in large pieces, and whatever is held
   // is handed on whenever the input has nothing ready.
   bool lineBuffered = false;
+  // The property sheet's columns after IT and sheet_error after error.
+  bool sheet = false;
+  // The threads that compute the sheets (the output is the same for any).
+  unsigned jobs = 1;
 };
+
+// The most threads --jobs takes.
+inline constexpr unsigned kMostJobs = 256;
 
 // The CSV delimiter that goes with a decimal point: ";" beside a decimal
 // comma, "," beside any other.
@@ -68,8 +77,10 @@ std::string HexText(double value);
 // `err`, each message naming the line it is about. Returns an ExitStatus.
 int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options);
 
-// The whole command: `section-props [--exact] [--decimal-point C] [--line-buffered] [FILE]`,
-// `args` without the program's name. FILE absent or "-" reads `standardInput`.
+// The whole command: `section-props [--exact] [--sheet] [--jobs N]
+// [--decimal-point C] [--line-buffered] [FILE]`, `args` without the
+// program's name. FILE absent or "-" reads `standardInput`; --jobs is one
+// thread per core unless given.
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
                      std::ostream& out, std::ostream& err);
 

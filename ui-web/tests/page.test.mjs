@@ -505,6 +505,33 @@ describe('the page', () => {
     });
   });
 
+  test('balances the directional controls of a rejected text on the screen, copies it exactly', async () => {
+    // A PDI that closes nothing in the text, then an override left open.
+    const text = 'x\u2069\u202Eabc';
+    const message = `'${text}' is not a valid floating point value.`;
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#rbth');
+      await page.fill('#editr1', text);
+      await page.click('#Button1');
+      const seen = await page.evaluate(() => {
+        const element = document.getElementById('ErrorText');
+        getSelection().selectAllChildren(element);
+        const copy = new ClipboardEvent('copy', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
+        element.dispatchEvent(copy);
+        getSelection().removeAllRanges();
+        return {
+          isolated: element.querySelector('bdi').textContent,
+          after: element.lastChild.textContent,
+          copied: copy.clipboardData.getData('text/plain'),
+        };
+      });
+      assert.deepEqual(seen, {
+        isolated: 'x\u202Eabc\u202C', after: "' is not a valid floating point value.", copied: message,
+      });
+      await closeError(page);
+    });
+  });
+
   test('takes its error box caption from the file name', async () => {
     const names = [
       ['/SECTION.Main.html', 'Section'],

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ui-win/application.h"
 #include "ui-win/form1.h"
@@ -108,6 +109,61 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The error box belongs to the application window and is modal to the whole
+// program: while it is open every window of the program is disabled, and no
+// way of closing ends the program under it; afterwards the window is enabled
+// and active again, and closes as ever.
+struct CloseUnderTheBox {
+  const char* name;
+  HWND (*target)(HWND application, HWND main);
+  UINT message;
+  WPARAM wParam;
+};
+
+void PrintTo(const CloseUnderTheBox& row, std::ostream* out) { *out << row.name; }
+
+class ErrorBoxTest : public ::testing::TestWithParam<CloseUnderTheBox> {};
+
+TEST_P(ErrorBoxTest, NothingClosesTheProgramUnderIt) {
+  const CloseUnderTheBox& row = GetParam();
+  const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWNORMAL, [&row](TForm1& form) {
+    const HWND application = GetWindow(form.Handle(), GW_OWNER);
+    SeenBox seen;
+    {
+      const BoxWatcher watcher(seen, [&](HWND) {
+        PostMessageW(row.target(application, form.Handle()), row.message, row.wParam, 0);
+      });
+      SendMessageW(form.Control("rbtx"), BM_CLICK, 0, 0);
+      SendMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
+    }
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.owner, application);
+    EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_EQ(seen.enabledWindows, std::vector<HWND>{}) << "a window of the program took input";
+    EXPECT_FALSE(Pump(&form).quit) << "the program ended under the box";
+    EXPECT_TRUE(IsWindowEnabled(form.Handle()));
+    EXPECT_TRUE(IsWindowEnabled(application));
+    EXPECT_EQ(GetActiveWindow(), form.Handle());
+    EXPECT_EQ(GetFocus(), form.Control("Button1"));
+    // With the box closed, the same request closes the program.
+    PostMessageW(row.target(application, form.Handle()), row.message, row.wParam, 0);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+HWND Application(HWND application, HWND) { return application; }
+HWND MainWindow(HWND, HWND main) { return main; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ErrorBoxTest,
+    ::testing::Values(CloseUnderTheBox{"TaskbarButtonClose", &Application, WM_CLOSE, 0},
+                      CloseUnderTheBox{"TaskbarButtonSystemMenu", &Application, WM_SYSCOMMAND,
+                                       SC_CLOSE},
+                      CloseUnderTheBox{"CloseRequestToTheWindow", &MainWindow, WM_CLOSE, 0},
+                      CloseUnderTheBox{"SystemMenuOfTheWindow", &MainWindow, WM_SYSCOMMAND,
+                                       SC_CLOSE}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(FrameTest, TaskbarButtonCarriesTheApplicationTitle) {
   const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWNORMAL, [](TForm1& form) {
     // The main window is owned by the application window, which carries the
@@ -141,6 +197,63 @@ TEST(FrameTest, TaskbarButtonCarriesTheApplicationTitle) {
   });
   EXPECT_EQ(code, 0);
 }
+
+// Minimised to the taskbar button and restored from it, the window comes
+// back in the state it had: maximised or normal, at its place.
+struct Restoring {
+  const char* name;
+  int showCommand;                         // at start
+  std::vector<WPARAM> beforeMinimising;    // system commands to the window
+  bool maximised;                          // after the restore
+};
+
+void PrintTo(const Restoring& row, std::ostream* out) { *out << row.name; }
+
+class RestoreTest : public ::testing::TestWithParam<Restoring> {};
+
+TEST_P(RestoreTest, ComesBackAsItWas) {
+  const Restoring& row = GetParam();
+  const int code = RunApplication(GetModuleHandleW(nullptr), row.showCommand, [&row](TForm1& form) {
+    const HWND application = GetWindow(form.Handle(), GW_OWNER);
+    for (const WPARAM command : row.beforeMinimising)
+      SendMessageW(form.Handle(), WM_SYSCOMMAND, command, 0);
+    ASSERT_EQ(IsZoomed(form.Handle()) != FALSE, row.maximised);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round == 0 ? "first restore" : "second restore");
+      SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      EXPECT_FALSE(IsWindowVisible(form.Handle()));
+      EXPECT_TRUE(IsIconic(application));
+      // The taskbar button's Restore, or a click on it.
+      SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+      EXPECT_TRUE(IsWindowVisible(form.Handle()));
+      EXPECT_FALSE(IsIconic(application));
+      EXPECT_FALSE(IsIconic(form.Handle()));
+      EXPECT_EQ(IsZoomed(form.Handle()) != FALSE, row.maximised);
+    }
+    // Restored from the maximised state, the window stands at its place.
+    if (row.maximised) SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsZoomed(form.Handle()));
+    RECT rect{};
+    GetWindowRect(form.Handle(), &rect);
+    EXPECT_EQ(rect.left, 186);
+    EXPECT_EQ(rect.top, 132);
+    EXPECT_EQ(rect.right - rect.left, 555);
+    EXPECT_EQ(rect.bottom - rect.top, 378);
+    form.Close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, RestoreTest,
+    ::testing::Values(Restoring{"Normal", SW_SHOWNORMAL, {}, false},
+                      Restoring{"MaximisedByTheUser", SW_SHOWNORMAL, {SC_MAXIMIZE}, true},
+                      Restoring{"StartedMaximised", SW_SHOWMAXIMIZED, {}, true},
+                      Restoring{"MaximisedThenNormalAgain", SW_SHOWNORMAL, {SC_MAXIMIZE, SC_RESTORE},
+                                false},
+                      Restoring{"StartedMaximisedThenNormal", SW_SHOWMAXIMIZED, {SC_RESTORE},
+                                false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FrameTest, StartedMaximised) {
   const int code = RunApplication(GetModuleHandleW(nullptr), SW_SHOWMAXIMIZED, [](TForm1& form) {

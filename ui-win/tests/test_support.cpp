@@ -2,24 +2,41 @@
 
 #include <cwctype>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace uiwin::test {
 
 namespace {
 
 SeenBox* watched = nullptr;
+std::function<void(HWND)> whileOpen;
 
 BOOL CALLBACK NoteButton(HWND child, LPARAM boxPointer) {
   auto& seen = *reinterpret_cast<SeenBox*>(boxPointer);
   const std::wstring name = ClassName(child);
   const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-  if (_wcsicmp(name.c_str(), L"Button") == 0 && (style & WS_VISIBLE) != 0)
+  if (_wcsicmp(name.c_str(), L"Button") == 0 && (style & WS_VISIBLE) != 0) {
     seen.buttons.push_back(WindowText(child));
+    GetWindowRect(child, &seen.button);
+  }
   if (_wcsicmp(name.c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
     const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
     if (icon != nullptr && icon == LoadIconW(nullptr, MAKEINTRESOURCEW(32513)))  // IDI_HAND
       seen.stopIcon = true;
   }
+  return TRUE;
+}
+
+struct OtherWindows {
+  HWND box;
+  std::vector<HWND>* enabled;
+};
+
+BOOL CALLBACK NoteEnabled(HWND window, LPARAM others) {
+  const auto& o = *reinterpret_cast<OtherWindows*>(others);
+  if (window != o.box && IsWindowVisible(window) && IsWindowEnabled(window))
+    o.enabled->push_back(window);
   return TRUE;
 }
 
@@ -40,23 +57,35 @@ void CALLBACK CloseBox(HWND, UINT, UINT_PTR timer, DWORD) {
   seen.seen = true;
   seen.caption = WindowText(box);
   seen.text = WindowText(GetDlgItem(box, 0xFFFF));
+  seen.textScrolls = (GetWindowLongPtrW(GetDlgItem(box, 0xFFFF), GWL_STYLE) & WS_VSCROLL) != 0;
   seen.owner = GetWindow(box, GW_OWNER);
   seen.ownerEnabled = seen.owner != nullptr && IsWindowEnabled(seen.owner);
+  OtherWindows others{box, &seen.enabledWindows};
+  EnumThreadWindows(GetCurrentThreadId(), &NoteEnabled, reinterpret_cast<LPARAM>(&others));
+  GetWindowRect(box, &seen.rect);
   EnumChildWindows(box, &NoteButton, reinterpret_cast<LPARAM>(&seen));
+  if (whileOpen) {
+    // Once: what it does may run a message loop that comes back here.
+    const auto action = std::move(whileOpen);
+    whileOpen = nullptr;
+    action(box);
+  }
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
 }
 
 }  // namespace
 
-BoxWatcher::BoxWatcher(SeenBox& seen) {
+BoxWatcher::BoxWatcher(SeenBox& seen, std::function<void(HWND)> action) {
   watched = &seen;
+  whileOpen = std::move(action);
   timer_ = SetTimer(nullptr, 0, 10, &CloseBox);
 }
 
 BoxWatcher::~BoxWatcher() {
   KillTimer(nullptr, timer_);
   watched = nullptr;
+  whileOpen = nullptr;
 }
 
 Pumped Pump(TForm1* form) {

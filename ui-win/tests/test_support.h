@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,24 @@ namespace uiwin::test {
 struct SeenBox {
   bool seen = false;
   std::wstring caption;
-  std::wstring text;                // the static control with id 65535
+  std::wstring text;                // the control with id 65535
   HWND owner = nullptr;
   bool ownerEnabled = true;         // while the box is open
+  // The other top-level windows of the thread that were visible and enabled
+  // while the box was open.
+  std::vector<HWND> enabledWindows;
   std::vector<std::wstring> buttons;  // the captions of its buttons
   bool stopIcon = false;            // it shows the system's stop icon
+  RECT rect{};                      // the box on the screen
+  RECT button{};                    // its (last) button on the screen
+  bool textScrolls = false;         // the text has a vertical scroll bar
+  std::wstring clipboard;           // after Ctrl+C, when asked for
 };
 
 class BoxWatcher {
  public:
-  explicit BoxWatcher(SeenBox& seen);
+  // `whileOpen` runs once the box stands, before it is closed.
+  explicit BoxWatcher(SeenBox& seen, std::function<void(HWND box)> whileOpen = {});
   ~BoxWatcher();
   BoxWatcher(const BoxWatcher&) = delete;
   BoxWatcher& operator=(const BoxWatcher&) = delete;

@@ -320,8 +320,14 @@ TEST_F(WindowTest, ControlsStandWhereTheTablePutsThem) {
 }
 
 TEST_F(WindowTest, FontShowsEveryCaption) {
+  // Also in a wine prefix without substitutes for the Chinese fonts, where
+  // neither "MS Sans Serif" nor "MS Shell Dlg 2" has the glyphs (the test
+  // ui_win_fonts_of_a_new_prefix).
   const HDC dc = GetDC(form_->Handle());
   const HGDIOBJ old = SelectObject(dc, form_->Font());
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  SCOPED_TRACE("the face in use: " + Narrow(face));
   for (const ControlDesign& design : kForm1) {
     const std::wstring caption = Widen(design.caption);
     if (caption.empty()) continue;
@@ -652,8 +658,106 @@ INSTANTIATE_TEST_SUITE_P(
                     L"Floating point overflow."},
         // Right-to-left text stays between its quotes on the screen.
         FailureCase{"HebrewText", "rbth", {{EditBox::editr2, "אב1"}},
-                    L"'\u2066אב1\u2069' is not a valid floating point value."}),
+                    L"'\u202Aאב1\u202C' is not a valid floating point value."},
+        // An override in the rejected text turns only the text around.
+        FailureCase{"UnclosedOverride", "rbth", {{EditBox::editr2, "\u202E12"}},
+                    L"'\u202A\u202E12\u202C\u202C' is not a valid floating point value."}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A rejected text has no length limit, the error box's text holds all of it,
+// and the box stays within the work area: a long text wraps, anywhere if it
+// must, and scrolls; the stop icon, the caption and OK stay.
+struct LongTextCase {
+  const char* name;
+  std::string text;
+  bool scrolls;
+};
+
+void PrintTo(const LongTextCase& row, std::ostream* out) { *out << row.name; }
+
+class LongTextTest : public WindowTest, public ::testing::WithParamInterface<LongTextCase> {};
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST_P(LongTextTest, BoxStaysWithinTheWorkArea) {
+  // The window's error box, shown as a failed Run shows it (a text of
+  // 100,000 characters takes wine's edit box most of a minute to hold; the
+  // road through the window is LongPasteIsNotCut's).
+  const LongTextCase& c = GetParam();
+  MessageErrorBox box;
+  box.SetOwner(form_->Handle());
+  SeenBox seen;
+  {
+    const BoxWatcher watcher(seen);
+    box.Show(kTitle, logic::ErrorText::NotANumber(c.text), logic::ErrorBox::Buttons::Ok,
+             logic::ErrorBox::Icon::Stop);
+  }
+  ASSERT_TRUE(seen.seen) << "no error box";
+  EXPECT_EQ(seen.owner, form_->Handle());
+  EXPECT_FALSE(seen.ownerEnabled);
+  EXPECT_EQ(seen.text, Widen("'" + c.text + "' is not a valid floating point value."));
+  EXPECT_EQ(seen.caption, Widen(kTitle));
+  EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_TRUE(seen.stopIcon);
+  EXPECT_EQ(seen.textScrolls, c.scrolls);
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_TRUE(Inside(seen.rect, work))
+      << "the box at " << seen.rect.left << ", " << seen.rect.top << ", "
+      << seen.rect.right - seen.rect.left << " x " << seen.rect.bottom - seen.rect.top
+      << "; the work area " << work.right - work.left << " x " << work.bottom - work.top;
+  EXPECT_TRUE(Inside(seen.button, seen.rect)) << "OK is not on the box";
+  EXPECT_FALSE(IsRectEmpty(&seen.button));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongTextTest,
+    ::testing::Values(LongTextCase{"Short", "1,5", false},
+                      LongTextCase{"FiveThousandCharacters", std::string(4999, '9') + "x", true},
+                      LongTextCase{"HundredThousandCharacters", std::string(99999, '9') + "x", true},
+                      LongTextCase{"ThreeThousandWords", Repeated("1,5 ", 3000), true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (OpenClipboard(nullptr) == FALSE) return L"<no clipboard>";
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST_F(WindowTest, CtrlCCopiesTheLongTextsBox) {
+  // As the system's box does on Windows: caption, message as given, button.
+  const std::string rejected = std::string(4999, '9') + "\u05D0";
+  const std::string message = "'" + rejected + "' is not a valid floating point value.";
+  MessageErrorBox box;
+  box.SetOwner(form_->Handle());
+  SeenBox seen;
+  {
+    const BoxWatcher watcher(seen, [&seen](HWND) {
+      SendMessageW(GetFocus(), WM_CHAR, 0x03, 0);  // Ctrl+C on OK
+      seen.clipboard = ClipboardText();
+    });
+    box.Show(kTitle, logic::ErrorText::NotANumber(rejected), logic::ErrorBox::Buttons::Ok,
+             logic::ErrorBox::Icon::Stop);
+  }
+  ASSERT_TRUE(seen.seen);
+  const std::wstring line = L"---------------------------\r\n";
+  EXPECT_EQ(seen.clipboard,
+            line + L"Section\r\n" + line + Widen(message) + L"\r\n" + line + L"OK   \r\n" + line);
+}
 
 TEST_F(WindowTest, EmptyTitleGivesAnEmptyCaption) {
   Open("");
@@ -884,25 +988,99 @@ TEST_F(WindowTest, OtherPixelsPerInchScaleTheControlsNotTheWindow) {
 
 // ---- The error box's text ---------------------------------------------
 
-TEST(DisplayTextTest, IsolatesOnlyRightToLeftTexts) {
+TEST(DisplayTextTest, SetsApartTextsBeyondAscii) {
   const struct {
     const char* name;
     logic::ErrorText text;
     std::wstring shown;
   } cases[] = {
       {"plain", logic::ErrorText::NotANumber("1,5"), L"'1,5' is not a valid floating point value."},
+      {"empty", logic::ErrorText::NotANumber(""), L"'' is not a valid floating point value."},
       {"fault", logic::ErrorText::Plain("Floating point overflow."), L"Floating point overflow."},
       {"Hebrew", logic::ErrorText::NotANumber("שלום"),
-       L"'\u2066שלום\u2069' is not a valid floating point value."},
+       L"'\u202Aשלום\u202C' is not a valid floating point value."},
       {"Arabic with digits", logic::ErrorText::NotANumber("١٫٥ 2"),
-       L"'\u2066١٫٥ 2\u2069' is not a valid floating point value."},
-      {"Chinese", logic::ErrorText::NotANumber("截面"), L"'截面' is not a valid floating point value."},
+       L"'\u202A١٫٥ 2\u202C' is not a valid floating point value."},
+      {"Chinese", logic::ErrorText::NotANumber("截面"),
+       L"'\u202A截面\u202C' is not a valid floating point value."},
       {"an unclosed override, closed for display", logic::ErrorText::NotANumber("\u202E12"),
-       L"'\u202E12\u202C' is not a valid floating point value."},
+       L"'\u202A\u202E12\u202C\u202C' is not a valid floating point value."},
       {"quote alone", logic::ErrorText::Plain("'"), L"'"},
       {"right-to-left in a message of its own", logic::ErrorText::Plain("שלום"), L"שלום"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayText(c.text), c.shown) << c.name;
+}
+
+// The box's text as the system's text renderer lays it out, in the message
+// font: the English words and the quotes read left to right in their places
+// whatever the rejected text holds, and the marks that set it apart are not
+// drawn (a character without a glyph is drawn as a box). (Digits after
+// Hebrew letters are left out: wine lays out "אב 12" as " בא12" with or
+// without any mark, where Windows gives "12 בא".)
+bool IsDirectionalControl(wchar_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+TEST(DisplayTextTest, ReadsLeftToRightOnTheScreen) {
+  const struct {
+    const char* name;
+    std::string rejected;
+    std::wstring seen;  // the rejected text as it reads on the screen, left to right
+  } cases[] = {
+      {"Latin", "1,5", L"1,5"},
+      {"Hebrew", "אב", L"בא"},
+      {"UnclosedOverride", "\u202E12ab", L"ba21"},
+      {"OverrideOverHebrew", "\u202Eאבx", L"xבא"},
+      {"StrayIsolateEndBeforeAnOverride", "x\u2069\u202Eabc", L"xcba"},
+      {"StrayEmbeddingEnd", "\u202Cאב", L"בא"},
+  };
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  const std::wstring tail = L"' is not a valid floating point value.";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const logic::ErrorText text = logic::ErrorText::NotANumber(c.rejected);
+    const std::wstring shown = DisplayText(text);
+    // The order on the screen, the directional controls left out.
+    std::vector<UINT> order(shown.size());
+    GCP_RESULTSW placement{};
+    placement.lStructSize = sizeof placement;
+    placement.lpOrder = order.data();
+    placement.nGlyphs = static_cast<UINT>(shown.size());
+    ASSERT_NE(GetCharacterPlacementW(dc, shown.c_str(), static_cast<int>(shown.size()), 0,
+                                     &placement, GCP_REORDER),
+              0u);
+    std::vector<std::pair<UINT, wchar_t>> placed;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      if (!IsDirectionalControl(shown[i])) placed.emplace_back(order[i], shown[i]);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::wstring visual;
+    for (const auto& [position, ch] : placed) visual += ch;
+    EXPECT_EQ(Narrow(visual), Narrow(L"'" + c.seen + tail));
+    // What the display adds to the message: marks that have a glyph and
+    // take no room.
+    std::wstring added = shown;
+    for (const wchar_t ch : Widen(text.message))
+      if (const auto at = added.find(ch); at != std::wstring::npos) added.erase(at, 1);
+    for (const wchar_t mark : added) {
+      WORD glyph = 0;
+      GetGlyphIndicesW(dc, &mark, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+      SIZE size{};
+      GetTextExtentPoint32W(dc, &mark, 1, &size);
+      EXPECT_TRUE(glyph != 0xFFFF && size.cx == 0)
+          << "U+" << std::hex << static_cast<unsigned>(mark) << " is drawn: glyph " << glyph
+          << ", " << std::dec << size.cx << " px wide";
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
 }
 
 // ---- The boxes' input method ----------------------------------------------

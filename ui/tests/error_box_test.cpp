@@ -173,6 +173,8 @@ void ErrorBoxTest::readsLeftToRight_data() {
   QTest::newRow("Arabic after digits") << QStringLiteral("1,5 \u0645\u062A\u0631");
   QTest::newRow("an isolate closed in the text")
       << QStringLiteral("\u2067\u05D0\u2069\u202B\u05D1");
+  // A PDI that closes nothing in the text would end the isolate early.
+  QTest::newRow("a stray isolate end, then an override") << QStringLiteral("x\u2069\u202Eabc");
   QTest::newRow("long Hebrew, in the text pane")
       << QStringLiteral("\u05E9\u05DC\u05D5\u05DD ").repeated(1500) + QStringLiteral("\u202E");
 }

@@ -54,6 +54,16 @@ check sections-exact 0 /dev/null --exact "$examples/sections.csv"
 check hollow-slabs 0 /dev/null "$examples/hollow-slabs.csv"
 check rings-exact 0 /dev/null "$examples/rings.csv" --exact
 check rings-decimal-comma 0 rings-decimal-comma.csv --decimal-point ,
+# The property sheet: the examples, boxes by their cells, and sections that
+# cannot be drawn (sheet_error), in the decimal comma too. (Not the rings:
+# their J_error is the rounding of the arithmetic, 1e-12, whose last digits
+# differ between the systems' mathematical libraries.)
+check sections-sheet 0 /dev/null --sheet "$examples/sections.csv"
+check hollow-slabs-sheet 0 /dev/null --sheet "$examples/hollow-slabs.csv"
+check slabs-decimal-comma-sheet 0 slabs-decimal-comma.csv --sheet --exact --decimal-point ,
+check cells 0 cells.csv --sheet
+check slabs-sheet 0 slabs-sheet.csv --sheet
+check bad-jobs 2 /dev/null --jobs 0 "$examples/rings.csv"
 # Malformed CSV: a quote left open takes the rest of the input with it.
 check unterminated 1 unterminated.csv
 # Unusable: nothing on standard output.
@@ -101,6 +111,21 @@ wait "$props_pid"
 expect coprocess-status 1 "$?"
 expect coprocess-message "section-props: line 3: 1 cells where the header has 2; row left out" \
   "$(cat "$work/coprocess.err")"
+
+# The same bytes on any number of threads: a table of every family's
+# examples, many times over, on 1, 2 and 7 threads.
+{ head -1 "$examples/hollow-slabs.csv"
+  for k in $(seq 8); do tail -n +2 "$examples/hollow-slabs.csv"; tail -n +2 slabs-sheet.csv; done; } >"$work/slabs.csv"
+"$tool" --sheet --jobs 1 "$work/slabs.csv" >"$work/jobs1" 2>&1
+for jobs in 2 7; do
+  "$tool" --sheet --jobs "$jobs" "$work/slabs.csv" >"$work/jobs" 2>&1
+  if cmp -s "$work/jobs1" "$work/jobs"; then
+    expect "jobs-$jobs-same-as-one" same same
+  else
+    expect "jobs-$jobs-same-as-one" same differ
+  fi
+done
+expect jobs-rows 57 "$(wc -l <"$work/jobs1")"
 
 # Output that cannot be written. A closed pipe ends the tool by SIGPIPE, as
 # it does other Unix tools (141 in the shell); with SIGPIPE ignored, and on a

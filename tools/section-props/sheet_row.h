@@ -1,0 +1,34 @@
+#pragma once
+// The property sheet of one row (section-props --sheet): the numbers that
+// the legacy reading takes from the row's texts, drawn (section/draw.h),
+// integrated and solved (section/sheet.h), and written as the shortest
+// texts that read back to the same doubles.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "logic/families.h"
+#include "section/sheet.h"
+
+namespace section_props {
+
+struct SheetRow {
+  // In the order of section::kSheetColumns; empty where not computed.
+  std::array<std::string, section::kSheetColumns.size()> texts;
+  // Empty, or why the sheet (or its torsion) is missing.
+  std::string error;
+};
+
+// `texts`: the family's input texts in its order; `cells`: the text of the
+// cells column when the table has one. A text that the family's reading
+// rejects leaves the sheet empty without a message of its own (the error
+// column tells it); `legacyIT` is the legacy IT when its calculation
+// completed.
+SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
+                         std::optional<std::string_view> cells, char32_t decimalPoint,
+                         std::optional<double> legacyIT);
+
+}  // namespace section_props

@@ -7,7 +7,7 @@
 namespace calc {
 
 void CalcAnnular(SectionStore& s, const AnnularTexts& texts, const NumberReader& read) {
-  const ExtendedRounding rounding;
+  const NumericRulesScope rules;
   const Ext R2 = Assign(s.R2, read.Read(texts.R2));
   const Ext R1 = Assign(s.R1, read.Read(texts.R1));
 

@@ -18,7 +18,7 @@ constexpr Ext kHalfDiscCentroid = ExtFromBits(0x3FFC, 0xD94AF4F0D844D014);  // 0
 }  // namespace
 
 void CalcHollowSlab(SectionStore& s, const HollowSlabTexts& texts, const NumberReader& read) {
-  const ExtendedRounding rounding;
+  const NumericRulesScope rules;
   const Ext B = Assign(s.B, read.Read(texts.B));
   const Ext H = Assign(s.H, read.Read(texts.H));
   const Ext D = Assign(s.D, read.Read(texts.D));

@@ -18,10 +18,14 @@
 // smallest subnormal double, stays below 2^(4*1024+1075). So the only overflow
 // is that of rounding to double, which `Store` tests. Nothing relies on the
 // processor's trap settings or flags, and no flag is left set behind a
-// calculation; the software format has none.
+// calculation; the software format has none. What does rely on the
+// processor is its modes (FloatingPointModes below).
 
 #include <cstdint>
 #include <exception>
+#if !defined(__x86_64__) && !defined(__aarch64__) && !defined(__wasm__)
+#include <cfenv>
+#endif
 #include <limits>
 
 #include "calc/extended.h"
@@ -84,55 +88,121 @@ inline Ext Assign(double& quantity, Ext value) {
   return quantity;
 }
 
-// Puts the numeric rules in force on this thread. With the x87 unit: the
-// unit in extended precision, round to nearest, every exception masked and
-// every flag clear (control word 0x037F), SSE likewise (MXCSR 0x1F80), as
-// glibc's default environment has them. The software format needs nothing.
-// Called at start-up and after an arithmetic fault has been reported.
-void PutNumericRulesInForce();
-
-// True when the arithmetic rounds as the formulas need: with the x87 unit,
-// to the 64-bit significand and to nearest, every exception masked, and SSE
-// to nearest without flushing subnormals to zero; always with the software
-// format.
-bool NumericRulesInForce();
-
+// The processor's floating-point modes that the arithmetic depends on, on
+// this thread. The extended format needs the x87 unit in extended precision,
+// rounding to nearest, every exception masked. The double code around it
+// needs more, on every build, also with the software format: the tests on
+// stored doubles (the box test BS != 0 && BX != 0 && B2 != 0, the side test
+// of the rectangle torsion, the zero test of NumberToText) are comparisons
+// of the processor's own, and with subnormal operands read as zero a
+// subnormal BX counts as 0 and takes another formula. So:
+// - x86-64, x87 and SSE: MXCSR rounding to nearest (bits 13-14 00), every
+//   exception masked (bits 7-12), neither flush-to-zero (bit 15) nor
+//   denormals-are-zero (bit 6), as glibc's default environment has it
+//   (0x1F80);
+// - aarch64: FPCR rounding to nearest (RMode, bits 22-23, 00), no flush to
+//   zero (FZ, bit 24; FIZ, bit 0, and the alternate handling AH, bit 1, of
+//   newer processors), no exception trapped (bits 8-12 and 15), the state
+//   glibc starts a thread in (0);
+// - any other processor with C's floating-point environment: rounding to
+//   nearest. WebAssembly has no modes: it always rounds to nearest and keeps
+//   subnormals.
+// Another library in the process (an input method, a graphics driver, a
+// plugin) may change any of them; they belong to the thread, not to the
+// program.
+struct FloatingPointModes {
+#if defined(__x86_64__)
+  std::uint32_t mxcsr = 0;
 #if SECTION_EXTENDED_X87
-// The x87 control word as the rules need it: bits 0-5 mask the six
-// exceptions, bits 8-9 select the 64-bit significand (11), bits 10-11 round
-// to nearest (00). The bits looked at, and their setting.
+  std::uint16_t x87 = 0;
+#endif
+#elif defined(__aarch64__)
+  std::uint64_t fpcr = 0;
+#elif !defined(__wasm__)
+  int rounding = 0;
+#endif
+};
+
+#if defined(__x86_64__)
+// MXCSR: the bits that are checked and what they must hold.
+inline constexpr std::uint32_t kMxcsrChecked = 0xFFC0;
+inline constexpr std::uint32_t kMxcsrWanted = 0x1F80;
+#if SECTION_EXTENDED_X87
+// x87 control word: bits 0-5 mask the six exceptions, bits 8-9 select the
+// 64-bit significand (11), bits 10-11 round to nearest (00).
 inline constexpr std::uint16_t kX87Checked = 0x0F3F;
 inline constexpr std::uint16_t kX87Wanted = 0x033F;
 #endif
+#elif defined(__aarch64__)
+// FPCR: FIZ, AH, the six trap enables, RMode and FZ; all must be clear.
+inline constexpr std::uint64_t kFpcrChecked =
+    (1u << 0) | (1u << 1) | (0x1Fu << 8) | (1u << 15) | (3u << 22) | (1u << 24);
+#endif
 
-// For the length of a calculation or a conversion: with the x87 unit, puts
-// the precision, rounding and exception masks the formulas need into the
-// control word when something outside changed them (a library, a plugin),
-// and gives the old setting back at the end; reads it and changes nothing
-// when it is in order, the usual case. Nothing with the software format.
-class ExtendedRounding {
- public:
+// The modes of this thread now; one or two instructions.
+inline FloatingPointModes ReadFloatingPointModes() {
+  FloatingPointModes modes;
+#if defined(__x86_64__)
+  asm volatile("stmxcsr %0" : "=m"(modes.mxcsr));
 #if SECTION_EXTENDED_X87
-  ExtendedRounding() {
-    asm volatile("fnstcw %0" : "=m"(saved_));
-    if ((saved_ & kX87Checked) != kX87Wanted) [[unlikely]] Enter();
+  asm volatile("fnstcw %0" : "=m"(modes.x87));
+#endif
+#elif defined(__aarch64__)
+  asm volatile("mrs %0, fpcr" : "=r"(modes.fpcr));
+#elif !defined(__wasm__)
+  modes.rounding = std::fegetround();
+#endif
+  return modes;
+}
+
+// Whether the modes are those the arithmetic needs (above).
+inline bool NumericModesInOrder(const FloatingPointModes& modes) {
+#if defined(__x86_64__)
+  bool inOrder = (modes.mxcsr & kMxcsrChecked) == kMxcsrWanted;
+#if SECTION_EXTENDED_X87
+  inOrder = inOrder && (modes.x87 & kX87Checked) == kX87Wanted;
+#endif
+  return inOrder;
+#elif defined(__aarch64__)
+  return (modes.fpcr & kFpcrChecked) == 0;
+#elif !defined(__wasm__)
+  return modes.rounding == FE_TONEAREST;
+#else
+  static_cast<void>(modes);
+  return true;
+#endif
+}
+
+// Puts the numeric rules in force on this thread: the modes above, and
+// every exception flag clear (x87 control word 0x037F, MXCSR 0x1F80, FPCR
+// 0, as glibc's default environment has them). Called at start-up and after
+// an arithmetic fault has been reported.
+void PutNumericRulesInForce();
+
+// True when this thread's modes are those the arithmetic needs (above).
+bool NumericRulesInForce();
+
+// For the length of a calculation or a conversion: puts the modes the
+// arithmetic needs in force when something outside changed them (a library,
+// a plugin), and gives the old setting back at the end; reads them and
+// changes nothing when they are in order, the usual case. Every family's
+// calculation and both number conversions hold one from their first step.
+class NumericRulesScope {
+ public:
+  NumericRulesScope() : saved_(ReadFloatingPointModes()) {
+    if (!NumericModesInOrder(saved_)) [[unlikely]] Enter();
   }
-  ~ExtendedRounding() {
+  ~NumericRulesScope() {
     if (changed_) [[unlikely]] Leave();
   }
-#else
-  ExtendedRounding() {}  // user-provided: a guard that is there to be held
-#endif
-  ExtendedRounding(const ExtendedRounding&) = delete;
-  ExtendedRounding& operator=(const ExtendedRounding&) = delete;
+  NumericRulesScope(const NumericRulesScope&) = delete;
+  NumericRulesScope& operator=(const NumericRulesScope&) = delete;
 
-#if SECTION_EXTENDED_X87
  private:
   void Enter();
   void Leave();
-  std::uint16_t saved_ = 0;
+  FloatingPointModes saved_;
   bool changed_ = false;
-#endif
 };
 
 }  // namespace calc

@@ -80,7 +80,7 @@ double TorsionK(double t, double b) {
 }
 
 void CalcRectTBox(SectionStore& s, const RectTBoxTexts& texts, const NumberReader& read) {
-  const ExtendedRounding rounding;
+  const NumericRulesScope rules;
   const Ext BS = Assign(s.BS, read.Read(texts.BS));
   const Ext HS = Assign(s.HS, read.Read(texts.HS));
   const Ext BX = Assign(s.BX, read.Read(texts.BX));

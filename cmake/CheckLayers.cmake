@@ -44,7 +44,7 @@ set(test_libraries "gtest/" "gmock/")
 set(system_headers
   "[a-z_]+"
   "(assert|ctype|errno|fenv|float|inttypes|limits|locale|math|setjmp|signal|stdarg|stddef|stdint|stdio|stdlib|string|time|uchar|wchar|wctype)\\.h"
-  "(unistd|langinfo|malloc|fcntl|pthread|sys/[a-z_]+)\\.h"
+  "(unistd|langinfo|malloc|fcntl|pthread|dlfcn|poll|sys/[a-z_]+)\\.h"
   "(cxxabi|cpuid|[a-z]*intrin)\\.h")
 
 function(header_allowed header patterns result)

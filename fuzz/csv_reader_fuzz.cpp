@@ -175,7 +175,18 @@ void CheckTool(std::string_view table, const section_props::Options& options,
 
   const Records written = ReadAll(out.str(), dialect);
   const std::size_t results = options.exact ? 7 : 4;
-  const std::vector<std::string> messages = Lines(err.str());
+  std::vector<std::string> messages = Lines(err.str());
+  // A last line without a line end is noted after everything else, unless it
+  // is a quoted cell left open, which is reported as its row.
+  const bool unterminated =
+      !table.empty() && table.back() != '\n' && table.back() != '\r' &&
+      rows.back().malformed.find("is not closed before the end of the input") == std::string::npos;
+  if (unterminated) {
+    if (messages.empty() || !messages.back().starts_with("section-props: line ") ||
+        !messages.back().ends_with(": the input ended without a line end; the last line may be incomplete"))
+      fuzz::Fail("no note of the last line without a line end: " + fuzz::Printable(err.str()));
+    messages.pop_back();
+  }
   const std::vector<std::string>& header = rows[0].cells;
   if (written.empty() || written[0].cells.size() != header.size() + results ||
       !std::equal(header.begin(), header.end(), written[0].cells.begin()))

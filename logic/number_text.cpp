@@ -15,7 +15,7 @@ namespace logic {
 
 namespace {
 
-using calc::ExtendedRounding;
+using calc::NumericRulesScope;
 
 #include "logic/powers_of_ten.inc"
 
@@ -130,7 +130,7 @@ NumberTextError::NumberTextError(std::string_view text) : text_(text) {
 }
 
 Ext TextToNumber(std::string_view text, char32_t decimalPoint) {
-  const ExtendedRounding rounding;
+  const NumericRulesScope rules;
   const SeparatorBytes separator = Encode(decimalPoint);
   const std::size_t n = text.size();
   std::size_t i = 0;
@@ -235,6 +235,9 @@ Ext TextToNumberOrZero(std::string_view text, char32_t decimalPoint) {
 namespace detail {
 
 char* WriteNumberTextInto(char* out, double value, char32_t decimalPoint) {
+  // From the first test on: under denormals-are-zero a subnormal value
+  // would compare equal to 0.
+  const NumericRulesScope rules;
   const auto put = [&out](const char* from, std::size_t size) {
     std::memcpy(out, from, size);
     out += size;
@@ -253,7 +256,6 @@ char* WriteNumberTextInto(char* out, double value, char32_t decimalPoint) {
     return out;
   }
 
-  const ExtendedRounding rounding;
   const Ext x = calc::Abs(Ext(value));
   // 2^e2 <= |x| < 2^(e2+1); 19728/65536 is a little below log10(2), and the
   // shift floors also for negative e2.

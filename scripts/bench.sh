@@ -3,7 +3,8 @@
 # with their ratios (bench/), the software extended format against the x87
 # unit (scripts/extended_bench.sh), the batch tool as a process on generated
 # tables and against a plain-double program of each family, a long paste into
-# the window, and the long run of the window logic under valgrind.
+# the window, the error box with a long message, and the long run of the
+# window logic under valgrind.
 #
 #   scripts/bench.sh BUILD_DIR [--quick]
 #
@@ -96,6 +97,13 @@ echo
 paste_bench="$build/ui/long_paste_bench"
 if [ -x "$paste_bench" ]; then
   QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$paste_bench" 2>/dev/null || true
+  echo
+fi
+
+# ---- The error box with a long message -----------------------------------------------
+message_bench="$build/ui/long_message_bench"
+if [ -x "$message_bench" ]; then
+  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$message_bench" 2>/dev/null || true
   echo
 fi
 

@@ -13,9 +13,8 @@
 set -euo pipefail
 
 : "${WINEPREFIX:?wine-run.sh: WINEPREFIX names no prefix}"
-# wine and wineserver take only an absolute prefix (wineserver -k refuses a
-# relative one).
-WINEPREFIX=$(realpath -m "$WINEPREFIX")
+# Wine takes only an absolute path (wineserver -k refuses a relative one).
+WINEPREFIX=$(realpath -m -- "$WINEPREFIX")
 export WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 # Wine reads the command line and the names of files in the character set
@@ -83,11 +82,7 @@ case "${1:-}" in
     prepare -p
     ;;
   --stop)
-    # Its server, if one runs, ended and waited for (-k says "no server" and
-    # fails when none runs).
-    if [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null; then
-      wineserver -w
-    fi
+    [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true
     ;;
   "")
     echo "usage: wine-run.sh PROGRAM [ARG...] | --start | --stop" >&2

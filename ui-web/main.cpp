@@ -4,8 +4,10 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "calc/numeric.h"
@@ -18,11 +20,13 @@ std::unique_ptr<web::WebForm> form;
 
 extern "C" {
 
-// `path`: the page's path, its file name's escapes decoded; the application
-// title is made from it.
-EMSCRIPTEN_KEEPALIVE void section_calc_start(const char* path) {
+// `path`: the page's path, its file name's escapes decoded, as UTF-8 with
+// its length (a NUL in it is a character); the application title is made
+// from it.
+EMSCRIPTEN_KEEPALIVE void section_calc_start(const char* path, int length) {
   calc::PutNumericRulesInForce();
-  form = std::make_unique<web::WebForm>(web::PageApplicationTitle(path));
+  form = std::make_unique<web::WebForm>(
+      web::PageApplicationTitle(std::string_view(path, static_cast<std::size_t>(length))));
 }
 
 // The number of the event of that name in logic::kEvents ("Run", "Exit",
@@ -53,6 +57,24 @@ EMSCRIPTEN_KEEPALIVE const char* section_calc_radio_button_after(const char* fro
     if (arrow && family.buttonName == from)
       return logic::Name(logic::RadioButtonAfter(family.button, *arrow)).data();
   return "";
+}
+
+// The panel: the drawing of the boxes as typed (after every change of a box
+// or of the member type), and the sheet (after a Run that succeeded).
+EMSCRIPTEN_KEEPALIVE void section_calc_draw() {
+  if (form) form->DrawSection();
+}
+
+EMSCRIPTEN_KEEPALIVE void section_calc_sheet() {
+  if (form) form->ShowSheet();
+}
+
+// The torsion part of the sheet, from what the exact part named for it:
+// `numbers` (count doubles) and the cells text as UTF-8 with its length. The
+// page calls it in its worker, or itself where it has none.
+EMSCRIPTEN_KEEPALIVE void section_calc_torsion(const double* numbers, int count, const char* cells, int length) {
+  web::ShowTorsion(std::span<const double>(numbers, static_cast<std::size_t>(count)),
+                   std::string_view(cells, static_cast<std::size_t>(length)));
 }
 
 // The separator that the next Run reads and writes numbers with, a code

@@ -15,6 +15,7 @@ WOFF2, the icon and the WebAssembly module (inside the module's loader,
 
 import argparse
 import base64
+import hashlib
 import io
 import re
 import sys
@@ -59,6 +60,18 @@ def inline_script(text, name):
     return text
 
 
+def script_hashes(page):
+    """The content security policy's sources for the page's inline scripts:
+    the SHA-256 of each one's text, exactly as it stands between its tags."""
+    sources = []
+    for text in re.findall(r"<script(?: [^>]*)?>(.*?)</script>", page, re.DOTALL):
+        digest = base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
+        sources.append(f"'sha256-{digest}'")
+    if not sources:
+        sys.exit("make_page.py: the page has no inline script")
+    return " ".join(sources)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for option in ("template", "css", "js", "module", "font", "icon", "output"):
@@ -93,6 +106,10 @@ def main():
         if marker not in page:
             sys.exit(f"make_page.py: the template has no {marker}")
         page = page.replace(marker, value)
+    # Last, when every script stands as it will be served.
+    if "@SCRIPT_HASHES@" not in page:
+        sys.exit("make_page.py: the template has no @SCRIPT_HASHES@")
+    page = page.replace("@SCRIPT_HASHES@", script_hashes(page), 1)
     with open(args.output, "w", encoding="utf-8") as file:
         file.write(page)
 

@@ -6,15 +6,17 @@
 #include <utility>
 
 #include "logic/frame.h"
+#include "ui-web/web_sheet.h"
 
 namespace web {
 
 namespace {
 
 // The page's side of the five operations and of the error box (page.js,
-// SectionCalcPage). Texts cross as UTF-8; a box's text is fetched in two
-// steps, its length and then its bytes, so that no memory of the module is
-// handed to the page.
+// SectionCalcPage). Texts cross as UTF-8 with their length, so that a NUL
+// character in them is kept (ModuleText, module_texts.js); a box's text is
+// fetched in two steps, its length and then its bytes, so that no memory of
+// the module is handed to the page.
 // clang-format off
 EM_JS(int, PageTextLength, (const char* id), {
   return lengthBytesUTF8(SectionCalcPage.text(UTF8ToString(id)));
@@ -23,7 +25,7 @@ EM_JS(void, PageTextCopy, (const char* id, char* buffer, int size), {
   stringToUTF8(SectionCalcPage.text(UTF8ToString(id)), buffer, size);
 });
 EM_JS(void, PageSetText, (const char* id, const char* text, int length), {
-  SectionCalcPage.setText(UTF8ToString(id), UTF8ToString(text, length));
+  SectionCalcPage.setText(UTF8ToString(id), ModuleText(text, length));
 });
 EM_JS(void, PageSetVisible, (const char* id, int visible), {
   SectionCalcPage.setVisible(UTF8ToString(id), visible !== 0);
@@ -34,23 +36,33 @@ EM_JS(int, PageIsChecked, (const char* id), {
 EM_JS(void, PageClose, (), {
   SectionCalcPage.close();
 });
+// The panel's drawing and sheet, each a description in JSON (web_sheet.h).
+EM_JS(void, PageDrawSection, (const char* description, int length), {
+  SectionCalcPage.drawSection(ModuleText(description, length));
+});
+EM_JS(void, PageShowSheet, (const char* description, int length), {
+  SectionCalcPage.showSheet(ModuleText(description, length));
+});
+EM_JS(void, PageShowTorsion, (const char* description, int length), {
+  SectionCalcPage.showTorsion(ModuleText(description, length));
+});
 // The error box: its caption, the exact message, and the three parts for
 // display, each as its address and length.
 EM_JS(void, PageShowError, (const char* caption, int captionLength, const char* message, int messageLength,
                             const char* before, int beforeLength, const char* user, int userLength,
                             const char* after, int afterLength, int hasUserText), {
-  SectionCalcPage.showError(UTF8ToString(caption, captionLength), UTF8ToString(message, messageLength), {
-    before: UTF8ToString(before, beforeLength),
-    user: hasUserText !== 0 ? UTF8ToString(user, userLength) : null,
-    after: UTF8ToString(after, afterLength),
+  SectionCalcPage.showError(ModuleText(caption, captionLength), ModuleText(message, messageLength), {
+    before: ModuleText(before, beforeLength),
+    user: hasUserText !== 0 ? ModuleText(user, userLength) : null,
+    after: ModuleText(after, afterLength),
   });
 });
 // The browser's lower case of a text, fetched as a box's text is.
 EM_JS(int, PageLowerCaseLength, (const char* text, int length), {
-  return lengthBytesUTF8(UTF8ToString(text, length).toLowerCase());
+  return lengthBytesUTF8(ModuleText(text, length).toLowerCase());
 });
 EM_JS(void, PageLowerCaseCopy, (const char* text, int length, char* buffer, int size), {
-  stringToUTF8(UTF8ToString(text, length).toLowerCase(), buffer, size);
+  stringToUTF8(ModuleText(text, length).toLowerCase(), buffer, size);
 });
 // clang-format on
 
@@ -59,6 +71,15 @@ const char* Id(logic::EditBox box) { return logic::Name(box).data(); }
 const char* Id(logic::RadioButton button) { return logic::Name(button).data(); }
 
 int Length(std::string_view text) { return static_cast<int>(text.size()); }
+
+// The text of the page's input of that id.
+std::string TextOf(const char* id) {
+  const int length = PageTextLength(id);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  PageTextCopy(id, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
 
 }  // namespace
 
@@ -82,13 +103,7 @@ std::string PageApplicationTitle(std::string_view path) {
   });
 }
 
-std::string WebForm::Text(logic::EditBox box) const {
-  const int length = PageTextLength(Id(box));
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  PageTextCopy(Id(box), text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
+std::string WebForm::Text(logic::EditBox box) const { return TextOf(Id(box)); }
 
 void WebForm::SetText(logic::EditBox box, std::string_view text) {
   const std::string value(text);
@@ -100,5 +115,23 @@ void WebForm::SetVisible(logic::EditBox box, bool visible) { PageSetVisible(Id(b
 bool WebForm::IsChecked(logic::RadioButton button) const { return PageIsChecked(Id(button)) != 0; }
 
 void WebForm::Close() { PageClose(); }
+
+void WebForm::DrawSection() const {
+  const TypedValues typed = ReadTypedValues(*this, calculator_.DecimalPoint());
+  const std::string description = DescribeDrawing(typed, TextOf("SheetCells"), calculator_.DecimalPoint());
+  PageDrawSection(description.data(), Length(description));
+}
+
+void WebForm::ShowSheet() const {
+  const TypedValues typed = ReadTypedValues(*this, calculator_.DecimalPoint());
+  const std::string description = DescribeExactSheet(typed.family, typed.values, TextOf("SheetCells"), calculator_.DecimalPoint(),
+                    calculator_.Store().IT, Text(logic::EditBox::editit));
+  PageShowSheet(description.data(), Length(description));
+}
+
+void ShowTorsion(std::span<const double> numbers, std::string_view cells) {
+  const std::string description = SolveTorsionOf(numbers, cells);
+  PageShowTorsion(description.data(), Length(description));
+}
 
 }  // namespace web

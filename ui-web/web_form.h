@@ -12,8 +12,13 @@
 //   the one logic::Calculator (logic/calculator.h), to which main.cpp
 //   forwards every event of the page: a failure is shown in the error box, a
 //   modal <dialog>, and the page goes on.
+// - The panel beside the window (web_sheet.h): the section drawn from the
+//   boxes as typed, and the sheet of each Run that succeeds, described to
+//   page.js as JSON; the torsion part is solved by the same module in a
+//   worker of the page (main.cpp, section_calc_torsion).
 // - main.cpp holds the one window and the functions that page.js calls.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,10 +51,19 @@ class WebForm final : public logic::WindowModel {
 
   logic::Calculator& Calculator() { return calculator_; }
 
+  // The panel (web_sheet.h): the section drawn from the boxes as typed,
+  // reading them only; and, after a Run that succeeded, its sheet.
+  void DrawSection() const;
+  void ShowSheet() const;
+
  private:
   DialogErrorBox errorBox_;
   logic::Calculator calculator_;
 };
+
+// The torsion part of a sheet (web_sheet.h, SolveTorsionOf), shown by the
+// page's showTorsion; in the page's worker, handed back to the page.
+void ShowTorsion(std::span<const double> numbers, std::string_view cells);
 
 // The application title of the page's path (its file name's escapes already
 // decoded), with the browser's lower-casing.

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "ui-win/resource.h"
+#include "ui-win/scrolling.h"
 #include "ui-win/text.h"
 
 namespace uiwin {
@@ -472,25 +474,10 @@ void TForm1::ScrollTo(int x, int y) {
 }
 
 void TForm1::OnScroll(int bar, WORD request) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_ALL;
-  GetScrollInfo(window_, bar, &info);
-  int position = info.nPos;
-  const int line = 2 * digitHeight_;
-  switch (request) {
-    case SB_LINEUP: position -= line; break;
-    case SB_LINEDOWN: position += line; break;
-    case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
-    case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: return;
-  }
-  if (bar == SB_HORZ) ScrollTo(position, scroll_.y);
-  else ScrollTo(scroll_.x, position);
+  const std::optional<int> position = RequestedScrollPosition(window_, bar, request, 2 * digitHeight_);
+  if (!position) return;
+  if (bar == SB_HORZ) ScrollTo(*position, scroll_.y);
+  else ScrollTo(scroll_.x, *position);
 }
 
 // A control that the keyboard focuses is scrolled into view whole, with a

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "ui-win/scrolling.h"
 
 namespace uiwin {
 
@@ -184,23 +187,8 @@ class TextPane {
   }
 
   void OnScroll(HWND pane, WORD request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(pane, SB_VERT, &info);
-    int position = info.nPos;
-    switch (request) {
-      case SB_LINEUP: position -= lineHeight_; break;
-      case SB_LINEDOWN: position += lineHeight_; break;
-      case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
-      case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
-      case SB_THUMBTRACK:
-      case SB_THUMBPOSITION: position = info.nTrackPos; break;
-      case SB_TOP: position = info.nMin; break;
-      case SB_BOTTOM: position = info.nMax; break;
-      default: return;
-    }
-    ScrollTo(pane, position);
+    if (const std::optional<int> position = RequestedScrollPosition(pane, SB_VERT, request, lineHeight_))
+      ScrollTo(pane, *position);
   }
 
   static LRESULT CALLBACK Proc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {

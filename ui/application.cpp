@@ -70,8 +70,9 @@ class CalcApplication final : public QApplication {
 // order. The handling is the first thing the program sets up, before the
 // application object is made: a signal that arrives while the window is
 // still being built waits in the socket until the event loop takes it.
-// (Before main, while the dynamic loader maps the libraries, about a
-// millisecond, a signal still ends the process as by default.) The signal
+// (Before main, while the dynamic loader maps and relocates the libraries, a
+// signal still ends the process as by default: 15 to 56 ms after the start
+// on a shared machine, ui/bench/signal_window_bench.cpp.) The signal
 // handler only writes a byte into a socket that the event loop watches; it
 // stays installed to the end of the process, writing nowhere once the loop
 // has ended.
@@ -164,24 +165,31 @@ class PlatformFailure {
   PlatformFailure& operator=(const PlatformFailure&) = delete;
 
   // The line for a failure to reach the window system, naming the settings
-  // that choose the display (an empty one counts as not set):
+  // that choose the display (an empty one counts as not set), then Qt's own
+  // reasons (its platform plugin's messages and its fatal one), all on one
+  // line:
   //   "section-calc: cannot open the window: no display could be opened
   //    (DISPLAY is not set); start it in a desktop session, or set DISPLAY to
-  //    a running X server"
-  static QString NoDisplayLine(const QString& program) {
+  //    a running X server; Qt: could not connect to display; ..."
+  static QString NoDisplayLine(const QString& program, const QStringList& reasons = {}) {
     QStringList settings;
     const auto describe = [&settings](const char* name, bool always) {
       if (!qEnvironmentVariableIsEmpty(name))
-        settings << QStringLiteral("%1=\"%2\"").arg(QLatin1String(name), qEnvironmentVariable(name));
+        settings << QStringLiteral("%1=\"%2\"").arg(QLatin1String(name), Escaped(qEnvironmentVariable(name)));
       else if (always)
         settings << QStringLiteral("%1 is not set").arg(QLatin1String(name));
     };
     describe("DISPLAY", true);
     describe("WAYLAND_DISPLAY", false);
     describe("QT_QPA_PLATFORM", false);
-    return program + QStringLiteral(": cannot open the window: no display could be opened (") +
-           settings.join(QStringLiteral(", ")) +
-           QStringLiteral("); start it in a desktop session, or set DISPLAY to a running X server");
+    QString line = program + QStringLiteral(": cannot open the window: no display could be opened (") +
+                   settings.join(QStringLiteral(", ")) +
+                   QStringLiteral("); start it in a desktop session, or set DISPLAY to a running X server");
+    QStringList said;
+    for (const QString& reason : reasons)
+      if (const QString one = Escaped(reason.simplified()); !one.isEmpty()) said << one;
+    if (!said.isEmpty()) line += QStringLiteral("; Qt: ") + said.join(QStringLiteral("; "));
+    return line;
   }
 
  private:
@@ -191,9 +199,30 @@ class PlatformFailure {
     QString text;
   };
 
+  // A control character written as \xHH, a line or paragraph separator as
+  // \u2028, so that a setting or a message cannot break the line.
+  static QString Escaped(const QString& text) {
+    QString escaped;
+    for (const QChar c : text) {
+      if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        escaped += (c.unicode() < 0x100 ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+                   QString::number(c.unicode(), 16).toUpper().rightJustified(c.unicode() < 0x100 ? 2 : 4, u'0');
+      else
+        escaped += c;
+    }
+    return escaped;
+  }
+
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-      std::cerr << NoDisplayLine(instance_->program_).toStdString() << std::endl;
+      // Qt's reasons: what its platform plugins said on the way, and the
+      // fatal message itself.
+      QStringList reasons;
+      for (const Held& message : instance_->held_)
+        if (message.category != nullptr && QByteArrayView(message.category).startsWith("qt.qpa"))
+          reasons << message.text;
+      reasons << text;
+      std::cerr << NoDisplayLine(instance_->program_, reasons).toStdString() << std::endl;
       std::_Exit(1);
     }
     instance_->held_.push_back({type, context.category, text});

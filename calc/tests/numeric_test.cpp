@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <string>
 
 #if defined(__x86_64__)
@@ -16,6 +15,7 @@
 
 #include "calc/numeric.h"
 #include "calc/sections.h"
+#include "calc/tests/foreign_modes.h"
 
 namespace calc {
 namespace {
@@ -47,53 +47,68 @@ TEST(NumericRules, AreInForceAndComeBackAfterAReset) {
   EXPECT_EQ(_mm_getcsr(), 0x1F80u);
 }
 
-// A family's calculation puts the precision, rounding and masks it needs in
-// force for its own length when something outside changed them, and gives
-// the outside setting back.
-struct ForeignControlWord {
-  const char* name;
-  std::uint16_t control;
-};
+#endif
 
-void PrintTo(const ForeignControlWord& row, std::ostream* os) { *os << row.name; }
+// Out of order under every foreign row but the first, in order again after
+// the reset; on every build, the software format's included, since the
+// double code around it runs on the processor's own unit.
+TEST(NumericRules, AreOutOfOrderUnderForeignModesUntilAReset) {
+  for (const testing::ForeignModes& row : testing::ForeignModeTable()) {
+    testing::LoadFloatingPointModes(row.modes);
+    const bool inForce = NumericRulesInForce();
+    PutNumericRulesInForce();
+    EXPECT_EQ(inForce, std::string(row.name) == "InForce") << row.name;
+    EXPECT_TRUE(NumericRulesInForce()) << row.name;
+  }
+}
 
-class FamilyUnderAForeignControlWord : public ::testing::TestWithParam<ForeignControlWord> {};
+// A family's calculation puts the modes it needs in force for its own length
+// when something outside changed them, and gives the outside setting back.
+class FamilyUnderForeignModes : public ::testing::TestWithParam<testing::ForeignModes> {};
 
-TEST_P(FamilyUnderAForeignControlWord, ComputesTheSameBitsAndRestoresIt) {
-  PutNumericRulesInForce();
-  const ForeignControlWord& foreign = GetParam();
-  // A rectangle of webs alone: IT = 0.028609374999999999 in the extended
-  // format, 0.028609375000000003 with a 53-bit significand.
+TEST_P(FamilyUnderForeignModes, ComputesTheSameBitsAndRestoresThem) {
+  // The texts of the cases below, as doubles.
   class Reader final : public NumberReader {
    public:
     Ext Read(std::string_view text) const override {
-      if (text == "0.5") return 0.5L;
-      return text == "1" ? 1.0L : 0.0L;
+      if (text == "0.5") return 0.5;
+      if (text == "0.25") return 0.25;
+      if (text == "1e-320") return 0x0.00000000007e8p-1022;  // a subnormal, 1e-320 to 17 digits
+      return text == "1" ? 1 : 0;
     }
   } reader;
-  SectionStore store;
-  LoadX87ControlWord(foreign.control);
-  CalcRectTBox(store, {"0", "0", "0", "0", "0.5", "0", "1"}, reader);
-  const std::uint16_t after = X87ControlWord();
+  const testing::ForeignModes& foreign = GetParam();
+
+  // A rectangle of webs alone: IT = 0.028609374999999999 in the extended
+  // format, 0.028609375000000003 with a 53-bit significand.
+  SectionStore rectangle;
+  testing::LoadFloatingPointModes(foreign.modes);
+  CalcRectTBox(rectangle, {"0", "0", "0", "0", "0.5", "0", "1"}, reader);
+  const FloatingPointModes afterRectangle = ReadFloatingPointModes();
+
+  // A box whose bottom slab is a subnormal 1e-320 wide: nonzero, so the
+  // closed formula, which divides by HX = 0. Read as zero, BX would take the
+  // open formula and give numbers.
+  SectionStore box;
+  testing::LoadFloatingPointModes(foreign.modes);
+  bool divisionByZero = false;
+  try {
+    CalcRectTBox(box, {"1", "0.25", "1e-320", "0", "0.5", "0.5", "1"}, reader);
+  } catch (const DivisionByZero&) {
+    divisionByZero = true;
+  }
+  const FloatingPointModes afterBox = ReadFloatingPointModes();
   PutNumericRulesInForce();
-  EXPECT_EQ(store.IT, 0x1.d4bc6a7ef9db2p-6);  // 0.028609374999999999
-  EXPECT_EQ(after, foreign.control);
+
+  EXPECT_EQ(rectangle.IT, 0x1.d4bc6a7ef9db2p-6);  // 0.028609374999999999
+  EXPECT_TRUE(divisionByZero);
+  EXPECT_EQ(box.BX, 0x0.00000000007e8p-1022);
+  EXPECT_TRUE(testing::SameModes(afterRectangle, foreign.modes));
+  EXPECT_TRUE(testing::SameModes(afterBox, foreign.modes));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ControlWords, FamilyUnderAForeignControlWord,
-    ::testing::Values(ForeignControlWord{"InForce", 0x037F},
-                      ForeignControlWord{"DoublePrecision", 0x027F},
-                      ForeignControlWord{"RoundTowardZero", 0x0F7F},
-                      // Every exception unmasked: the inexact results would trap.
-                      ForeignControlWord{"ExceptionsUnmasked", 0x0340}),
-    [](const auto& row) { return std::string(row.param.name); });
-#else
-TEST(NumericRules, NeedNothingOfTheProcessorInSoftware) {
-  PutNumericRulesInForce();
-  EXPECT_TRUE(NumericRulesInForce());
-}
-#endif
+INSTANTIATE_TEST_SUITE_P(Modes, FamilyUnderForeignModes, ::testing::ValuesIn(testing::ForeignModeTable()),
+                         [](const auto& row) { return testing::ForeignModesName(row.param); });
 
 TEST(NumericRules, ExtendedPrecisionChangesTheLastBit) {
   // The torsion coefficient of a 0.5 x 1 rectangle, (1 - 0.63*t/b +

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calc/numeric.h"
+#include "calc/tests/foreign_modes.h"
 #include "logic/number_text.h"
 
 namespace logic {
@@ -185,9 +186,7 @@ TEST_P(NumberToTextShows, TheValue) {
   EXPECT_EQ(WriteNumberText(GetParam().value, U'.').View(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Format, NumberToTextShows,
-    ::testing::Values(
+const ShowCase kShowCases[] = {
         ShowCase{"Zero", 0, "0"}, ShowCase{"NegativeZero", -0.0, "0"}, ShowCase{"One", 1, "1"},
         ShowCase{"Negative", -2.5, "-2.5"}, ShowCase{"Integer", 250, "250"},
         ShowCase{"Tenth", 0.1, "0.1"}, ShowCase{"SumInDoubles", 0.30000000000000004, "0.3"},
@@ -218,7 +217,42 @@ INSTANTIATE_TEST_SUITE_P(
         // format, then to ...500, and the 16th digit 5 rounds up.
         ShowCase{"HalfJudgedOn18Digits", 40341792.30792965, "40341792.3079297"},
         ShowCase{"ResultOfASlab", 0.0083180792713958, "0.0083180792713958"},
-        ShowCase{"NegativeTiny", -4.8572257327350599e-18, "-4.85722573273506E-18"}));
+        ShowCase{"NegativeTiny", -4.8572257327350599e-18, "-4.85722573273506E-18"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Format, NumberToTextShows, ::testing::ValuesIn(kShowCases));
+
+// Both conversions give the same texts and values under the floating-point
+// modes that other code may leave behind, and give those modes back. Under
+// denormals-are-zero a subnormal compares equal to 0, and would be shown as
+// "0".
+class NumberTextsUnderForeignModes : public ::testing::TestWithParam<calc::testing::ForeignModes> {};
+
+TEST_P(NumberTextsUnderForeignModes, AreTheSameAndRestoreThem) {
+  const calc::testing::ForeignModes& foreign = GetParam();
+  for (const ShowCase& c : kShowCases) {
+    calc::testing::LoadFloatingPointModes(foreign.modes);
+    const NumberText text = WriteNumberText(c.value, U'.');
+    const calc::FloatingPointModes after = calc::ReadFloatingPointModes();
+    calc::PutNumericRulesInForce();
+    EXPECT_EQ(text.View(), c.text) << c.name;
+    EXPECT_TRUE(calc::testing::SameModes(after, foreign.modes)) << c.name;
+  }
+  for (const char* text : {"1e-320", "4.9406564584124654e-324", "2.2250738585072011e-308", "0.1",
+                           "2.5e-3", "1e-4950", "123456789012345678901234567890", "1e4932"}) {
+    const std::string inOrder = Hex(TextToNumber(text, U'.'));
+    calc::testing::LoadFloatingPointModes(foreign.modes);
+    const calc::Ext value = TextToNumber(text, U'.');
+    const calc::FloatingPointModes after = calc::ReadFloatingPointModes();
+    calc::PutNumericRulesInForce();
+    EXPECT_EQ(Hex(value), inOrder) << text;
+    EXPECT_TRUE(calc::testing::SameModes(after, foreign.modes)) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, NumberTextsUnderForeignModes,
+                         ::testing::ValuesIn(calc::testing::ForeignModeTable()),
+                         [](const auto& row) { return calc::testing::ForeignModesName(row.param); });
 
 TEST(DecimalPoint, IsUsedForReadingAndShowing) {
   EXPECT_EQ(Stored("1,5", U','), 1.5);

@@ -135,6 +135,7 @@ bool RecordReader::Next(RecordView& record) {
     afterCr_ = c == '\r';
   }
   record.line = line_;
+  endedWithoutLineEnd_ = false;
 
   // The line end, searched in what the buffer holds, and more read until it
   // has come. A lone CR or a quote on the way, and the record is read byte
@@ -159,6 +160,7 @@ bool RecordReader::Next(RecordView& record) {
       if (inputFailed_) return false;
       length = searched;
       lineEnd = false;
+      endedWithoutLineEnd_ = true;
       break;
     }
   }
@@ -264,6 +266,8 @@ bool RecordReader::NextByBytes(RecordView& record) {
       if (state == State::Quoted)
         record.malformed =
             "the quoted cell " + std::to_string(cells) + " is not closed before the end of the input";
+      else
+        endedWithoutLineEnd_ = true;
       break;
     }
     const char ch = static_cast<char>(c);

@@ -111,6 +111,11 @@ class RecordReader {
   // Why, as the system tells it ("Input/output error"); empty when the
   // stream gave no reason.
   const std::string& Failure() const { return failure_; }
+  // The last record handed over ended at the end of the input without a
+  // line end (RFC 4180 allows it; a file still being written may end so in
+  // the middle of a line). Not for a quoted cell left open, which is a
+  // malformed record of its own.
+  bool EndedWithoutLineEnd() const { return endedWithoutLineEnd_; }
   // The line after the last one read: the number of lines read so far, plus
   // 1. After a failure, the line on which reading failed.
   std::size_t NextLine() const { return line_; }
@@ -142,6 +147,7 @@ class RecordReader {
   bool started_ = false;
   bool bomDropped_ = false;
   bool inputFailed_ = false;
+  bool endedWithoutLineEnd_ = false;
   std::string failure_;
 };
 

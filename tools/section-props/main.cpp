@@ -1,11 +1,21 @@
+#include <csignal>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "tools/section-props/output_file.h"
 #include "tools/section-props/section_props.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);  // buffered standard streams: rows in and out in chunks
+  // A limit on the file size (ulimit -f) fails the write that meets it, as a
+  // full disk does, instead of ending the process in the middle of a row.
+  std::signal(SIGXFSZ, SIG_IGN);
+  section_props::DescriptorOutputFile output(1);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return section_props::SectionPropsMain(args, std::cin, std::cout, std::cerr);
+  const int status = section_props::SectionPropsMain(args, std::cin, std::cout, std::cerr, &output);
+  // What a failed write left in the stream's buffer must not reach the file
+  // at exit, behind the last whole row.
+  if (!std::cout) std::cout.rdbuf(nullptr);
+  return status;
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/section-props/output_file.h"
 #include "tools/section-props/section_props.h"
 
 namespace {
@@ -35,5 +36,10 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> utf8;
   for (int k = 1; k < argc; ++k) utf8.push_back(Utf8(argv[k]));
   const std::vector<std::string_view> args(utf8.begin(), utf8.end());
-  return section_props::SectionPropsMain(args, std::cin, std::cout, std::cerr);
+  section_props::DescriptorOutputFile output(_fileno(stdout));
+  const int status = section_props::SectionPropsMain(args, std::cin, std::cout, std::cerr, &output);
+  // What a failed write left in the stream's buffer must not reach the file
+  // at exit, behind the last whole row.
+  if (!std::cout) std::cout.rdbuf(nullptr);
+  return status;
 }

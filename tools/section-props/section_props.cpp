@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <span>
+#include <cstdint>
 #include <thread>
 
 #include "calc/numeric.h"
@@ -269,16 +270,23 @@ void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Opt
 // whenever the input may have to wait (so that a row answers its line at
 // once when the table comes through a pipe), after every row when
 // line-buffered, and at the end.
+//
+// After a write that failed (a full disk, a limit on the file size) the
+// output may end inside a row, a number cut mid-digit that looks valid. A
+// regular file is then cut back to the end of the last whole row it holds,
+// which the writer knows: the bytes of the rows handed on and flushed, and
+// where each row ends among those in the last piece.
 class Writer {
  public:
-  Writer(std::ostream& out, std::ostream& err, bool lineBuffered)
-      : out_(out), err_(err), lineBuffered_(lineBuffered) {
+  Writer(std::ostream& out, std::ostream& err, bool lineBuffered, OutputFile* file)
+      : out_(out), err_(err), lineBuffered_(lineBuffered), file_(file) {
     rows_.reserve(kFullBytes + 4096);
   }
 
   // The row being written; EndRow hands it on.
   std::string& Rows() { return rows_; }
   void EndRow() {
+    rowEnds_.push_back(rows_.size());
     if (lineBuffered_) {
       Flush();
     } else if (rows_.size() >= kFullBytes) {
@@ -305,16 +313,39 @@ class Writer {
   }
 
   bool OutputFailed() const { return !out_; }
+  // After a failure: the output may end inside a row (it is no regular file
+  // that could be cut back, or cutting it failed).
+  bool LastRowMayBeCut() const { return !cutBack_; }
   // A message could not be written: the report of some row is lost.
   bool MessagesLost() const { return messagesLost_; }
 
  private:
   static constexpr std::size_t kFullBytes = std::size_t{1} << 16;
 
-  void WriteRows() {
-    if (rows_.empty()) return;
+  // Once a piece of 64 KiB: kept out of the loop over the rows, whose string
+  // appends the compiler then inlines.
+  [[gnu::noinline]] void WriteRows() {
+    if (rows_.empty() || !out_) return;
     out_.write(rows_.data(), static_cast<std::streamsize>(rows_.size()));
+    out_.flush();
+    if (out_) {
+      flushed_ += rows_.size();
+    } else {
+      CutBack();
+    }
     rows_.clear();
+    rowEnds_.clear();
+  }
+
+  // The file cut back to the end of the last whole row it holds.
+  void CutBack() {
+    std::uint64_t held = 0;
+    if (file_ == nullptr || !file_->IsRegularFile() || !file_->BytesWritten(held) || held < flushed_)
+      return;
+    std::uint64_t whole = flushed_;
+    for (const std::size_t end : rowEnds_)
+      if (flushed_ + end <= held) whole = flushed_ + end;
+    cutBack_ = held == whole || file_->CutBackTo(whole);
   }
   void WriteMessages() {
     if (messages_.empty()) return;
@@ -327,8 +358,12 @@ class Writer {
   std::ostream& out_;
   std::ostream& err_;
   bool lineBuffered_;
+  OutputFile* file_;
   bool messagesLost_ = false;
+  bool cutBack_ = false;
   std::string rows_;
+  std::vector<std::size_t> rowEnds_;  // in rows_, after each row
+  std::uint64_t flushed_ = 0;         // bytes of rows handed on and flushed
   std::string messages_;
 };
 
@@ -341,16 +376,76 @@ std::string ReadingFailed(const csv::RecordReader& reader) {
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string quoted = "'";
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  for (std::size_t k = 0; k < text.size();) {
+    const unsigned char lead = byte(k);
+    // The length and the value of a well-formed UTF-8 character at k; 0 for
+    // a byte that begins none (a stray continuation byte, an overlong form,
+    // a surrogate, beyond U+10FFFF, cut short).
+    std::size_t length = 0;
+    char32_t c = lead;
+    if (lead < 0x80) {
+      length = 1;
+    } else {
+      const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+      constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+      if (n != 0 && lead < 0xF8 && k + n <= text.size()) {
+        c = lead & (0x7Fu >> n);
+        bool continued = true;
+        for (std::size_t j = 1; j < n; ++j) {
+          continued = continued && (byte(k + j) & 0xC0) == 0x80;
+          c = (c << 6) | (byte(k + j) & 0x3Fu);
+        }
+        if (continued && c >= kSmallest[n] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) length = n;
+      }
+    }
+    if (length == 0) {
+      quoted += "\\x";
+      quoted += kHex[lead >> 4];
+      quoted += kHex[lead & 0xF];
+      ++k;
+      continue;
+    }
+    const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                      (c >= 0x2066 && c <= 0x2069);
+    if (c == '\\' || c == '\'') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (c == '\t') {
+      quoted += "\\t";
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '\r') {
+      quoted += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      quoted += "\\x";
+      quoted += kHex[c >> 4];
+      quoted += kHex[c & 0xF];
+    } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || bidi) {
+      quoted += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) quoted += kHex[(c >> shift) & 0xF];
+    } else {
+      quoted.append(text.substr(k, length));
+    }
+    k += length;
+  }
+  quoted += '\'';
+  return quoted;
+}
+
 char DelimiterFor(char32_t decimalPoint) { return decimalPoint == U',' ? ';' : ','; }
 
 bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::string& problem) {
   const char32_t c = logic::DecimalPointFromText(text);
   if (c == U'.' && text != ".") {
-    problem = "--decimal-point takes one character, not '" + std::string(text) + "'";
+    problem = "--decimal-point takes one character, not " + Quoted(text);
     return false;
   }
   if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'E' || c == U'e' || c == U' ') {
-    problem = "--decimal-point '" + std::string(text) + "' is already a part of the number texts";
+    problem = "--decimal-point " + Quoted(text) + " is already a part of the number texts";
     return false;
   }
   if (c == U'"' || c == U'\r' || c == U'\n') {
@@ -373,10 +468,11 @@ std::string HexText(double value) {
   return std::string(text.data(), end);
 }
 
-int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
+int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
+                    OutputFile* outputFile) {
   calc::PutNumericRulesInForce();
   const char delimiter = DelimiterFor(options.decimalPoint);
-  Writer writer(out, err, options.lineBuffered);
+  Writer writer(out, err, options.lineBuffered, outputFile);
   csv::RecordReader reader(in, csv::Dialect{delimiter});
   reader.BeforeWaiting([&writer] { writer.Flush(); });
   csv::RecordView record;
@@ -463,18 +559,23 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
     unusable(reader.NextLine(), ReadingFailed(reader));
     return kUnusable;
   }
+  // A file still being written ends in the middle of its last line: that
+  // line is read as it stands, and said so.
+  if (reader.EndedWithoutLineEnd() && !writer.OutputFailed())
+    writer.Message(reader.NextLine(), "the input ended without a line end; the last line may be incomplete");
   writer.Flush();
   if (writer.OutputFailed()) {
-    err << kProgram << "the output cannot be written\n";
+    err << kProgram << "the output cannot be written" << (writer.LastRowMayBeCut() ? "; its last row may be cut short" : "")
+        << '\n';
     return kUnusable;
   }
   // Rows were left out, and the messages that name them are lost.
-  if (writer.MessagesLost()) return kUnusable;
+  if (status == kMalformedRows && writer.MessagesLost()) return kUnusable;
   return status;
 }
 
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err) {
+                     std::ostream& out, std::ostream& err, OutputFile* outputFile) {
   Options options;
   options.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
   std::optional<std::string_view> file;
@@ -510,8 +611,8 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
         unsigned jobs = 0;
         const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), jobs);
         if (failure != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
-          return refuse("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) + ", not '" +
-                        std::string(value) + "'");
+          return refuse("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) + ", not " +
+                        Quoted(value));
         options.jobs = jobs;
       } else if (arg == "--decimal-point" || arg.starts_with("--decimal-point=")) {
         std::string_view value;
@@ -524,21 +625,21 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
         std::string problem;
         if (!ParseDecimalPoint(value, options.decimalPoint, problem)) return refuse(problem);
       } else {
-        return refuse("unknown option '" + std::string(arg) + "'");
+        return refuse("unknown option " + Quoted(arg));
       }
       continue;
     }
-    if (file) return refuse("one input file at most, not '" + std::string(*file) + "' and '" + std::string(arg) + "'");
+    if (file) return refuse("one input file at most, not " + Quoted(*file) + " and " + Quoted(arg));
     file = arg;
   }
 
-  if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options);
+  if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options, outputFile);
   std::ifstream in;
   if (!OpenFile(in, *file)) {
-    err << kProgram << "cannot open '" << *file << "': " << std::strerror(errno) << '\n';
+    err << kProgram << "cannot open " << Quoted(*file) << ": " << std::strerror(errno) << '\n';
     return kUnusable;
   }
-  return RunSectionProps(in, out, err, options);
+  return RunSectionProps(in, out, err, options, outputFile);
 }
 
 }  // namespace section_props

@@ -34,6 +34,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/section-props/output_file.h"
+
 namespace section_props {
 
 enum ExitStatus : int {
@@ -69,19 +71,33 @@ char DelimiterFor(char32_t decimalPoint);
 //   "." -> '.'    "," -> ','    "·" -> U'·'    ",," / "" / "e" / "\"" -> refused
 bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::string& problem);
 
+// A file name or an option value as the messages quote it, so that every
+// message stays one line and shows what was given: between single quotes,
+// with a backslash or a quote escaped, a control character (C0, DEL, C1), a
+// line or paragraph separator and the bidirectional controls written as
+// escapes, and a byte that begins no UTF-8 character as \xHH.
+//   name.csv -> 'name.csv'      missing<LF>name.csv -> 'missing\nname.csv'
+//   <FF> -> '\xFF'              it's -> 'it\'s'      <U+202E>abc -> '\u202Eabc'
+//   环形.csv -> '环形.csv'
+std::string Quoted(std::string_view text);
+
 // The stored double as printf("%a") writes it in the C locale, whatever the
 // locale of the process: 1 -> "0x1p+0", 0.1 -> "0x1.999999999999ap-4".
 std::string HexText(double value);
 
 // Reads the table from `in` and writes the results to `out`, messages to
 // `err`, each message naming the line it is about. Returns an ExitStatus.
-int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options);
+// `outputFile`, when given, is the file behind `out`: after a failed write
+// a regular file is cut back to the end of its last whole row; otherwise
+// the message says that the last row may be cut short.
+int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
+                    OutputFile* outputFile = nullptr);
 
 // The whole command: `section-props [--exact] [--sheet] [--jobs N]
 // [--decimal-point C] [--line-buffered] [FILE]`, `args` without the
 // program's name. FILE absent or "-" reads `standardInput`; --jobs is one
 // thread per core unless given.
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err);
+                     std::ostream& out, std::ostream& err, OutputFile* outputFile = nullptr);
 
 }  // namespace section_props

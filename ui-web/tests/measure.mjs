@@ -69,28 +69,65 @@ for (const [name, url] of Object.entries(urls)) {
 }
 
 // A whole Run as the page does it (the click handler: read seven boxes,
-// compute, write three), in rounds of 1000 after 1000 to warm up (V8 runs
-// WebAssembly first with a baseline compiler).
+// compute, write three, the exact part of the sheet, the question to the
+// torsion worker), in rounds of 100 after 100 to warm up (V8 runs
+// WebAssembly first with a baseline compiler); the worker answers only the
+// last question of a round. Then a Run with its whole sheet, from the click
+// to the sheet complete (the torsion solved in the worker), for a slab of 12
+// voids, 10 times after 2.
 {
   const context = await browser.newContext();
   const tab = await context.newPage();
   await tab.goto(urls['file://']);
   await tab.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-  const perRun = await tab.evaluate(() => {
-    document.getElementById('rbtx').click();
-    const t = { Editbs: '2', ediths: '0.25', editb11: '0.5', editb2: '0', edithf: '1', editbx: '0', edithx: '0' };
-    for (const [id, text] of Object.entries(t)) document.getElementById(id).value = text;
+  const { perRun, sheet } = await tab.evaluate(async () => {
+    const panel = document.getElementById('Sheet');
+    const ready = () => new Promise((resolve) => {
+      const check = () => (panel.dataset.state === 'ready' ? resolve() : setTimeout(check, 1));
+      check();
+    });
+    const fill = (boxes) => { for (const [id, text] of Object.entries(boxes)) document.getElementById(id).value = text; };
     const run = document.getElementById('Button1');
+    document.getElementById('rbtx').click();
+    fill({ Editbs: '2', ediths: '0.25', editb11: '0.5', editb2: '0', edithf: '1', editbx: '0', edithx: '0' });
     const round = () => {
       const start = performance.now();
-      for (let i = 0; i < 1000; i++) run.click();
-      return (performance.now() - start) * 1000 / 1000; // microseconds per Run
+      for (let i = 0; i < 100; i++) run.click();
+      return (performance.now() - start) * 1000 / 100; // microseconds per Run
     };
     round();
-    return Array.from({ length: 9 }, round);
+    const rounds = Array.from({ length: 9 }, round);
+    await ready();
+    document.getElementById('rbtj').click();
+    fill({ editb: '5.22', edith: '0.45', editd: '0.3', edith1: '0.05', editb1: '0.12', editn: '12' });
+    const times = [];
+    for (let i = 0; i < 12; i++) {
+      const start = performance.now();
+      run.click();
+      await ready();
+      times.push(performance.now() - start);
+    }
+    return { perRun: rounds, sheet: times.slice(2) };
   });
-  console.log(`  one Run of the T-section through the page: median ${median(perRun).toFixed(1)} µs `
-    + `(min ${Math.min(...perRun).toFixed(1)}, max ${Math.max(...perRun).toFixed(1)}, 9 rounds of 1000)`);
+  // Writing three result boxes as the page's setText does, against setting
+  // each box's scrolling back at once (a layout of the page for each box).
+  const writes = await tab.evaluate(() => {
+    const boxes = ['edita', 'editii', 'editit'].map((id) => document.getElementById(id));
+    const ways = {
+      'value and caret': (box, text) => { box.value = text; box.setSelectionRange(0, 0); },
+      'value, caret and scrollLeft = 0': (box, text) => { box.value = text; box.setSelectionRange(0, 0); box.scrollLeft = 0; },
+    };
+    return Object.entries(ways).map(([name, write]) => {
+      const start = performance.now();
+      for (let i = 0; i < 2000; i++) for (const box of boxes) write(box, `0.${i}${box.id}`);
+      return `${name} ${((performance.now() - start) * 1000 / 2000).toFixed(1)} µs`;
+    });
+  });
+  console.log(`  three result boxes written (2000 times): ${writes.join(', ')}`);
+  console.log(`  one Run of the T-section through the page (click handler): median ${median(perRun).toFixed(1)} µs `
+    + `(min ${Math.min(...perRun).toFixed(1)}, max ${Math.max(...perRun).toFixed(1)}, 9 rounds of 100)`);
+  console.log(`  a Run with its whole sheet, slab of 12 voids, click to sheet complete: median ${median(sheet).toFixed(0)} ms `
+    + `(min ${Math.min(...sheet).toFixed(0)}, max ${Math.max(...sheet).toFixed(0)}, 10 Runs)`);
   await context.close();
 }
 await browser.close();

@@ -35,6 +35,7 @@ if (!fs.existsSync(chromiumPath)) {
   console.error(`SKIPPED: no Chromium at ${chromiumPath} (scripts/install-deps.sh web installs it)`);
   process.exit(77);
 }
+const axeSource = fs.readFileSync(path.join(here, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
 const pagePath = process.env.SECTION_CALC_PAGE;
 assert.ok(pagePath && fs.existsSync(pagePath), `the built page is missing: SECTION_CALC_PAGE=${pagePath}`);
 const toolPath = process.env.SECTION_PROPS;
@@ -157,6 +158,29 @@ function batchTexts(symbols, rows, decimalPoint = '.') {
   }));
 }
 
+// The sheet columns of the batch tool (section-props --sheet), in its order.
+const sheetNames = ['A_exact', 'YC', 'Iy', 'Iz', 'Wy_top', 'Wy_bottom', 'Wz', 'iy', 'iz', 'Wpl_y', 'Wpl_z',
+  'J', 'J_error', 'IT_over_J'];
+
+// The batch tool's sheet for each row (symbol -> text, `cells` among them
+// for a box): each column's text and the drawing's message.
+function batchSheets(symbols, rows, decimalPoint = '.') {
+  const delimiter = decimalPoint === ',' ? ';' : ',';
+  const withCells = symbols.includes('BS') ? [...symbols, 'cells'] : symbols;
+  const input = [
+    withCells.join(delimiter),
+    ...rows.map((row) => withCells.map((s) => csvCell(row[s] ?? '', delimiter)).join(delimiter)),
+  ].join('\n') + '\n';
+  const args = ['--sheet', ...(decimalPoint === '.' ? [] : ['--decimal-point', decimalPoint])];
+  const output = execFileSync(toolPath, args, { input, encoding: 'utf8' });
+  const [header, ...table] = parseCsv(output, delimiter);
+  assert.ok(header.includes('sheet_error'), `the batch tool writes no sheet: ${header}`);
+  return table.map((cells) => ({
+    values: Object.fromEntries(sheetNames.map((name) => [name, cells[header.indexOf(name)]])),
+    error: cells[header.indexOf('sheet_error')],
+  }));
+}
+
 // The rows of an example table of the repository, as symbol -> text.
 function exampleRows(file, symbols) {
   const [header, ...table] = parseCsv(fs.readFileSync(path.join(examples, file), 'utf8'), ',');
@@ -188,6 +212,7 @@ const extraRows = {
     { R1: '123456.789', R2: '0.001' },
     { R1: '1e200', R2: '' },
     { R1: ' 0.5', R2: '-' },
+    { R1: '1\u0000x', R2: '' }, // a NUL character is part of the text
   ],
 };
 
@@ -203,7 +228,7 @@ function familyCases(family) {
 
 const pageBytes = fs.readFileSync(pagePath);
 // Names the page is served under: its own, and two that show the title rule.
-const servedPaths = new Set(['/section-calc.html', '/SECTION.Main.html', '/My.Apps/calc.html', '/']);
+const servedPaths = new Set(['/section-calc.html', '/SECTION.Main.html', '/My.Apps/calc.html', '/a\u0000b.html', '/']);
 const serverRequests = [];
 let server;
 let origin;
@@ -276,9 +301,11 @@ async function newContext(options = {}) {
       return page;
     },
     allow: (url) => opened.add(url),
+    // Errors that a test causes on purpose and checks itself.
+    expected: [],
     check() {
       assert.deepEqual(foreign, [], 'requests beyond the page');
-      assert.deepEqual(errors, [], 'errors in the page');
+      assert.deepEqual(errors.filter((e) => !this.expected.some((pattern) => pattern.test(e))), [], 'errors in the page');
     },
     close: () => context.close(),
   };
@@ -312,6 +339,79 @@ async function fillFamily(page, family, row) {
   for (const [symbol, id] of Object.entries(families[family].boxes)) await page.fill(`#${id}`, row[symbol] ?? '');
 }
 
+// The page's accessibility faults found by axe-core, as "rule: element" lines.
+async function axeViolations(page) {
+  // Put in through the browser's developer interface, which the page's
+  // content security policy does not govern.
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => (await axe.run(document)).violations
+    .flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`)));
+  return violations;
+}
+
+// Where the page's parts stand in the viewport, and whether it scrolls sideways.
+const geometry = (page) => page.evaluate(() => {
+  const box = (id) => {
+    const element = document.getElementById(id);
+    if (element === null) return null;
+    const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
+    return { left, top, right, bottom, width, height };
+  };
+  return {
+    viewport: [document.documentElement.clientWidth, innerHeight],
+    scrollWidth: document.documentElement.scrollWidth,
+    window: box('Window'), form: box('Form1'), run: box('Button1'), exit: box('Button2'),
+    errorBox: document.getElementById('ErrorBox').open ? box('ErrorBox') : null,
+  };
+});
+
+// The torsion's columns come from the finite element solution, whose last
+// digits differ between the native batch tool and the page's WebAssembly
+// (the two builds' arithmetic libraries and vector code): the page's J must
+// lie within the two error estimates of the batch tool's, and the other two
+// follow from it. Every other column is exact, to the character.
+const torsionColumns = ['J', 'J_error', 'IT_over_J'];
+function assertSheet(shown, expected, label) {
+  const exactPart = (sheet) => ({
+    error: sheet.error,
+    values: Object.fromEntries(Object.entries(sheet.values).filter(([name]) => !torsionColumns.includes(name))),
+  });
+  assert.deepEqual(exactPart(shown), exactPart(expected), label);
+  const number = (text) => Number(text.replace(',', '.'));
+  const [j, jBatch] = [shown, expected].map((sheet) => number(sheet.values.J));
+  if (expected.values.J === '') {
+    assert.deepEqual(torsionColumns.map((n) => shown.values[n]), ['', '', ''], `${label}: no torsion`);
+    return;
+  }
+  const bound = jBatch * (number(shown.values.J_error) + number(expected.values.J_error));
+  assert.ok(Math.abs(j - jBatch) <= bound, `${label}: J ${j} against ${jBatch}, within ${bound}`);
+  const ratio = number(expected.values.IT_over_J) * jBatch / j;
+  assert.ok(Math.abs(number(shown.values.IT_over_J) - ratio) <= 1e-15 * ratio, `${label}: IT_over_J`);
+}
+
+// The panel's values as the page holds them (data-value), and its message,
+// once the sheet is complete.
+async function sheetShown(page) {
+  await page.waitForFunction(() => document.getElementById('Sheet').dataset.state === 'ready');
+  return page.evaluate((names) => ({
+    values: Object.fromEntries(names.map((n) => [n, document.getElementById(`Sheet-${n}`).dataset.value ?? ''])),
+    error: document.getElementById('Sheet-error').textContent,
+  }), sheetNames);
+}
+
+// What the drawing shows: the material's extent in CSS pixels, the symbols
+// on its dimension lines, its title and the panel's message.
+const drawingShown = (page) => page.evaluate(() => {
+  const material = document.querySelector('#SectionDrawing path.material');
+  const box = material?.getBBox();
+  return {
+    extent: box ? [box.width, box.height] : null,
+    symbols: [...document.querySelectorAll('#SectionDrawing .dimensions text')].map((t) => t.textContent).sort(),
+    title: document.getElementById('SectionDrawingTitle').textContent,
+    message: document.getElementById('Sheet-error').textContent,
+  };
+});
+
 async function closeError(page) {
   await page.keyboard.press('Enter');
   assert.equal(await errorOpen(page), false, 'Enter closes the error box');
@@ -332,6 +432,129 @@ describe('the page', () => {
         assert.deepEqual(outside, [], `${name}: addresses in the page`);
       });
     }
+  });
+
+  test('runs only its own scripts, named by their hashes', async () => {
+    await withPage(servedUrl(), async (page, session) => {
+      session.expected.push(/^Executing inline script violates the following Content Security Policy directive/);
+      const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+      const scriptSources = policy.split(';').map((d) => d.trim().split(/\s+/)).find(([name]) => name === 'script-src').slice(1);
+      assert.ok(!scriptSources.includes("'unsafe-inline'"), policy);
+      const hashes = scriptSources.filter((source) => source.startsWith("'sha256-"));
+      assert.equal(hashes.length, await page.evaluate(() => document.scripts.length), 'one hash for each script');
+      // A script put into the page as markup would (an injection) does not run.
+      const outcome = await page.evaluate(() => new Promise((resolve) => {
+        document.addEventListener('securitypolicyviolation', (event) => resolve({ ran: window.injected === true, directive: event.effectiveDirective }), { once: true });
+        const script = document.createElement('script');
+        script.textContent = 'window.injected = true;';
+        document.body.append(script);
+      }));
+      assert.deepEqual(outcome, { ran: false, directive: 'script-src-elem' });
+    });
+  });
+
+  test('fits a phone\'s screen: the window scaled as a whole, the error box inside', async () => {
+    await withPage(servedUrl(), async (page) => {
+      const shape = await geometry(page);
+      assert.ok(shape.scrollWidth <= shape.viewport[0], `no sideways scrolling: ${JSON.stringify(shape)}`);
+      assert.ok(shape.window.left >= 0 && shape.window.right <= shape.viewport[0], 'the window in the viewport');
+      const scale = shape.window.width / 555;
+      assert.ok(scale > 0.6 && scale < 0.7, `scaled to the width: ${scale}`);
+      assert.ok(Math.abs(shape.window.height - 378 * scale) < 0.05, 'its height in proportion');
+      // Every control where the layout puts it, in the window's scale.
+      const measured = await page.evaluate((ids) => {
+        const form = document.getElementById('Form1').getBoundingClientRect();
+        return ids.map((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          return [box.left - form.left, box.top - form.top, box.width, box.height];
+        });
+      }, layout.map(([id]) => id));
+      const origins = { Form1: [0, 0] };
+      for (const [id, parent, left, top] of layout) {
+        if (id.startsWith('GroupBox')) origins[id] = [origins[parent][0] + left, origins[parent][1] + top];
+      }
+      for (const [i, [id, parent, left, top, width, height]] of layout.entries()) {
+        const [x, y] = origins[parent];
+        const designed = [x + left, y + top, width ?? measured[i][2] / scale, height].map((v) => v * scale);
+        for (const [k, name] of ['left', 'top', 'width', 'height'].entries()) {
+          assert.ok(Math.abs(measured[i][k] - designed[k]) < 0.1, `${id}: ${name} ${measured[i][k]}, designed ${designed[k]}`);
+        }
+      }
+      // The panel flows below the window, inside the viewport's width.
+      const panel = await page.evaluate(() => {
+        const box = document.getElementById('Sheet').getBoundingClientRect();
+        return { left: box.left, right: box.right, top: box.top };
+      });
+      assert.ok(panel.top >= shape.window.bottom && panel.left >= 0 && panel.right <= shape.viewport[0], `the panel: ${JSON.stringify(panel)}`);
+      // It works as ever, by touch.
+      await page.tap('#rbth');
+      await page.tap('#editr1');
+      await page.keyboard.type('0.5');
+      await page.tap('#Button1');
+      assert.deepEqual(await results(page), batchTexts(['R1', 'R2'], [{ R1: '0.5' }])[0].results);
+      // An error box with a long message stays inside the viewport.
+      await page.fill('#editr1', `${'9'.repeat(5000)} ${'x'.repeat(300)}`);
+      await page.tap('#Button1');
+      const { errorBox, viewport } = await geometry(page);
+      assert.ok(errorBox.left >= 0 && errorBox.top >= 0 && errorBox.right <= viewport[0] && errorBox.bottom <= viewport[1],
+        `the error box ${JSON.stringify(errorBox)} in ${viewport}`);
+      await page.tap('#ErrorOk');
+      assert.equal(await errorOpen(page), false);
+    }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  });
+
+  test('reaches Run and Exit without sideways scrolling at 200 % zoom in a 1280 x 720 browser', async () => {
+    // Zoomed to 200 %, such a browser lays the page out in 640 x 360 CSS pixels.
+    await withPage(servedUrl(), async (page) => {
+      const shape = await geometry(page);
+      assert.ok(shape.scrollWidth <= shape.viewport[0], `no sideways scrolling: ${JSON.stringify(shape)}`);
+      assert.deepEqual([shape.window.width, shape.window.height], [555, 378], 'the window at its size');
+      for (const button of ['run', 'exit']) {
+        assert.ok(shape[button].left >= 0 && shape[button].right <= shape.viewport[0], `${button}: ${JSON.stringify(shape[button])}`);
+      }
+      await page.click('#Button1');
+      assert.deepEqual(await results(page), ['0', '0', '0']);
+    }, { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2 });
+  });
+
+  test('serves assistive technology: languages, one heading, a visible focus, announcements, no axe faults', async () => {
+    await withPage(servedUrl(), async (page) => {
+      assert.deepEqual(await axeViolations(page), [], 'at start');
+      const marks = await page.evaluate(() => ({
+        page: document.documentElement.lang,
+        english: ['ErrorText', 'ErrorOk'].map((id) => document.getElementById(id).lang),
+        headings: [...document.querySelectorAll('h1')].map((h) => h.textContent),
+      }));
+      assert.deepEqual(marks, { page: 'zh-CN', english: ['en', 'en'], headings: ['截面几何性质计算'] });
+      // The focused box shows a mark round it; one without the focus none.
+      const outline = (id) => page.evaluate((i) => {
+        const style = getComputedStyle(document.getElementById(i));
+        return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 1;
+      }, id);
+      await page.focus('#ediths');
+      assert.deepEqual([await outline('ediths'), await outline('Editbs')], [true, false], 'the focus mark');
+      // Each Run is announced, also one that gives the same texts again.
+      await page.evaluate(() => {
+        window.announced = [];
+        new MutationObserver(() => window.announced.push(document.getElementById('Announcer').textContent))
+          .observe(document.getElementById('Announcer'), { childList: true, subtree: true, characterData: true });
+      });
+      await page.click('#rbth');
+      await page.fill('#editr1', '0.5');
+      await page.click('#Button1');
+      await page.click('#Button1');
+      const ring = batchTexts(['R1', 'R2'], [{ R1: '0.5' }])[0].results;
+      const line = `A = ${ring[0]}, II = ${ring[1]}, IT = ${ring[2]}`;
+      assert.deepEqual(await page.evaluate(() => window.announced), [line, line], 'two Runs, two announcements');
+      assert.deepEqual(await axeViolations(page), [], 'after a Run');
+      await sheetShown(page);
+      assert.deepEqual(await axeViolations(page), [], 'with the sheet shown');
+      await page.fill('#editr1', '0,5');
+      await page.click('#Button1');
+      assert.deepEqual(await axeViolations(page), [], 'with the error box open');
+      await closeError(page);
+      assert.deepEqual(await page.evaluate(() => window.announced), [line, line], 'a failed Run announces no results');
+    });
   });
 
   test('lays every control out at the designed pixels', async () => {
@@ -478,6 +701,7 @@ describe('the page', () => {
       ['right-to-left letters', 'שלום 1.5 مرحبا'],
       ['a percent sign', '%s %d 100%'],
       ['a long paste', `${'9'.repeat(60000)}.5`],
+      ['NUL characters', '1\u0000x\u0000'],
     ];
     await withPage(servedUrl(), async (page) => {
       await page.click('#rbth');
@@ -501,6 +725,38 @@ describe('the page', () => {
           dir: 'ltr', elements: ['BDI'], copied: message(text), fits: true, title: '截面几何性质计算',
         }, name);
         await closeError(page);
+      }
+    });
+  });
+
+  test('keeps the focus on OK while the error box is open, whatever is clicked', async () => {
+    // Places to click, each as a point in the page.
+    const strays = [
+      ['the page background', async (page) => ({ x: page.viewportSize().width - 5, y: page.viewportSize().height - 5 })],
+      ['the window\'s title bar', async (page) => { const b = await page.locator('#TitleBar').boundingBox(); return { x: b.x + 100, y: b.y + 10 }; }],
+      ['a label of the window', async (page) => { const b = await page.locator('#Label9').boundingBox(); return { x: b.x + 5, y: b.y + 5 }; }],
+      ['a box of the window', async (page) => { const b = await page.locator('#editr1').boundingBox(); return { x: b.x + 5, y: b.y + 5 }; }],
+      ['the error box\'s caption', async (page) => { const b = await page.locator('#ErrorCaption').boundingBox(); return { x: b.x + 5, y: b.y + 10 }; }],
+      ['the error box\'s text', async (page) => { const b = await page.locator('#ErrorText').boundingBox(); return { x: b.x + 20, y: b.y + 5 }; }],
+      ['the error box\'s button row', async (page) => { const b = await page.locator('#ErrorBox .buttons').boundingBox(); return { x: b.x + 5, y: b.y + 5 }; }],
+    ];
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#rbth');
+      for (const [name, where] of strays) {
+        for (const close of ['Enter', ' ']) {
+          await page.fill('#editr1', 'x');
+          await page.click('#Button1');
+          const { x, y } = await where(page);
+          await page.mouse.click(x, y);
+          assert.equal(await focused(page), 'ErrorOk', `${name}: the focus after the click`);
+          await page.keyboard.press('Tab');
+          assert.equal(await focused(page), 'ErrorOk', `${name}: Tab`);
+          await page.keyboard.press('Shift+Tab');
+          assert.equal(await focused(page), 'ErrorOk', `${name}: Shift+Tab`);
+          await page.keyboard.press(close);
+          assert.equal(await errorOpen(page), false, `${name}: ${JSON.stringify(close)} closes the box`);
+          assert.equal(await focused(page), 'Button1', `${name}: the focus comes back`);
+        }
       }
     });
   });
@@ -536,6 +792,7 @@ describe('the page', () => {
     const names = [
       ['/SECTION.Main.html', 'Section'],
       ['/My.Apps/calc.html', 'calc'],
+      ['/a%00b.html', 'a\u0000b'], // a NUL is a character of the title
       ['/', ''],
     ];
     for (const [name, title] of [...names.map(([n, t]) => [servedUrl(n), t]), [fileUrl, 'section-calc']]) {
@@ -711,6 +968,216 @@ describe('the page', () => {
       await page.click('#Button1');
       assert.equal(await value(page, 'edita'), '0\u066B78539815');
     }, { locale: undefined }); // the language is changed below, not fixed for the context
+  });
+
+  // Sections for the panel, each family in its own table: the boxes'
+  // texts, and for a box its cells.
+  const sheetCases = {
+    rect: [
+      { BS: '2', HS: '0.25', BX: '0', HX: '0', B11: '0.5', B2: '0', HF: '1' },
+      { BS: '12', HS: '0.25', BX: '7', HX: '0.22', B11: '0.9', B2: '0.45', HF: '1.6' },
+      { BS: '3', HS: '0.2', BX: '3', HX: '0.2', B11: '0.6', B2: '0', HF: '1.2', cells: '1' },
+      { BS: '8', HS: '0.22', BX: '6', HX: '0.2', B11: '0.8', B2: '0.8', HF: '1.5', cells: '3' },
+      { BS: '1', HS: '1', BX: '0', HX: '0', B11: '1', B2: '0', HF: '0', cells: '0' },
+      { BS: '2', HS: '0.25', BX: '0', HX: '0', B11: '3', B2: '0', HF: '1', cells: '1' }, // cannot be drawn
+      { BS: '2', HS: '0.25', BX: '1', HX: '0.2', B11: '0.4', B2: '0', HF: '1', cells: '1.5' }, // cannot be drawn
+    ],
+    slab: [
+      { B: '1.24', H: '0.45', D: '0.3', H1: '0.05', B1: '0.12', N: '3' },
+      { B: '5.22', H: '0.45', D: '0.3', H1: '0.05', B1: '0.12', N: '12' },
+      { B: '1', H: '0.45', D: '0.3', H1: '0.05', B1: '0.12', N: '3' }, // the voids do not fit
+    ],
+    ring: [
+      { R1: '0.7', R2: '0.3' },
+      { R1: '0.5', R2: '' },
+    ],
+  };
+
+  for (const [family, rows] of Object.entries(sheetCases)) {
+    test(`shows the ${family} family's whole sheet as the batch tool's --sheet writes it`, async () => {
+      const symbols = Object.keys(families[family].boxes);
+      const expected = batchSheets(symbols, rows);
+      const legacy = batchTexts(symbols, rows);
+      await withPage(servedUrl(), async (page) => {
+        await page.click(`#${families[family].radio}`);
+        for (const [i, row] of rows.entries()) {
+          const label = JSON.stringify(row);
+          await fillFamily(page, family, row);
+          await page.fill('#SheetCells', row.cells ?? '');
+          await page.click('#Button1');
+          assert.equal(await errorOpen(page), false, `${label}: the Run succeeds`);
+          assert.deepEqual(await results(page), legacy[i].results, `${label}: the window's results`);
+          assertSheet(await sheetShown(page), expected[i], label);
+        }
+      });
+    });
+  }
+
+  test('shows each value of the sheet rounded to 6 digits with its unit, and IT against J in words', async () => {
+    const cases = [
+      ['ring', { R1: '0.7', R2: '0.3' }, { A_exact: '1.25664 m²', YC: '0.700000 m', Iy: '0.182212 m⁴', Wy_top: '0.260303 m³', iy: '0.380789 m', IT_over_J: '1.00000' },
+        /^IT = 0\.3644247416 m⁴ by the formula: the formula's IT agrees with the exact torsion constant J to within 0\.05 %\.$/],
+      ['rect', sheetCases.rect[1], { A_exact: '6.70000 m²', Iz: '57.7697 m⁴' },
+        /^IT = 8\.98005361857399 m⁴ by the formula: the formula's IT is \d+(\.\d)? % below the exact torsion constant J\.$/],
+    ];
+    await withPage(servedUrl(), async (page) => {
+      for (const [family, row, contents, sentence] of cases) {
+        await page.click(`#${families[family].radio}`);
+        await fillFamily(page, family, row);
+        await page.click('#Button1');
+        await sheetShown(page);
+        for (const [name, content] of Object.entries(contents)) {
+          assert.equal(await page.textContent(`#Sheet-${name}`), content, `${family}: ${name}`);
+        }
+        assert.match(await page.textContent('#Sheet-ratio'), sentence, family);
+      }
+      // In German the values read with a comma, as the window's do.
+    });
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#rbth');
+      await fillFamily(page, 'ring', { R1: '0,7', R2: '0,3' });
+      await page.click('#Button1');
+      assertSheet(await sheetShown(page), batchSheets(['R1', 'R2'], [{ R1: '0,7', R2: '0,3' }], ',')[0], 'German');
+      assert.equal(await page.textContent('#Sheet-A_exact'), '1,25664 m²');
+    }, { locale: 'de-DE' });
+  });
+
+  test('draws the section to scale from the boxes as typed, before any Run', async () => {
+    await withPage(servedUrl(), async (page) => {
+      assert.match((await drawingShown(page)).title, /^Choose a member type/);
+      await page.click('#rbtx');
+      await fillFamily(page, 'rect', { BS: '2', HS: '0.25', BX: '0', HX: '0', B11: '0.5', B2: '0', HF: '1' });
+      let shown = await drawingShown(page);
+      assert.deepEqual(await results(page), ['', '', ''], 'nothing ran');
+      assert.ok(Math.abs(shown.extent[0] / shown.extent[1] - 2 / 1.25) < 0.01, `to scale: ${shown.extent}`);
+      assert.deepEqual(shown.symbols, ['B11', 'BS', 'HF', 'HS']);
+      assert.equal(shown.title, 'Rectangular, T or box section to scale, 2 m wide and 1.25 m deep');
+      // A web height typed in millimetres shows at once as a tall thin shape.
+      await page.fill('#edithf', '1000');
+      shown = await drawingShown(page);
+      assert.ok(shown.extent[1] / shown.extent[0] > 100, `HF in millimetres: ${shown.extent}`);
+      assert.equal(shown.title, 'Rectangular, T or box section to scale, 2 m wide and 1000.25 m deep');
+      // Webs wider than their slab: no drawing, and why (the batch tool's words).
+      await page.fill('#edithf', '1');
+      await page.fill('#editbx', '1');
+      await page.fill('#edithx', '0.2');
+      await page.fill('#editb11', '3');
+      await page.fill('#SheetCells', '1');
+      const wide = { BS: '2', HS: '0.25', BX: '1', HX: '0.2', B11: '3', B2: '0', HF: '1', cells: '1' };
+      shown = await drawingShown(page);
+      assert.equal(shown.extent, null);
+      assert.equal(shown.message, batchSheets(Object.keys(families.rect.boxes), [wide])[0].error);
+      await page.fill('#SheetCells', '');
+      await page.fill('#editb11', '0.5');
+      assert.deepEqual((await drawingShown(page)).symbols, ['B11', 'BS', 'BX', 'HF', 'HS', 'HX'], 'drawn again');
+      await page.fill('#Editbs', '1,5');
+      assert.equal((await drawingShown(page)).message, "BS: '1,5' is not a valid floating point value");
+      // A slab shows its voids, a ring its radii.
+      await page.click('#rbtj');
+      await fillFamily(page, 'slab', sheetCases.slab[0]);
+      shown = await drawingShown(page);
+      assert.deepEqual(shown.symbols, ['B', 'B1', 'D', 'H', 'H1']);
+      assert.ok(Math.abs(shown.extent[0] / shown.extent[1] - 1.24 / 0.45) < 0.01, `to scale: ${shown.extent}`);
+      assert.equal(await page.locator('#SectionDrawing path.material').getAttribute('d').then((d) => d.split('M').length - 1), 4, 'the slab and three voids');
+      await page.click('#rbth');
+      await fillFamily(page, 'ring', { R1: '0.7', R2: '0.3' });
+      shown = await drawingShown(page);
+      assert.deepEqual(shown.symbols, ['R1', 'R2']);
+      assert.ok(Math.abs(shown.extent[0] - shown.extent[1]) < 0.01, 'a circle');
+      assert.deepEqual(await results(page), ['', '', ''], 'still nothing ran');
+    });
+  });
+
+  test('solves the torsion beside the window: a Run returns before J is there', async () => {
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#rbtj');
+      await fillFamily(page, 'slab', sheetCases.slab[1]);
+      const atReturn = await page.evaluate(() => {
+        document.getElementById('Button1').click();
+        return {
+          state: document.getElementById('Sheet').dataset.state,
+          area: document.getElementById('Sheet-A_exact').dataset.value,
+          j: document.getElementById('Sheet-J').textContent,
+        };
+      });
+      const expected = batchSheets(Object.keys(families.slab.boxes), [sheetCases.slab[1]])[0];
+      assert.deepEqual(atReturn, { state: 'solving', area: expected.values.A_exact, j: 'solving…' });
+      // The window takes input meanwhile, and the sheet completes.
+      await page.fill('#editn', '11');
+      assertSheet(await sheetShown(page), expected, 'the slab of 12 voids');
+    });
+  });
+
+  test('keeps the sheet of the last Run that succeeded when a Run fails', async () => {
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#rbth');
+      await fillFamily(page, 'ring', { R1: '0.7', R2: '0.3' });
+      await page.click('#Button1');
+      const { values } = await sheetShown(page);
+      const sentence = await page.textContent('#Sheet-ratio');
+      await page.fill('#editr1', 'x');
+      await page.click('#Button1');
+      await closeError(page);
+      const after = await sheetShown(page);
+      assert.deepEqual(after.values, values);
+      // The message is the drawing's, of the boxes as typed.
+      assert.equal(after.error, "R1: 'x' is not a valid floating point value");
+      assert.equal(await page.textContent('#Sheet-ratio'), sentence);
+    });
+  });
+
+  test('copies the results and the sheet as a table, and saves the drawing as SVG', async () => {
+    await withPage(servedUrl(), async (page, session) => {
+      await session.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+      await page.click('#rbtj');
+      await fillFamily(page, 'slab', sheetCases.slab[0]);
+      await page.click('#Button1');
+      const { values } = await sheetShown(page);
+      await page.click('#CopyTable');
+      const table = await page.evaluate(() => navigator.clipboard.readText());
+      const units = { A_exact: 'm²', YC: 'm', Iy: 'm⁴', Iz: 'm⁴', Wy_top: 'm³', Wy_bottom: 'm³', Wz: 'm³', iy: 'm', iz: 'm',
+        Wpl_y: 'm³', Wpl_z: 'm³', J: 'm⁴', J_error: '', IT_over_J: '' };
+      const [a, ii, it] = await results(page);
+      assert.equal(table, [['A', a, 'm²'], ['II', ii, 'm⁴'], ['IT', it, 'm⁴'],
+        ...sheetNames.map((name) => [name, values[name], units[name]])].map((row) => `${row.join('\t')}\r\n`).join(''));
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#SaveDrawing')]);
+      assert.equal(download.suggestedFilename(), 'section.svg');
+      const file = fs.readFileSync(await download.path(), 'utf8');
+      const d = await page.locator('#SectionDrawing path.material').getAttribute('d');
+      assert.match(file, /^<\?xml version="1\.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
+      assert.ok(file.includes(`d="${d}"`), 'the drawing itself');
+      assert.match(file, /<style>[^<]*\.material/, 'its styles inside');
+    });
+  });
+
+  test('keeps the window\'s Tab round, the panel its own, F6 between them', async () => {
+    await withPage(servedUrl(), async (page) => {
+      await page.focus('#Button2');
+      const keys = async (...list) => {
+        const seen = [];
+        for (const key of list) {
+          await page.keyboard.press(key);
+          seen.push(await focused(page));
+        }
+        return seen;
+      };
+      assert.deepEqual(await keys('F6', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'F6', 'Shift+Tab'),
+        ['SheetCells', 'CopyTable', 'SaveDrawing', 'SheetCells', 'SaveDrawing', 'Editbs', 'Button2']);
+    });
+  });
+
+  test('shows a new text in a result box from its start', async () => {
+    await withPage(servedUrl(), async (page) => {
+      // A result longer than its box, after a text typed there and scrolled to its end.
+      await page.click('#rbtx');
+      await fillFamily(page, 'rect', { BS: '2', HS: '0.25', BX: '0', HX: '0', B11: '0.5', B2: '0', HF: '1' });
+      await page.fill('#editit', '9'.repeat(200));
+      await page.evaluate(() => { document.getElementById('editit').scrollLeft = 10000; });
+      await page.click('#Button1');
+      assert.equal(await value(page, 'editit'), '0.0382057456970215');
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      assert.equal(await page.evaluate(() => document.getElementById('editit').scrollLeft), 0);
+    });
   });
 
   test('ends with Exit: the page closes, or tells that it has ended', async () => {

@@ -233,12 +233,7 @@ TEST_P(RestoreTest, ComesBackAsItWas) {
     // Restored from the maximised state, the window stands at its place.
     if (row.maximised) SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_FALSE(IsZoomed(form.Handle()));
-    RECT rect{};
-    GetWindowRect(form.Handle(), &rect);
-    EXPECT_EQ(rect.left, 186);
-    EXPECT_EQ(rect.top, 132);
-    EXPECT_EQ(rect.right - rect.left, 555);
-    EXPECT_EQ(rect.bottom - rect.top, 378);
+    ExpectAtTheDesignedPlace(form.Handle());
     form.Close();
   });
   EXPECT_EQ(code, 0);
@@ -280,12 +275,7 @@ TEST_P(MinimisedStartTest, ShowsOnlyTheTaskbarButton) {
     EXPECT_TRUE(IsWindowVisible(form.Handle()));
     EXPECT_FALSE(IsIconic(form.Handle()));
     EXPECT_FALSE(IsZoomed(form.Handle()));
-    RECT rect{};
-    GetWindowRect(form.Handle(), &rect);
-    EXPECT_EQ(rect.left, 186);
-    EXPECT_EQ(rect.top, 132);
-    EXPECT_EQ(rect.right - rect.left, 555);
-    EXPECT_EQ(rect.bottom - rect.top, 378);
+    ExpectAtTheDesignedPlace(form.Handle());
     form.Close();
   });
   EXPECT_EQ(code, 0);

@@ -1,5 +1,7 @@
 #include "ui-win/tests/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cwctype>
 #include <string>
 #include <utility>
@@ -119,6 +121,15 @@ Pumped Key(TForm1* form, UINT key, bool shift) {
   state[VK_SHIFT] = state[VK_LSHIFT] = 0;
   SetKeyboardState(state);
   return pumped;
+}
+
+void ExpectAtTheDesignedPlace(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 186);
+  EXPECT_EQ(rect.top, 132);
+  EXPECT_EQ(rect.right - rect.left, 555);
+  EXPECT_EQ(rect.bottom - rect.top, 378);
 }
 
 std::wstring WindowText(HWND window) {

@@ -60,6 +60,10 @@ Pumped Pump(TForm1* form);
 // characters it makes, key up. `shift` holds Shift down meanwhile.
 Pumped Key(TForm1* form, UINT key, bool shift = false);
 
+// The window stands at its designed place, 186, 132, in its designed size,
+// 555 x 378, frame included.
+void ExpectAtTheDesignedPlace(HWND window);
+
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
 

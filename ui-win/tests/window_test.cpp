@@ -189,12 +189,7 @@ TEST_F(WindowTest, WindowAsDesigned) {
   const HWND window = form_->Handle();
   EXPECT_EQ(ClassName(window), L"TForm1");
   EXPECT_EQ(WindowText(window), L"截面几何性质计算");
-  RECT outer{};
-  GetWindowRect(window, &outer);
-  EXPECT_EQ(outer.left, 186);
-  EXPECT_EQ(outer.top, 132);
-  EXPECT_EQ(outer.right - outer.left, 555);
-  EXPECT_EQ(outer.bottom - outer.top, 378);
+  ExpectAtTheDesignedPlace(window);
   const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
   EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
   // The window's own icon, both images, from the resources.

@@ -85,6 +85,12 @@ void ErrorBoxTest::fitsOnTheScreen_data() {
   // Long texts, as a paste gives them (the boxes have no length limit).
   QTest::newRow("one word of 32767") << Rejected(QString(32767, u'x')) << int(Qt::Key_Return);
   QTest::newRow("Chinese, 32767") << Rejected(QString(32767, QChar(0x622A))) << int(Qt::Key_Return);
+  // Characters that a block must not be broken inside or before.
+  QTest::newRow("emoji, 20000") << Rejected(QString::fromUtf8("\xF0\x9F\x93\x90").repeated(10000))
+                                << int(Qt::Key_Return);
+  QTest::newRow("combining marks, 20000") << Rejected(QStringLiteral("e\u0301").repeated(10000))
+                                          << int(Qt::Key_Return);
+  QTest::newRow("one word of 10^6") << Rejected(QString(1000000, u'x')) << int(Qt::Key_Return);
 }
 
 void ErrorBoxTest::fitsOnTheScreen() {
@@ -108,6 +114,10 @@ void ErrorBoxTest::fitsOnTheScreen() {
   // The whole message is there to read, and to select.
   QCOMPARE(seen.message, text);
   QCOMPARE(seen.shownText, ShownText(PartsOf(text)));
+  // A pane lays its text out in short blocks (1000 characters, and the
+  // isolates opened again at the start of each), so that the time to show it
+  // grows linearly with its length.
+  QVERIFY2(seen.longestBlock <= 1010, qPrintable(QString::number(seen.longestBlock)));
   QVERIFY(seen.shownSelectable);
   QVERIFY(seen.focusOnOk);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -183,15 +193,11 @@ void ErrorBoxTest::readsLeftToRight() {
   QFETCH(QString, typed);
   const QString message = Rejected(typed);
   const QString shown = ShownText(PartsOf(message));
-  // Where the message's own words stand in what is shown.
-  const qsizetype quote = shown.indexOf(u'\'');
-  const qsizetype is = shown.lastIndexOf(QStringLiteral(" is not a valid")) + 1;
-  const qsizetype valid = is + 9;
-  const qsizetype value = shown.size() - 6;
 
   QGuiApplication::clipboard()->clear();
   Qt::LayoutDirection direction = Qt::RightToLeft;
-  QList<qreal> x;  // the places of quote, is, valid and value on their line
+  // The places of quote, is, valid and value: their line, and their x on it.
+  QList<std::pair<int, qreal>> x;
   bool oneLine = false;
   MessageErrorBox box;
   SeenBox seen;
@@ -203,7 +209,15 @@ void ErrorBoxTest::readsLeftToRight() {
                                         : label->findChild<QTextDocument*>();
     if (document == nullptr) return;
     document->documentLayout()->documentSize();
+    // Where the message's own words stand in what is laid out (a pane's
+    // text in short blocks).
+    const QString laid = document->toPlainText();
+    const qsizetype quote = laid.indexOf(u'\'');
+    const qsizetype is = laid.lastIndexOf(QStringLiteral(" is not a valid")) + 1;
+    const qsizetype valid = is + 9;
+    const qsizetype value = laid.size() - 6;
     const QTextBlock block = document->findBlock(static_cast<int>(is));
+    document->documentLayout()->blockBoundingRect(block);  // laid out, also where not yet in view
     direction = block.textDirection();
     const QTextLayout* layout = block.layout();
     const QTextLine line = layout->lineForTextPosition(static_cast<int>(is - block.position()));
@@ -211,8 +225,12 @@ void ErrorBoxTest::readsLeftToRight() {
               layout->lineForTextPosition(static_cast<int>(value - block.position())).lineNumber() ==
                   line.lineNumber();
     for (const qsizetype at : {quote, is, valid, value}) {
-      const int inBlock = static_cast<int>(at - block.position());
-      x << layout->lineForTextPosition(inBlock).cursorToX(inBlock);
+      const QTextBlock in = document->findBlock(static_cast<int>(at));
+      document->documentLayout()->blockBoundingRect(in);
+      const int inBlock = static_cast<int>(at - in.position());
+      const QTextLine atLine = in.layout()->lineForTextPosition(inBlock);
+      // Lines counted through the document, so that those of two blocks compare.
+      x << std::pair{in.firstLineNumber() + atLine.lineNumber(), atLine.cursorToX(inBlock)};
     }
     QTest::keyClick(open.focusWidget(), Qt::Key_C, Qt::ControlModifier);
   });
@@ -222,13 +240,17 @@ void ErrorBoxTest::readsLeftToRight() {
   QCOMPARE(seen.message, message);
   QCOMPARE(seen.shownText, shown);
   QCOMPARE(direction, Qt::LeftToRight);
-  QVERIFY(oneLine);
+  // In the label the message's words share one line; in the pane they may
+  // wrap.
+  if (!seen.inPane) QVERIFY(oneLine);
   QCOMPARE(x.size(), 4);
-  // The words of the message from left to right; the text and its opening
-  // quote before them, when they share a line.
+  // The words of the message in reading order, left to right on a line, a
+  // later line after an earlier one; the text and its opening quote before
+  // them, when they share a line.
+  const auto place = [&x](int k) { return QStringLiteral("line %1 x %2").arg(x[k].first).arg(x[k].second); };
   QVERIFY2(x[1] < x[2] && x[2] < x[3],
-           qPrintable(QStringLiteral("is %1, valid %2, value %3").arg(x[1]).arg(x[2]).arg(x[3])));
-  if (typed.size() < 20) QVERIFY2(x[0] < x[1], qPrintable(QStringLiteral("quote %1, is %2").arg(x[0]).arg(x[1])));
+           qPrintable(QStringLiteral("is %1, valid %2, value %3").arg(place(1), place(2), place(3))));
+  if (typed.size() < 20) QVERIFY2(x[0] < x[1], qPrintable(QStringLiteral("quote %1, is %2").arg(place(0), place(1))));
   QCOMPARE(QGuiApplication::clipboard()->text(),
            QStringLiteral("---------------------------\nSection\n---------------------------\n") +
                message + QStringLiteral("\n---------------------------\nOK   \n---------------------------\n"));

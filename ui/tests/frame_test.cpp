@@ -157,20 +157,29 @@ void FrameTest::noDisplay_data() {
   QTest::addColumn<QString>("platform");
   QTest::addColumn<QString>("display");  // "-": not set
   QTest::addColumn<QString>("settings");
+  QTest::addColumn<QString>("reason");  // a part of what Qt said, after the line
 
   QTest::newRow("X11, DISPLAY not set") << "xcb" << "-"
-                                        << "DISPLAY is not set, QT_QPA_PLATFORM=\"xcb\"";
+                                        << "DISPLAY is not set, QT_QPA_PLATFORM=\"xcb\""
+                                        << "could not connect to display";
   // No X server listens on display 65533.
   QTest::newRow("X11, no server at DISPLAY") << "xcb" << ":65533"
-                                             << "DISPLAY=\":65533\", QT_QPA_PLATFORM=\"xcb\"";
+                                             << "DISPLAY=\":65533\", QT_QPA_PLATFORM=\"xcb\""
+                                             << "could not connect to display :65533";
   QTest::newRow("a platform that is not installed")
-      << "no-such-platform" << "-" << "DISPLAY is not set, QT_QPA_PLATFORM=\"no-such-platform\"";
+      << "no-such-platform" << "-" << "DISPLAY is not set, QT_QPA_PLATFORM=\"no-such-platform\""
+      << "Could not find the Qt platform plugin \"no-such-platform\"";
+  // A setting with a line end in it stays on the one line.
+  QTest::newRow("a line end in DISPLAY") << "xcb" << ":65533\nx"
+                                         << "DISPLAY=\":65533\\x0Ax\", QT_QPA_PLATFORM=\"xcb\""
+                                         << "could not connect to display";
 }
 
 void FrameTest::noDisplay() {
   QFETCH(QString, platform);
   QFETCH(QString, display);
   QFETCH(QString, settings);
+  QFETCH(QString, reason);
 
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -187,9 +196,13 @@ void FrameTest::noDisplay() {
 
   QCOMPARE(child.exitStatus(), QProcess::NormalExit);
   QCOMPARE(child.exitCode(), 1);
-  QCOMPARE(QString::fromUtf8(child.readAllStandardError()),
-           "ui_frame_child: cannot open the window: no display could be opened (" + settings +
-               "); start it in a desktop session, or set DISPLAY to a running X server\n");
+  // One line: the program's words, then Qt's own reason.
+  const QString message = QString::fromUtf8(child.readAllStandardError());
+  const QString line = "ui_frame_child: cannot open the window: no display could be opened (" + settings +
+                       "); start it in a desktop session, or set DISPLAY to a running X server; Qt: ";
+  QVERIFY2(message.startsWith(line), qPrintable(message));
+  QVERIFY2(message.indexOf(reason, line.size()) >= 0, qPrintable(message));
+  QVERIFY2(message.endsWith(u'\n') && message.count(u'\n') == 1, qPrintable(message));
   QCOMPARE(child.readAllStandardOutput(), QByteArray());
 }
 

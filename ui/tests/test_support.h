@@ -7,13 +7,17 @@
 // that opens the box, and polls.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "logic/error_report.h"
@@ -39,7 +43,9 @@ struct SeenBox {
   QString caption;
   QString message;       // the text as the program gave it
   QString text;          // QMessageBox::text(), as it is set out for the screen
-  QString shownText;     // the text of the visible label or text pane
+  QString shownText;     // the text of the visible label, or what the whole text pane copies
+  bool inPane = false;   // shown in the scrolling text pane, not in the label
+  qsizetype longestBlock = 0;  // of the pane's document: the length of its longest block
   bool shownSelectable = false;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;   // the captions of the box's buttons
@@ -78,7 +84,15 @@ class BoxWatcher : public QObject {
     seen_.frame = box->frameGeometry();
     seen_.screen = box->screen()->availableGeometry();
     if (auto* pane = box->findChild<QPlainTextEdit*>(); pane != nullptr && pane->isVisible()) {
-      seen_.shownText = pane->toPlainText();
+      // The pane lays its text out in short blocks; copied out, it is the
+      // text without the breaks between them.
+      pane->selectAll();
+      pane->copy();
+      seen_.shownText = QGuiApplication::clipboard()->text();
+      pane->moveCursor(QTextCursor::Start);
+      seen_.inPane = true;
+      for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
+        seen_.longestBlock = std::max<qsizetype>(seen_.longestBlock, block.length() - 1);
       seen_.shownSelectable = pane->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
     } else if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                label != nullptr && label->isVisible()) {
@@ -108,7 +122,8 @@ inline void CheckStopBox(const SeenBox& seen, const QString& caption, const QStr
   QCOMPARE(seen.caption, caption);
   QCOMPARE(seen.message, text);
   const QString shown = ShownText(PartsOf(text));
-  QCOMPARE(seen.text, shown);
+  // A long text is shown in the pane, not in the box's label.
+  if (!seen.inPane) QCOMPARE(seen.text, shown);
   QCOMPARE(seen.shownText, shown);
   QCOMPARE(seen.format, Qt::PlainText);
   QCOMPARE(seen.icon, QMessageBox::Critical);

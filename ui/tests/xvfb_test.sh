@@ -9,13 +9,19 @@
 #     title; Ctrl+C copies its caption and text, Enter closes it, and the
 #     results stay.
 #     Exit is clicked: the process ends with 0.
+#  1b. With a library preloaded that sets denormals-are-zero and
+#     flush-to-zero in SSE's MXCSR between every two events, as an input
+#     method or a driver may (calc/tests/foreign_modes_preload.cpp): a box
+#     whose bottom slab is a subnormal 1e-320 wide still divides by zero
+#     (read as zero, it would take the open formula and show numbers).
 #  2. The program copied to the name ".hidden", whose application title is
 #     empty: the error box's title bar is empty too (not the file name), as
 #     is the caption that Ctrl+C copies.
 #  3. Under openbox, when it is installed, the outer frame is 555 x 378 at
 #     186,132, and Alt+F4 ends the process with 0.
 #
-# Usage: xvfb_test.sh path/to/section-calc
+# Usage: xvfb_test.sh path/to/section-calc [path/to/foreign_modes_preload.so]
+# Without the second argument part 1b is left out.
 # Ends with 77 (skipped) when a tool is missing. Nothing is timed: before
 # each key or click the test waits for the state it needs (the window mapped,
 # the keyboard focus in the window that must take the key, a box open or
@@ -25,6 +31,7 @@
 set -euo pipefail
 
 program=$(realpath "$1")
+preload=${2:+$(realpath "$2")}
 for tool in Xvfb xdotool xclip xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -185,6 +192,30 @@ focused "$window"
 click "${Button2[@]}"
 expect_exit 0
 echo "Exit clicked: exit code 0"
+
+# ---- 1b. Foreign floating-point modes -------------------------------------
+if [ -n "$preload" ]; then
+  # The sanitizers' run-time wants to come first among the libraries; the
+  # preloaded one needs none of it.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LD_PRELOAD=$preload SECTION_FOREIGN_MXCSR=0x8040 start_program
+  click "${rbtx[@]}"
+  focused "$window"
+  # BS, HS, B11, B2, HF, BX, HX in the tab order.
+  for value in 1 0.25 0.5 0.5 1 1e-320 0; do xdotool key Tab type "$value"; done
+  xdotool key Tab Tab Tab Tab Return
+  wait_for 30 find_box || fail "no error box under foreign modes"
+  focused "$box"
+  xdotool key ctrl+c
+  division_by_zero() { xclip -o -selection clipboard 2>/dev/null | grep -qx "Floating point division by zero."; }
+  wait_for 30 division_by_zero || fail "under foreign modes the box's text: $(xclip -o -selection clipboard)"
+  xdotool key Return
+  wait_for 30 box_closed || fail "Enter did not close the error box"
+  focused "$window"
+  click "${Button2[@]}"
+  expect_exit 0
+  echo "Foreign modes (MXCSR denormals-are-zero, flush-to-zero): a subnormal slab still divides by zero"
+fi
 
 # ---- 2. An empty application title -----------------------------------------
 cp "$program" "$work/.hidden"

@@ -8,6 +8,7 @@
 # with CASES_DIR/NAME.err (no file: nothing expected). The cases run in
 # CASES_DIR, so that the file names in the messages are the short ones.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 tool=$1
 # SECTION_PROPS_PLATFORM=windows: the tool is the Windows build (under wine).
 platform=${SECTION_PROPS_PLATFORM:-posix}
@@ -42,6 +43,33 @@ check() {
   [ "$ok" -eq 1 ] && echo "ok   $name" || failed=1
 }
 
+# check_sheet NAME STATUS INPUT [ARG...]: the same for a table with the
+# property sheet, its torsion columns blanked.
+check_sheet() {
+  local name=$1 status=$2 input=$3
+  shift 3
+  local delimiter=,
+  case " $* " in *" --decimal-point , "*) delimiter=';' ;; esac
+  "$tool" "$@" <"$input" >"$work/sheet" 2>"$work/err"
+  local got=$?
+  python3 "$here/without_torsion.py" "$delimiter" <"$work/sheet" >"$work/out"
+  local ok=1
+  if [ "$got" -ne "$status" ]; then
+    echo "FAIL $name: exit status $got, expected $status"
+    ok=0
+  fi
+  if ! cmp -s "$work/out" "$cases/$name.out"; then
+    echo "FAIL $name: the out stream, torsion columns blanked, differs from $cases/$name.out:"
+    diff "$cases/$name.out" "$work/out" | head -10
+    ok=0
+  fi
+  if [ -s "$work/err" ]; then
+    echo "FAIL $name: messages on standard error: $(head -3 "$work/err")"
+    ok=0
+  fi
+  [ "$ok" -eq 1 ] && echo "ok   $name" || failed=1
+}
+
 # A mixed table: byte order mark, CRLF, quoted cells with delimiters, quotes
 # and line ends, good rows, empty, bad and faulting cells, rows of the wrong
 # length, a blank line, text after a closing quote, no line end at the end.
@@ -55,14 +83,15 @@ check hollow-slabs 0 /dev/null "$examples/hollow-slabs.csv"
 check rings-exact 0 /dev/null "$examples/rings.csv" --exact
 check rings-decimal-comma 0 rings-decimal-comma.csv --decimal-point ,
 # The property sheet: the examples, boxes by their cells, and sections that
-# cannot be drawn (sheet_error), in the decimal comma too. (Not the rings:
-# their J_error is the rounding of the arithmetic, 1e-12, whose last digits
-# differ between the systems' mathematical libraries.)
-check sections-sheet 0 /dev/null --sheet "$examples/sections.csv"
-check hollow-slabs-sheet 0 /dev/null --sheet "$examples/hollow-slabs.csv"
-check slabs-decimal-comma-sheet 0 slabs-decimal-comma.csv --sheet --exact --decimal-point ,
-check cells 0 cells.csv --sheet
-check slabs-sheet 0 slabs-sheet.csv --sheet
+# cannot be drawn (sheet_error), in the decimal comma too. The torsion
+# columns are blanked first (without_torsion.py): their last digits differ
+# between processors. (Not the rings either: their J_error is 1e-12, the
+# rounding of the arithmetic.)
+check_sheet sections-sheet 0 /dev/null --sheet "$examples/sections.csv"
+check_sheet hollow-slabs-sheet 0 /dev/null --sheet "$examples/hollow-slabs.csv"
+check_sheet slabs-decimal-comma-sheet 0 slabs-decimal-comma.csv --sheet --exact --decimal-point ,
+check_sheet cells 0 cells.csv --sheet
+check_sheet slabs-sheet 0 slabs-sheet.csv --sheet
 check bad-jobs 2 /dev/null --jobs 0 "$examples/rings.csv"
 # Malformed CSV: a quote left open takes the rest of the input with it.
 check unterminated 1 unterminated.csv
@@ -95,14 +124,15 @@ expect() {
 
 # Through a pipe, as a coprocess: each row is answered before the input
 # ends. The waits are bounded; a tool that held the row back until the end of
-# its input would leave the read empty. Bash unsets props_PID as soon as it
-# has reaped the coprocess, which may be before the wait below: the pid is
-# kept in a variable of its own.
+# its input would leave the read empty.
 coproc props { exec "$tool" 2>"$work/coprocess.err"; }
+# Bash unsets props_PID (and props) once the coprocess has ended, which may be
+# before the wait below: keep them.
 props_pid=$props_PID
+props_out=${props[0]}
 printf 'R1,R2\n0.5,0.3\n' >&"${props[1]}"
-IFS= read -r -t 20 header <&"${props[0]}" || header=""
-IFS= read -r -t 20 row <&"${props[0]}" || row=""
+IFS= read -r -t 20 header <&"$props_out" || header=""
+IFS= read -r -t 20 row <&"$props_out" || row=""
 expect coprocess-header $'R1,R2,A,II,IT,error\r' "$header"
 expect coprocess-row $'0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r' "$row"
 printf '0.5\n' >&"${props[1]}"
@@ -136,17 +166,58 @@ closed=${PIPESTATUS[0]}
 if [ "$platform" = windows ]; then
   # Windows has no SIGPIPE: a closed pipe is output that cannot be written.
   expect closed-pipe-status 2 "$closed"
-  expect closed-pipe-message "section-props: the output cannot be written" "$(cat "$work/err")"
+  expect closed-pipe-message "section-props: the output cannot be written; its last row may be cut short" "$(cat "$work/err")"
 else
   expect closed-pipe-status 141 "$closed"
   expect closed-pipe-message "" "$(cat "$work/err")"
 fi
+# A pipe cannot be cut back: the message says that the last row may be cut.
 env --ignore-signal=PIPE "$tool" "$work/big.csv" 2>"$work/err" | head -c 10 >/dev/null
 expect closed-pipe-ignored-status 2 "${PIPESTATUS[0]}"
-expect closed-pipe-ignored-message "section-props: the output cannot be written" "$(cat "$work/err")"
+expect closed-pipe-ignored-message "section-props: the output cannot be written; its last row may be cut short" "$(cat "$work/err")"
 "$tool" "$work/big.csv" >/dev/full 2>"$work/err"
 expect full-disk-status 2 "$?"
-expect full-disk-message "section-props: the output cannot be written" "$(cat "$work/err")"
+expect full-disk-message "section-props: the output cannot be written; its last row may be cut short" "$(cat "$work/err")"
+
+# A regular file that fills up is cut back to the end of its last whole row:
+# what it holds is a prefix of the table, never a row cut mid-digit. A limit
+# on the file size fails the write as a full disk does. (Windows has no such
+# limit; wine passes the limit on to its server.)
+"$tool" "$work/big.csv" >"$work/whole.csv"
+# prefix_check NAME FILE STATUS: FILE ends with a whole row and is a prefix of
+# the whole output.
+prefix_check() {
+  local size
+  size=$(wc -c <"$2")
+  expect "$1-status" 2 "$3"
+  expect "$1-message" "section-props: the output cannot be written" "$(cat "$work/err")"
+  expect "$1-ends-with-a-whole-row" "0d 0a" "$(tail -c 2 "$2" | od -An -tx1 | tr -d '\n' | sed 's/^ *//')"
+  cmp -s "$2" <(head -c "$size" "$work/whole.csv") && expect "$1-prefix" yes yes || expect "$1-prefix" yes no
+  [ "$size" -gt 1000 ] && expect "$1-rows-kept" yes yes || expect "$1-rows-kept" "more than 1000 bytes" "$size"
+}
+if [ "$platform" != windows ]; then
+  (ulimit -f 100 && exec "$tool" "$work/big.csv" >"$work/limited.csv" 2>"$work/err")
+  prefix_check file-size-limit "$work/limited.csv" $?
+  # Opened to append (>>): the rows already there stay, the tool's own are
+  # cut back to a whole one.
+  printf 'kept\r\n' >"$work/appended.csv"
+  (ulimit -f 100 && exec "$tool" "$work/big.csv" >>"$work/appended.csv" 2>"$work/err")
+  status=$?
+  expect file-size-limit-append-keeps-what-was-there kept$'\r' "$(head -n 1 "$work/appended.csv")"
+  tail -c +7 "$work/appended.csv" >"$work/appended-own.csv"
+  prefix_check file-size-limit-append "$work/appended-own.csv" "$status"
+  # A full disk: a small file system of its own, where one can be mounted
+  # (as root, with a mount namespace of our own); otherwise left out.
+  mkdir -p "$work/small"
+  if unshare -m true 2>/dev/null; then
+    unshare -m bash -c 'mount -t tmpfs -o size=64k tmpfs "$1" || exit 77
+                        "$2" "$3" >"$1/out.csv" 2>"$4/err"; status=$?
+                        cp "$1/out.csv" "$4/full.csv"; exit $status' \
+      _ "$work/small" "$tool" "$work/big.csv" "$work"
+    status=$?
+    if [ "$status" -ne 77 ]; then prefix_check full-disk-file "$work/full.csv" "$status"; fi
+  fi
+fi
 "$tool" --help >/dev/full 2>"$work/err"
 expect help-full-disk-status 2 "$?"
 expect help-full-disk-message "section-props: the output cannot be written" "$(cat "$work/err")"

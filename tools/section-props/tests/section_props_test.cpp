@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -138,7 +139,9 @@ TEST(SectionPropsTable, CarriesCellsThroughAndQuotesOnlyWhereNeeded) {
       "\"ring, B\",\"0,5\",0.3,\r\n"
       "ring C,0.5,0.3,12\" pipe");
   EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
-  EXPECT_EQ(outcome.err, "");
+  // The last line has no line end, which is said and changes nothing else.
+  EXPECT_EQ(outcome.err,
+            "section-props: line 5: the input ended without a line end; the last line may be incomplete\n");
   EXPECT_EQ(outcome.out,
             "name,R1,R2,\"note, free\",A,II,IT,error\r\n"
             "\"ring \"\"A\"\"\",0.5,0.3,\"two\r\nlines\",0.502654816,0.04272565936,0.08545131872,\r\n"
@@ -278,7 +281,8 @@ TEST(SectionPropsStreams, AnOutputThatFailsIsReported) {
   std::ostringstream out, err;
   out.setstate(std::ios_base::badbit);
   EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), section_props::kUnusable);
-  EXPECT_EQ(err.str(), "section-props: the output cannot be written\n");
+  // With no file known behind the stream, nothing can be cut back.
+  EXPECT_EQ(err.str(), "section-props: the output cannot be written; its last row may be cut short\n");
 }
 
 // A stream that hands over its bytes `piece` at a time and then fails, as a
@@ -354,6 +358,95 @@ INSTANTIATE_TEST_SUITE_P(
                       "section-props: line 1: reading the input failed: Is a directory; the rest of the table is missing\n"}),
     [](const testing::TestParamInfo<ReadErrorCase>& row) { return std::string(row.param.name); });
 
+// A file that takes `room` bytes and then fails to grow, as on a full disk or
+// at a limit on the file size: a write is taken in part, up to the limit.
+class FillingFile final : public std::streambuf, public section_props::OutputFile {
+ public:
+  FillingFile(std::size_t room, bool regular, bool cuttable)
+      : room_(room), regular_(regular), cuttable_(cuttable) {}
+  const std::string& Bytes() const { return bytes_; }
+
+  bool IsRegularFile() const override { return regular_; }
+  bool BytesWritten(std::uint64_t& bytes) const override {
+    bytes = bytes_.size();
+    return true;
+  }
+  bool CutBackTo(std::uint64_t bytes) override {
+    if (!cuttable_) return false;
+    bytes_.resize(static_cast<std::size_t>(bytes));
+    return true;
+  }
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::size_t taken = std::min(static_cast<std::size_t>(n), room_ - bytes_.size());
+    bytes_.append(s, taken);
+    return static_cast<std::streamsize>(taken);
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof()) || bytes_.size() == room_) return traits_type::eof();
+    bytes_ += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t room_;
+  bool regular_;
+  bool cuttable_;
+};
+
+// A regular file that fills up is cut back to the end of the last whole row it
+// holds: a prefix of the table, never a number cut mid-digit that looks like a
+// valid row. Anything else (a pipe, a device, a file that cannot be cut) keeps
+// what it got, and the message says that its last row may be cut short.
+TEST(SectionPropsStreams, AFullFileIsCutBackToItsLastWholeRow) {
+  std::string input = kRing + "\n";
+  for (int k = 0; k < 5000; ++k) input += "0." + std::to_string(1000 + k) + ",0.25\n";
+  const Outcome whole = RunTool(input);
+  ASSERT_GT(whole.out.size(), 200000u);  // several pieces of 64 KiB
+  const std::size_t header = kRingHeaderOut.size();
+  const std::size_t firstRow = whole.out.find("\r\n", header) + 2;
+  // The whole rows within the first `room` bytes.
+  const auto wholeRows = [&](std::size_t room) {
+    const std::size_t end = room < 2 ? std::string::npos : whole.out.rfind("\r\n", room - 2);
+    return end == std::string::npos ? std::string() : whole.out.substr(0, end + 2);
+  };
+  const std::string cut = "section-props: the output cannot be written\n";
+  const std::string mayBeCut = "section-props: the output cannot be written; its last row may be cut short\n";
+  struct Case {
+    const char* name;
+    std::size_t room;
+    bool lineBuffered;
+    bool regular;
+    bool cuttable;
+    std::string file;
+    std::string err;
+  };
+  for (const Case& c : {
+           Case{"InsideTheHeader", 5, false, true, true, "", cut},
+           Case{"InsideTheFirstRow", firstRow - 7, false, true, true, kRingHeaderOut, cut},
+           Case{"AtTheEndOfARow", firstRow, false, true, true, whole.out.substr(0, firstRow), cut},
+           Case{"InTheSecondPiece", 100000, false, true, true, wholeRows(100000), cut},
+           Case{"InTheLastPiece", whole.out.size() - 3, false, true, true, wholeRows(whole.out.size() - 3), cut},
+           Case{"LineBuffered", 100000, true, true, true, wholeRows(100000), cut},
+           Case{"NoRegularFile", 100000, false, false, true, whole.out.substr(0, 100000), mayBeCut},
+           Case{"CannotBeCut", 100000, false, true, false, whole.out.substr(0, 100000), mayBeCut},
+       }) {
+    SCOPED_TRACE(c.name);
+    FillingFile file(c.room, c.regular, c.cuttable);
+    std::ostream out(&file);
+    std::istringstream in(input);
+    std::ostringstream err;
+    section_props::Options options;
+    options.lineBuffered = c.lineBuffered;
+    EXPECT_EQ(section_props::RunSectionProps(in, out, err, options, &file), section_props::kUnusable);
+    EXPECT_EQ(file.Bytes().size(), c.file.size());
+    EXPECT_TRUE(file.Bytes() == c.file);
+    EXPECT_EQ(err.str(), c.err);
+  }
+}
+
 // A stream of standard error that cannot be written: the rows left out are
 // named nowhere, so the table is no longer accounted for.
 TEST(SectionPropsStreams, MessagesThatCannotBeWrittenGiveStatus2) {
@@ -363,13 +456,54 @@ TEST(SectionPropsStreams, MessagesThatCannotBeWrittenGiveStatus2) {
     int status;
   };
   for (const Case& c : {Case{"RowLeftOut", kRing + "\n0.5\n0.5,0.3\n", section_props::kUnusable},
-                        Case{"NothingToReport", kRing + "\n0.5,0.3\n", section_props::kEveryRowAccounted}}) {
+                        Case{"NothingToReport", kRing + "\n0.5,0.3\n", section_props::kEveryRowAccounted},
+                        // The note on the last line names no row left out.
+                        Case{"OnlyANote", kRing + "\n0.5,0.3", section_props::kEveryRowAccounted}}) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
     std::ostringstream out, err;
     err.setstate(std::ios_base::badbit);
     EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), c.status);
     EXPECT_EQ(out.str(), kRingHeaderOut + "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
+  }
+}
+
+// A last line without a line end is a row (RFC 4180 allows it), but a file
+// still being written ends so in the middle of a line: "0.5,0.2" of
+// "0.5,0.25". The tool computes it and says so on standard error, naming the
+// line; the exit status stays what the rows make it.
+TEST(SectionPropsStreams, ALastLineWithoutLineEndIsComputedAndNoted) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::string note = ": the input ended without a line end; the last line may be incomplete\n";
+  const std::string row = "0.5,0.2,0.659734446,0.047830747335,0.09566149467,\r\n";
+  for (const Case& c : {
+           Case{"HalfWrittenRow", kRing + "\n0.5,0.2", 0, kRingHeaderOut + row, "section-props: line 2" + note},
+           Case{"LineFeed", kRing + "\n0.5,0.2\n", 0, kRingHeaderOut + row, ""},
+           Case{"CrLf", kRing + "\r\n0.5,0.2\r\n", 0, kRingHeaderOut + row, ""},
+           Case{"LoneCr", kRing + "\r0.5,0.2\r", 0, kRingHeaderOut + row, ""},
+           Case{"BlankLinesAfterTheLastRow", kRing + "\n0.5,0.2\n\n\n", 0, kRingHeaderOut + row, ""},
+           Case{"HeaderAlone", kRing, 0, kRingHeaderOut, "section-props: line 1" + note},
+           // Read byte by byte: a quoted cell, closed.
+           Case{"QuotedLastCell", kRing + "\n0.5,\"0.2\"", 0, kRingHeaderOut + row, "section-props: line 2" + note},
+           Case{"QuotedLineEndsBefore", "name," + kRing + "\n\"a\nb\",0.5,0.2", 0,
+                "name," + kRingHeaderOut + "\"a\nb\"," + row, "section-props: line 3" + note},
+           Case{"RowLeftOut", kRing + "\n0.5", 1, kRingHeaderOut,
+                "section-props: line 2: 1 cells where the header has 2; row left out\nsection-props: line 2" + note},
+           // A quote left open says so itself.
+           Case{"QuoteLeftOpen", kRing + "\n0.5,\"0.2", 1, kRingHeaderOut,
+                "section-props: line 2: the quoted cell 2 is not closed before the end of the input; row left out\n"},
+       }) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = RunTool(c.input);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.err, c.err);
   }
 }
 
@@ -509,6 +643,11 @@ TEST_P(CommandLineTest, StatusOutputAndMessage) {
 }
 
 const std::string kRingTable = "R1,R2\n0.5,0.3\n";
+#if defined(_WIN32)
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
 const std::string kRingOut = "R1,R2,A,II,IT,error\r\n0.5,0.3,0.502654816";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -541,8 +680,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "section-props: --decimal-point takes one character, not ',,'"},
         CommandCase{"DecimalPointEmpty", {"--decimal-point="}, kRingTable, 2, "",
                     "section-props: --decimal-point takes one character, not ''"},
+        // Every message is one line, with what was given escaped in it.
         CommandCase{"DecimalPointBrokenUtf8", {"--decimal-point", "\xC2"}, kRingTable, 2, "",
-                    "section-props: --decimal-point takes one character, not '\xC2'"},
+                    "section-props: --decimal-point takes one character, not '\\xC2'"},
+        CommandCase{"DecimalPointNoUtf8", {"--decimal-point", "\xFF"}, kRingTable, 2, "",
+                    "section-props: --decimal-point takes one character, not '\\xFF'"},
+        CommandCase{"DecimalPointLineFeed", {"--decimal-point", "\n"}, kRingTable, 2, "",
+                    "section-props: --decimal-point cannot be the quote or a line end of the table"},
+        CommandCase{"UnknownOptionWithALineEnd", {"--exact\r\n--more"}, kRingTable, 2, "",
+                    "section-props: unknown option '--exact\\r\\n--more'"},
+        // Windows refuses a control character in a file name.
+        CommandCase{"MissingFileWithALineFeed", {"missing\nname.csv"}, "", 2, "",
+                    std::string("section-props: cannot open 'missing\\nname.csv': ") +
+                        (kWindows ? "Invalid argument" : "No such file or directory")},
+        CommandCase{"MissingFileWithBidiControls", {"x\xE2\x81\xA9\xE2\x80\xAE" "abc.csv"}, "", 2, "",
+                    "section-props: cannot open 'x\\u2069\\u202Eabc.csv': No such file or directory"},
         CommandCase{"DecimalPointOfTheNumberSyntax", {"--decimal-point", "e"}, kRingTable, 2, "",
                     "section-props: --decimal-point 'e' is already a part of the number texts"},
         CommandCase{"DecimalPointDigit", {"--decimal-point", "0"}, kRingTable, 2, "",
@@ -555,6 +707,38 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"AfterDoubleDashAllAreFiles", {"--", "--exact"}, kRingTable, 2, "",
                     "section-props: cannot open '--exact': No such file or directory"}),
     [](const testing::TestParamInfo<CommandCase>& row) { return std::string(row.param.name); });
+
+// A file name or option value in a message: one line, what was given
+// recognisable, nothing raw that a terminal would act on.
+TEST(SectionPropsQuoted, EscapesWhatWouldBreakOrHideTheLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string quoted;
+  };
+  for (const Case& c : {
+           Case{"Plain", "name.csv", "'name.csv'"},
+           Case{"Empty", "", "''"},
+           Case{"LineFeed", "missing\nname.csv", "'missing\\nname.csv'"},
+           Case{"CarriageReturnAndTab", "a\rb\tc", "'a\\rb\\tc'"},
+           Case{"OtherControls", std::string("\0\x1B[2J\x7F", 6), "'\\x00\\x1B[2J\\x7F'"},
+           Case{"QuoteAndBackslash", "it's a\\b", "'it\\'s a\\\\b'"},
+           Case{"NoUtf8", "\xFF", "'\\xFF'"},
+           Case{"CutShort", "a\xE7\x8E", "'a\\xE7\\x8E'"},
+           Case{"StrayContinuation", "\x80z", "'\\x80z'"},
+           Case{"Overlong", "\xC0\xAF", "'\\xC0\\xAF'"},
+           Case{"Surrogate", "\xED\xA0\x80", "'\\xED\\xA0\\x80'"},
+           Case{"BeyondUnicode", "\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},
+           Case{"C1Control", "\xC2\x85", "'\\u0085'"},
+           Case{"LineSeparator", "a\xE2\x80\xA8" "b", "'a\\u2028b'"},
+           Case{"BidiControls", "x\xE2\x81\xA9\xE2\x80\xAE" "abc", "'x\\u2069\\u202Eabc'"},
+           Case{"Chinese", "\xE7\x8E\xAF\xE5\xBD\xA2.csv", "'\xE7\x8E\xAF\xE5\xBD\xA2.csv'"},
+           Case{"FourBytes", "\xF0\x9F\x93\x90", "'\xF0\x9F\x93\x90'"},
+           Case{"MiddleDot", "\xC2\xB7", "'\xC2\xB7'"},
+       }) {
+    EXPECT_EQ(section_props::Quoted(c.text), c.quoted) << c.name;
+  }
+}
 
 TEST(SectionPropsCommandLine, ReadsTheNamedFile) {
   const std::string path = testing::TempDir() + "section_props_rings.csv";

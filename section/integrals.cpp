@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "section/portable_math.h"
+
 namespace section {
 
 namespace {
@@ -104,10 +106,10 @@ Arc ArcOf(const Piece& piece, Line line) {
   Arc arc;
   arc.centre = ToUv(piece.centre, line);
   const Uv start = ToUv(piece.start, line), end = ToUv(piece.end, line);
-  arc.radius = std::hypot(start.u - arc.centre.u, start.v - arc.centre.v);
+  arc.radius = portable::Hypot(start.u - arc.centre.u, start.v - arc.centre.v);
   arc.cosStart = (start.u - arc.centre.u) / arc.radius;
   arc.sinStart = (start.v - arc.centre.v) / arc.radius;
-  const double endRadius = std::hypot(end.u - arc.centre.u, end.v - arc.centre.v);
+  const double endRadius = portable::Hypot(end.u - arc.centre.u, end.v - arc.centre.v);
   arc.cosEnd = (end.u - arc.centre.u) / endRadius;
   arc.sinEnd = (end.v - arc.centre.v) / endRadius;
   // Exchanging x and y mirrors the plane: the sense of turning changes.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "section/integrals.h"
+#include "section/portable_math.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
 
@@ -66,7 +67,7 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
       const double gap = run.torsion.error;
       int step = 1;
       if (previousGap > gap && gap > 0) {
-        const double needed = std::log(options.targetError / gap) / std::log(gap / previousGap);
+        const double needed = portable::Log(options.targetError / gap) / portable::Log(gap / previousGap);
         step = std::clamp(static_cast<int>(std::ceil(needed - 0.25)), 1, 3);
       }
       previousGap = gap;

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "section/portable_math.h"
+
 namespace section::torsion {
 
 namespace {
@@ -39,7 +41,7 @@ void GaussRule(int n, std::vector<double>& points, std::vector<double>& weights)
   points.assign(static_cast<std::size_t>(n), 0);
   weights.assign(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n; ++i) {
-    double x = -std::cos(std::numbers::pi * (i + 0.75) / (n + 0.5));
+    double x = -portable::Cos(std::numbers::pi * (i + 0.75) / (n + 0.5));
     double derivative = 1;
     for (int iteration = 0; iteration < 100; ++iteration) {
       const auto [p, q] = Legendre(n, x);
@@ -60,7 +62,7 @@ void GaussRule(int n, std::vector<double>& points, std::vector<double>& weights)
 std::vector<double> LobattoPoints(int p) {
   std::vector<double> x(static_cast<std::size_t>(p + 1));
   for (int k = 0; k <= p; ++k) {
-    double t = -std::cos(std::numbers::pi * k / p);
+    double t = -portable::Cos(std::numbers::pi * k / p);
     if (k > 0 && k < p)
       for (int iteration = 0; iteration < 100; ++iteration) {
         const auto [P, Q] = Legendre(p, t);
@@ -145,7 +147,7 @@ Topology TopologyOf(const Mesh& mesh) {
     corners[e] = {mesh.At(element, -1, -1), mesh.At(element, 1, -1), mesh.At(element, 1, 1), mesh.At(element, -1, 1)};
     for (const auto& side : kSideCorners) {
       const Point a = corners[e][static_cast<std::size_t>(side[0])], b = corners[e][static_cast<std::size_t>(side[1])];
-      shortest = std::min(shortest, std::hypot(b.x - a.x, b.y - a.y));
+      shortest = std::min(shortest, portable::Hypot(b.x - a.x, b.y - a.y));
     }
   }
   if (!(shortest > 0)) throw std::logic_error("the torsion mesh has an element side of no length");

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "section/portable_math.h"
+
 namespace section::torsion {
 
 namespace {
@@ -35,6 +37,15 @@ void RequireExtent(double size) {
 // extent squared, J as the wall's cube) and the layers would grow without a
 // bound that serves any real section.
 constexpr double kThinnestWall = 1e-6;
+
+// The number of doublings from 1 that reach `ratio`, at least 1, a ratio
+// that rounding lifted a hair above a power of two counted as that power:
+// ceil(log2(ratio) - 1e-9) by exact doublings, not the C library's log2.
+int Doublings(double ratio) {
+  int count = 1;
+  for (double reached = 2; reached * (1 + 1e-9) < ratio && count < 1100; reached *= 2) ++count;
+  return count;
+}
 
 // Breakpoints of [0, 1] (0 and 1 included, ascending) after `level` halvings.
 std::vector<double> Halved(std::vector<double> points, int level) {
@@ -261,10 +272,11 @@ Mesh RingMesh(const Drawing& drawing, const MeshOptions& options) {
   if (R2 > 0) {
     // Layers no thicker than their inner radius, so that 1/r varies little
     // across each.
-    const int layers = std::max(1, static_cast<int>(std::ceil(std::log2(R1 / R2) - 1e-9)));
+    const int layers = Doublings(R1 / R2);
     for (int layer = 0; layer < layers; ++layer) {
-      const double inner = R2 * std::pow(R1 / R2, static_cast<double>(layer) / layers);
-      const double outer = layer + 1 == layers ? R1 : R2 * std::pow(R1 / R2, static_cast<double>(layer + 1) / layers);
+      const double inner = R2 * portable::Pow(R1 / R2, static_cast<double>(layer) / layers);
+      const double outer =
+          layer + 1 == layers ? R1 : R2 * portable::Pow(R1 / R2, static_cast<double>(layer + 1) / layers);
       for (int k = 0; k < kSectors; ++k)
         AddElements(mesh,
                     Between(Curve::Arc(centre, inner, angle(k), angle(k + 1)),
@@ -279,8 +291,8 @@ Mesh RingMesh(const Drawing& drawing, const MeshOptions& options) {
   AddElements(mesh, StraightRectangle(-a, R1 - a, a, R1 + a), one, one, true);
   for (int k = 0; k < 4; ++k) {
     const double from = -kPi / 4 + k * kPi / 2, to = from + kPi / 2;
-    const Point p{std::sqrt(2.0) * a * std::cos(from), std::sqrt(2.0) * a * std::sin(from)};
-    const Point q{std::sqrt(2.0) * a * std::cos(to), std::sqrt(2.0) * a * std::sin(to)};
+    const Point p{std::sqrt(2.0) * a * portable::Cos(from), std::sqrt(2.0) * a * portable::Sin(from)};
+    const Point q{std::sqrt(2.0) * a * portable::Cos(to), std::sqrt(2.0) * a * portable::Sin(to)};
     AddElements(mesh, Between(Curve::Segment(Plus(centre, p), Plus(centre, q)), Curve::Arc(centre, R1, from, to)),
                 one, one, false);
   }
@@ -378,10 +390,10 @@ Mesh SlabMesh(const Drawing& drawing, const MeshOptions& options) {
     const auto arc = [r](Point centre, double from, double to) { return Curve::Arc(centre, r, from, to); };
     // Radially, layers growing from the void: as many as it takes for the
     // farthest corner to lie within a layer's own distance from the arc.
-    const double farthest = std::hypot(std::max(xr - v.centreX, v.centreX - xl), std::max(above, below));
-    const int layers = std::max(1, static_cast<int>(std::ceil(std::log2(farthest / r) - 1e-9)));
+    const double farthest = portable::Hypot(std::max(xr - v.centreX, v.centreX - xl), std::max(above, below));
+    const int layers = Doublings(farthest / r);
     std::vector<double> radial = {0};
-    for (int l = 1; l <= layers; ++l) radial.push_back((std::pow(2.0, l) - 1) / (std::pow(2.0, layers) - 1));
+    for (int l = 1; l <= layers; ++l) radial.push_back((std::ldexp(1.0, l) - 1) / (std::ldexp(1.0, layers) - 1));
     radial = Halved(radial, options.level);
     // The crowns: the top and bottom walls, thinnest above and below the centre.
     const auto crown = [&](double wall) {
@@ -422,8 +434,8 @@ Curve Curve::Arc(Point centre, double radius, double fromAngle, double toAngle) 
   c.radius = radius;
   c.angleA = fromAngle;
   c.angleB = toAngle;
-  c.a = {centre.x + radius * std::cos(fromAngle), centre.y + radius * std::sin(fromAngle)};
-  c.b = {centre.x + radius * std::cos(toAngle), centre.y + radius * std::sin(toAngle)};
+  c.a = {centre.x + radius * portable::Cos(fromAngle), centre.y + radius * portable::Sin(fromAngle)};
+  c.b = {centre.x + radius * portable::Cos(toAngle), centre.y + radius * portable::Sin(toAngle)};
   return c;
 }
 
@@ -433,13 +445,13 @@ Point Curve::At(double t) const {
   if (t == 0) return a;
   if (t == 1) return b;
   const double angle = angleA + t * (angleB - angleA);
-  return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+  return {centre.x + radius * portable::Cos(angle), centre.y + radius * portable::Sin(angle)};
 }
 
 Point Curve::Tangent(double t) const {
   if (!arc) return Minus(b, a);
   const double angle = angleA + t * (angleB - angleA), speed = radius * (angleB - angleA);
-  return {-speed * std::sin(angle), speed * std::cos(angle)};
+  return {-speed * portable::Sin(angle), speed * portable::Cos(angle)};
 }
 
 // Gordon-Hall: the sum of the linear blends between opposite sides, less the

@@ -365,28 +365,11 @@ const geometry = (page) => page.evaluate(() => {
   };
 });
 
-// The torsion's columns come from the finite element solution, whose last
-// digits differ between the native batch tool and the page's WebAssembly
-// (the two builds' arithmetic libraries and vector code): the page's J must
-// lie within the two error estimates of the batch tool's, and the other two
-// follow from it. Every other column is exact, to the character.
-const torsionColumns = ['J', 'J_error', 'IT_over_J'];
+// Every column of the page's sheet, J and its error among them, is the batch
+// tool's --sheet text to the character: the solver gives the same bits in
+// WebAssembly as natively (no vector code, sin and cos of its own).
 function assertSheet(shown, expected, label) {
-  const exactPart = (sheet) => ({
-    error: sheet.error,
-    values: Object.fromEntries(Object.entries(sheet.values).filter(([name]) => !torsionColumns.includes(name))),
-  });
-  assert.deepEqual(exactPart(shown), exactPart(expected), label);
-  const number = (text) => Number(text.replace(',', '.'));
-  const [j, jBatch] = [shown, expected].map((sheet) => number(sheet.values.J));
-  if (expected.values.J === '') {
-    assert.deepEqual(torsionColumns.map((n) => shown.values[n]), ['', '', ''], `${label}: no torsion`);
-    return;
-  }
-  const bound = jBatch * (number(shown.values.J_error) + number(expected.values.J_error));
-  assert.ok(Math.abs(j - jBatch) <= bound, `${label}: J ${j} against ${jBatch}, within ${bound}`);
-  const ratio = number(expected.values.IT_over_J) * jBatch / j;
-  assert.ok(Math.abs(number(shown.values.IT_over_J) - ratio) <= 1e-15 * ratio, `${label}: IT_over_J`);
+  assert.deepEqual(shown, expected, label);
 }
 
 // The panel's values as the page holds them (data-value), and its message,

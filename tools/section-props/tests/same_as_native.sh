@@ -4,7 +4,9 @@
 # example tables, on a few thousand generated sections of every family (the
 # tables of tools/model/cross_check.py), on file names and option values
 # beyond ASCII, and on the bytes a text-mode stream would change (CR LF,
-# Ctrl+Z).
+# Ctrl+Z); and the property sheet (--sheet), J and its error included, on
+# the example tables and on generated sections of every family that the
+# sheet can draw and solve (sheet_tables.py beside this script).
 #
 #   same_as_native.sh NATIVE_TOOL TOOL EXAMPLES_DIR CROSS_CHECK [ROWS]
 #
@@ -17,6 +19,7 @@ tool=$2
 examples=$3
 cross_check=$4
 rows=${5:-500}
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ ! -x "$native" ]; then
   echo "SKIP: no native section-props at $native to compare with (build the dev preset first: make build)"
@@ -56,6 +59,16 @@ for table in "$examples"/*.csv; do
   base=$(basename "$table" .csv)
   same "$base" /dev/null "$table"
   same "$base --exact, standard input" "$table" --exact
+done
+
+# The property sheet: every column the same bytes, the solver's too.
+for table in "$examples"/*.csv; do
+  same "$(basename "$table" .csv) --sheet" /dev/null --sheet "$table"
+done
+same "slabs --sheet in the decimal comma" /dev/null --sheet --decimal-point , "$here/end_to_end/slabs-decimal-comma.csv"
+python3 "$here/sheet_tables.py" "$work/run/sheet" --rows 24
+for family in rect hollow annular; do
+  same "generated $family sections --sheet" /dev/null --sheet "sheet/$family.csv"
 done
 
 # Names and option values in UTF-8: a Chinese folder and file, a missing one

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <unordered_map>
@@ -241,48 +242,61 @@ Space SpaceOf(const Topology& topology, std::size_t elements, int p) {
   return space;
 }
 
-// The integrals of one element at the rule's points: positions, weights
-// (rule weight times |det J|) and the basis functions' physical gradients.
-struct ElementRule {
-  Vector x, y, weight;
-  Matrix dx, dy;  // rows: points, columns: local nodes
-};
-
 // Rectangles: exact for the degree 2p of the stiffness. Blended elements:
 // well beyond it, and never fewer than 10 points, which integrate the area
 // and moments of a quarter disc to rounding (the tests hold them to 1e-12).
 int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : std::max(p + 4, 10); }
 
-ElementRule RuleOf(const Mesh& mesh, const Element& element, const Basis1D& basis, double& orientation) {
-  const int n = basis.p + 1;
-  const auto m = static_cast<Eigen::Index>(basis.points.size());
-  ElementRule rule;
-  rule.x.resize(m * m), rule.y.resize(m * m), rule.weight.resize(m * m);
-  rule.dx.resize(m * m, n * n), rule.dy.resize(m * m, n * n);
-  orientation = 0;
+// An element's map at the points of an m x m Gauss rule: positions, weights
+// (rule weight times |det J|) and the inverse Jacobian's entries. It depends
+// on the rule's points only, not on the degree, so one mesh computes it once
+// for all the degrees solved on it.
+struct ElementGeometry {
+  Vector x, y, weight;
+  Vector a, b, c, d;  // grad = (a d/dxi + b d/deta, c d/dxi + d d/deta)
+  double orientation = 0;
+};
+
+ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::vector<double>& points,
+                           const std::vector<double>& weights) {
+  const auto m = static_cast<Eigen::Index>(points.size());
+  ElementGeometry g;
+  g.x.resize(m * m), g.y.resize(m * m), g.weight.resize(m * m);
+  g.a.resize(m * m), g.b.resize(m * m), g.c.resize(m * m), g.d.resize(m * m);
   for (Eigen::Index qj = 0; qj < m; ++qj)
     for (Eigen::Index qi = 0; qi < m; ++qi) {
       const Eigen::Index q = qi + m * qj;
-      const double xi = basis.points[static_cast<std::size_t>(qi)], eta = basis.points[static_cast<std::size_t>(qj)];
+      const double xi = points[static_cast<std::size_t>(qi)], eta = points[static_cast<std::size_t>(qj)];
       const Point at = mesh.At(element, xi, eta);
       const auto [xXi, yXi, xEta, yEta] = mesh.Jacobian(element, xi, eta);
       const double det = xXi * yEta - xEta * yXi;
       if (!(det != 0) || !std::isfinite(det)) throw std::logic_error("the torsion mesh has a folded element");
-      orientation += det;
-      rule.x(q) = at.x, rule.y(q) = at.y;
-      rule.weight(q) = basis.weights[static_cast<std::size_t>(qi)] * basis.weights[static_cast<std::size_t>(qj)] *
-                       std::fabs(det);
+      g.orientation += det;
+      g.x(q) = at.x, g.y(q) = at.y;
+      g.weight(q) = weights[static_cast<std::size_t>(qi)] * weights[static_cast<std::size_t>(qj)] * std::fabs(det);
       // grad = J^-T (d/dxi, d/deta)
-      const double a = yEta / det, b = -yXi / det, c = -xEta / det, d = xXi / det;
+      g.a(q) = yEta / det, g.b(q) = -yXi / det, g.c(q) = -xEta / det, g.d(q) = xXi / det;
+    }
+  return g;
+}
+
+// The basis functions' physical gradients at the rule's points.
+void GradientsOf(const ElementGeometry& g, const Basis1D& basis, Matrix& dx, Matrix& dy) {
+  const int n = basis.p + 1;
+  const auto m = static_cast<Eigen::Index>(basis.points.size());
+  dx.resize(m * m, n * n), dy.resize(m * m, n * n);
+  for (Eigen::Index qj = 0; qj < m; ++qj)
+    for (Eigen::Index qi = 0; qi < m; ++qi) {
+      const Eigen::Index q = qi + m * qj;
+      const double a = g.a(q), b = g.b(q), c = g.c(q), d = g.d(q);
       for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
           const double dXi = basis.derivative(qi, i) * basis.value(qj, j);
           const double dEta = basis.value(qi, i) * basis.derivative(qj, j);
-          rule.dx(q, i + n * j) = a * dXi + b * dEta;
-          rule.dy(q, i + n * j) = c * dXi + d * dEta;
+          dx(q, i + n * j) = a * dXi + b * dEta;
+          dy(q, i + n * j) = c * dXi + d * dEta;
         }
     }
-  return rule;
 }
 
 // An element's values after condensation onto its exterior nodes.
@@ -299,13 +313,15 @@ struct Condensed {
 
 std::array<double, 6> MeshIntegrals(const Mesh& mesh, int p) {
   std::array<double, 6> sums{};
-  std::map<int, Basis1D> bases;
+  std::map<int, std::pair<std::vector<double>, std::vector<double>>> rules;
   for (const Element& element : mesh.elements) {
     const int points = RulePoints(element, p);
-    auto found = bases.find(points);
-    if (found == bases.end()) found = bases.emplace(points, MakeBasis(p, points)).first;
-    double orientation = 0;
-    const ElementRule rule = RuleOf(mesh, element, found->second, orientation);
+    auto found = rules.find(points);
+    if (found == rules.end()) {
+      found = rules.emplace(points, std::pair<std::vector<double>, std::vector<double>>()).first;
+      GaussRule(points, found->second.first, found->second.second);
+    }
+    const ElementGeometry rule = GeometryOf(mesh, element, found->second.first, found->second.second);
     for (Eigen::Index q = 0; q < rule.x.size(); ++q) {
       const double w = rule.weight(q), x = rule.x(q), y = rule.y(q);
       sums[0] += w, sums[1] += w * x, sums[2] += w * y, sums[3] += w * x * x, sums[4] += w * y * y,
@@ -315,16 +331,20 @@ std::array<double, 6> MeshIntegrals(const Mesh& mesh, int p) {
   return sums;
 }
 
-Bracket SolveBracket(const Mesh& mesh, int p) {
-  if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
-  if (mesh.elements.empty()) throw std::invalid_argument("the torsion mesh has no elements");
-  const Topology topology = TopologyOf(mesh);
-  const std::size_t elements = mesh.elements.size();
-  const Space space = SpaceOf(topology, elements, p);
-  const int n = p + 1;
-  const auto nE = static_cast<Eigen::Index>(space.exteriorLocal.size());
-  const auto nI = static_cast<Eigen::Index>(space.interiorLocal.size());
+// What does not depend on the degree: the topology, the warping function's
+// origin and the elements' maps at each rule's points (kept for the rules
+// of the degree last solved: the next degree mostly shares them).
+struct MeshSolver::Cache {
+  explicit Cache(const Mesh& m) : mesh(m) {}
+  const Mesh& mesh;
+  Topology topology;
+  double originX = 0, originY = 0;
+  std::map<int, std::vector<ElementGeometry>> geometry;  // by the rule's points per direction
+};
 
+MeshSolver::MeshSolver(const Mesh& mesh) : cache_(std::make_unique<Cache>(mesh)) {
+  if (mesh.elements.empty()) throw std::invalid_argument("the torsion mesh has no elements");
+  cache_->topology = TopologyOf(mesh);
   // The warping function's coordinates from the middle of the section, so
   // that (y, -x) stays small against the warping it is compared with.
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
@@ -334,13 +354,49 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
         const Point at = mesh.At(element, xi, eta);
         minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
       }
-  const double originX = (minX + maxX) / 2, originY = (minY + maxY) / 2;
+  cache_->originX = (minX + maxX) / 2, cache_->originY = (minY + maxY) / 2;
+}
+
+MeshSolver::~MeshSolver() = default;
+
+Bracket SolveBracket(const Mesh& mesh, int p) { return MeshSolver(mesh).Solve(p); }
+
+Bracket MeshSolver::Solve(int p) {
+  if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
+  const Mesh& mesh = cache_->mesh;
+  const Topology& topology = cache_->topology;
+  const std::size_t elements = mesh.elements.size();
+  const Space space = SpaceOf(topology, elements, p);
+  const int n = p + 1;
+  const auto nE = static_cast<Eigen::Index>(space.exteriorLocal.size());
+  const auto nI = static_cast<Eigen::Index>(space.interiorLocal.size());
+  const double originX = cache_->originX, originY = cache_->originY;
 
   std::map<int, Basis1D> bases;
   const auto basisFor = [&](int points) -> const Basis1D& {
     auto found = bases.find(points);
     if (found == bases.end()) found = bases.emplace(points, MakeBasis(p, points)).first;
     return found->second;
+  };
+  // The maps at the rules this degree uses, the others dropped.
+  std::map<int, std::vector<ElementGeometry>> geometry;
+  for (const Element& element : mesh.elements) {
+    const int points = RulePoints(element, p);
+    if (geometry.count(points)) continue;
+    auto kept = cache_->geometry.find(points);
+    geometry[points] = kept != cache_->geometry.end() ? std::move(kept->second)
+                                                      : std::vector<ElementGeometry>(elements);
+  }
+  cache_->geometry.clear();
+  const auto geometryOf = [&](std::size_t e) -> const ElementGeometry& {
+    const Element& element = mesh.elements[e];
+    const int points = RulePoints(element, p);
+    ElementGeometry& g = geometry[points][e];
+    if (g.x.size() == 0) {
+      const Basis1D& basis = basisFor(points);
+      g = GeometryOf(mesh, element, basis.points, basis.weights);
+    }
+    return g;
   };
 
   // Each boundary edge's contribution to the enclosed area, int x dy along
@@ -351,8 +407,10 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
   for (std::size_t e = 0; e < elements; ++e) {
     const Element& element = mesh.elements[e];
     const Basis1D& basis = basisFor(RulePoints(element, p));
-    double orientation = 0;
-    const ElementRule rule = RuleOf(mesh, element, basis, orientation);
+    const ElementGeometry& rule = geometryOf(e);
+    const double orientation = rule.orientation;
+    Matrix ruleDx, ruleDy;
+    GradientsOf(rule, basis, ruleDx, ruleDy);
     Matrix K;
     if (element.rectangle) {
       // An axis-parallel rectangle hx x hy: K = (hy/hx) A (x) M + (hx/hy) M (x) A.
@@ -371,8 +429,8 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
       const Eigen::Index points = rule.weight.size();
       Matrix G(2 * points, n * n);
       const Vector root = rule.weight.cwiseSqrt();
-      G.topRows(points) = root.asDiagonal() * rule.dx;
-      G.bottomRows(points) = root.asDiagonal() * rule.dy;
+      G.topRows(points) = root.asDiagonal() * ruleDx;
+      G.bottomRows(points) = root.asDiagonal() * ruleDy;
       K = Matrix::Zero(n * n, n * n);
       K.selfadjointView<Eigen::Lower>().rankUpdate(G.transpose());
       K.triangularView<Eigen::StrictlyUpper>() = K.transpose();
@@ -389,7 +447,7 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
       }
     const Vector wy = rule.weight.cwiseProduct((rule.y.array() - originY).matrix());
     const Vector wx = rule.weight.cwiseProduct((rule.x.array() - originX).matrix());
-    warp = rule.dx.transpose() * wy - rule.dy.transpose() * wx;
+    warp = ruleDx.transpose() * wy - ruleDy.transpose() * wx;
 
     // Condensation of the interior nodes.
     Condensed& c = condensed[e];
@@ -568,16 +626,18 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
       Vector local(n * n);
       for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
       for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
-      // The rule once more rather than kept for every element: it is most of
-      // the memory a solve would hold.
-      double orientation = 0;
-      const ElementRule rule = RuleOf(mesh, mesh.elements[e], basisFor(RulePoints(mesh.elements[e], p)), orientation);
-      const Vector gx = rule.dx * local - (rule.y.array() - originY).matrix();
-      const Vector gy = rule.dy * local + (rule.x.array() - originX).matrix();
+      // The gradients once more from the kept map rather than kept for
+      // every element: they are most of the memory a solve would hold.
+      const ElementGeometry& rule = geometryOf(e);
+      Matrix ruleDx, ruleDy;
+      GradientsOf(rule, basisFor(RulePoints(mesh.elements[e], p)), ruleDx, ruleDy);
+      const Vector gx = ruleDx * local - (rule.y.array() - originY).matrix();
+      const Vector gy = ruleDy * local + (rule.x.array() - originX).matrix();
       J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());
     }
     bracket.upper = J;
   }
+  cache_->geometry = std::move(geometry);
   return bracket;
 }
 

@@ -280,22 +280,76 @@ ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::
   return g;
 }
 
-// The basis functions' physical gradients at the rule's points.
-void GradientsOf(const ElementGeometry& g, const Basis1D& basis, Matrix& dx, Matrix& dy) {
+// The element integrals by sum factorisation over the tensor rule: the basis
+// function (i, j) is l_i(xi) l_j(eta), so a sum over the m x m points is a
+// sum over xi for each row of points, then over the rows, never a table of
+// every function's gradient at every point.
+
+// K = int grad N_I . grad N_J: with G = w J^-1 J^-T at each point, the
+// integrand is G11 dxi dxi + G12 (dxi deta + deta dxi) + G22 deta deta.
+// Only the lower triangle is formed, the upper mirrored from it.
+Matrix StiffnessOf(const ElementGeometry& g, const Basis1D& basis) {
   const int n = basis.p + 1;
   const auto m = static_cast<Eigen::Index>(basis.points.size());
-  dx.resize(m * m, n * n), dy.resize(m * m, n * n);
+  const Matrix& D = basis.derivative;
+  const Matrix& V = basis.value;
+  Matrix K = Matrix::Zero(n * n, n * n);
+  Matrix A(n, n), B(n, n), C(n, n);
+  for (Eigen::Index qj = 0; qj < m; ++qj) {
+    A.setZero(), B.setZero(), C.setZero();
+    for (Eigen::Index qi = 0; qi < m; ++qi) {
+      const Eigen::Index q = qi + m * qj;
+      const double w = g.weight(q), a = g.a(q), b = g.b(q), c = g.c(q), d = g.d(q);
+      const double g11 = w * (a * a + c * c), g12 = w * (a * b + c * d), g22 = w * (b * b + d * d);
+      for (int k = 0; k < n; ++k)
+        for (int i = 0; i < n; ++i) {
+          A(i, k) += g11 * D(qi, i) * D(qi, k);
+          B(i, k) += g12 * D(qi, i) * V(qi, k);
+          C(i, k) += g22 * V(qi, i) * V(qi, k);
+        }
+    }
+    for (int l = 0; l < n; ++l)
+      for (int j = l; j < n; ++j) {
+        const double vv = V(qj, j) * V(qj, l), vd = V(qj, j) * D(qj, l), dv = D(qj, j) * V(qj, l),
+                     dd = D(qj, j) * D(qj, l);
+        for (int k = 0; k < n; ++k)
+          for (int i = j == l ? k : 0; i < n; ++i)
+            K(i + n * j, k + n * l) += A(i, k) * vv + B(i, k) * vd + B(k, i) * dv + C(i, k) * dd;
+      }
+  }
+  K.triangularView<Eigen::StrictlyUpper>() = K.transpose();
+  return K;
+}
+
+// sum_q f(q) l_i(xi_q) l_j(eta_q) with the given 1D tables for xi and eta.
+void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta, Vector& sum) {
+  const auto n = alongXi.cols();
+  const auto m = alongXi.rows();
+  Vector row(n);
+  for (Eigen::Index qj = 0; qj < m; ++qj) {
+    row.setZero();
+    for (Eigen::Index qi = 0; qi < m; ++qi) {
+      const double value = f(qi + m * qj);
+      for (Eigen::Index i = 0; i < n; ++i) row(i) += value * alongXi(qi, i);
+    }
+    for (Eigen::Index j = 0; j < n; ++j)
+      for (Eigen::Index i = 0; i < n; ++i) sum(i + n * j) += row(i) * alongEta(qj, j);
+  }
+}
+
+// The gradient of sum_I u_I N_I at the rule's points.
+void GradientAt(const ElementGeometry& g, const Basis1D& basis, const Vector& local, Vector& gx, Vector& gy) {
+  const int n = basis.p + 1;
+  const auto m = static_cast<Eigen::Index>(basis.points.size());
+  const Eigen::Map<const Matrix> U(local.data(), n, n);  // U(i, j) = u_(i + n j)
+  const Matrix byXi = basis.derivative * (U * basis.value.transpose());  // (qi, qj): d/dxi
+  const Matrix byEta = basis.value * (U * basis.derivative.transpose());  // d/deta
+  gx.resize(m * m), gy.resize(m * m);
   for (Eigen::Index qj = 0; qj < m; ++qj)
     for (Eigen::Index qi = 0; qi < m; ++qi) {
       const Eigen::Index q = qi + m * qj;
-      const double a = g.a(q), b = g.b(q), c = g.c(q), d = g.d(q);
-      for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-          const double dXi = basis.derivative(qi, i) * basis.value(qj, j);
-          const double dEta = basis.value(qi, i) * basis.derivative(qj, j);
-          dx(q, i + n * j) = a * dXi + b * dEta;
-          dy(q, i + n * j) = c * dXi + d * dEta;
-        }
+      gx(q) = g.a(q) * byXi(qi, qj) + g.b(q) * byEta(qi, qj);
+      gy(q) = g.c(q) * byXi(qi, qj) + g.d(q) * byEta(qi, qj);
     }
 }
 
@@ -409,8 +463,6 @@ Bracket MeshSolver::Solve(int p) {
     const Basis1D& basis = basisFor(RulePoints(element, p));
     const ElementGeometry& rule = geometryOf(e);
     const double orientation = rule.orientation;
-    Matrix ruleDx, ruleDy;
-    GradientsOf(rule, basis, ruleDx, ruleDy);
     Matrix K;
     if (element.rectangle) {
       // An axis-parallel rectangle hx x hy: K = (hy/hx) A (x) M + (hx/hy) M (x) A.
@@ -424,30 +476,18 @@ Bracket MeshSolver::Solve(int p) {
               K(i + n * j, k + n * l) =
                   hy / hx * basis.stiffness(i, k) * basis.mass(j, l) + hx / hy * basis.mass(i, k) * basis.stiffness(j, l);
     } else {
-      // K = G^T G with G the gradients scaled by the square roots of the
-      // weights: one symmetric rank update instead of two full products.
-      const Eigen::Index points = rule.weight.size();
-      Matrix G(2 * points, n * n);
-      const Vector root = rule.weight.cwiseSqrt();
-      G.topRows(points) = root.asDiagonal() * ruleDx;
-      G.bottomRows(points) = root.asDiagonal() * ruleDy;
-      K = Matrix::Zero(n * n, n * n);
-      K.selfadjointView<Eigen::Lower>().rankUpdate(G.transpose());
-      K.triangularView<Eigen::StrictlyUpper>() = K.transpose();
+      K = StiffnessOf(rule, basis);
     }
-    // The loads: int N, and int grad N . (y, -x).
-    const Eigen::Index m = static_cast<Eigen::Index>(basis.points.size());
-    Vector values(m * m);
+    // The loads: int N, and int grad N . (y, -x) = int (a wy - c wx) dN/dxi
+    // + (b wy - d wx) dN/deta with wy = w (y - y0), wx = w (x - x0).
     Vector load = Vector::Zero(n * n), warp = Vector::Zero(n * n);
-    for (Eigen::Index qj = 0; qj < m; ++qj)
-      for (Eigen::Index qi = 0; qi < m; ++qi) {
-        const Eigen::Index q = qi + m * qj;
-        for (int j = 0; j < n; ++j)
-          for (int i = 0; i < n; ++i) load(i + n * j) += rule.weight(q) * basis.value(qi, i) * basis.value(qj, j);
-      }
+    AddTensorSum(rule.weight, basis.value, basis.value, load);
     const Vector wy = rule.weight.cwiseProduct((rule.y.array() - originY).matrix());
     const Vector wx = rule.weight.cwiseProduct((rule.x.array() - originX).matrix());
-    warp = ruleDx.transpose() * wy - ruleDy.transpose() * wx;
+    const Vector alongXi = rule.a.cwiseProduct(wy) - rule.c.cwiseProduct(wx);
+    const Vector alongEta = rule.b.cwiseProduct(wy) - rule.d.cwiseProduct(wx);
+    AddTensorSum(alongXi, basis.derivative, basis.value, warp);
+    AddTensorSum(alongEta, basis.value, basis.derivative, warp);
 
     // Condensation of the interior nodes.
     Condensed& c = condensed[e];
@@ -626,13 +666,12 @@ Bracket MeshSolver::Solve(int p) {
       Vector local(n * n);
       for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
       for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
-      // The gradients once more from the kept map rather than kept for
-      // every element: they are most of the memory a solve would hold.
+      // The gradients from the kept map, by sum factorisation.
       const ElementGeometry& rule = geometryOf(e);
-      Matrix ruleDx, ruleDy;
-      GradientsOf(rule, basisFor(RulePoints(mesh.elements[e], p)), ruleDx, ruleDy);
-      const Vector gx = ruleDx * local - (rule.y.array() - originY).matrix();
-      const Vector gy = ruleDy * local + (rule.x.array() - originX).matrix();
+      Vector gx, gy;
+      GradientAt(rule, basisFor(RulePoints(mesh.elements[e], p)), local, gx, gy);
+      gx -= (rule.y.array() - originY).matrix();
+      gy += (rule.x.array() - originX).matrix();
       J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());
     }
     bracket.upper = J;

@@ -2,6 +2,7 @@
 
 #include <Eigen/Cholesky>
 #include <Eigen/Dense>
+#include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 #include <algorithm>
 #include <cmath>
@@ -353,6 +354,19 @@ void GradientAt(const ElementGeometry& g, const Basis1D& basis, const Vector& lo
     }
 }
 
+// Eigen's approximate minimum degree ordering, given the symmetric pattern
+// the factorisation forms from the lower triangle: AMDOrdering would first
+// add the matrix to its transpose, the same pattern again at the cost of an
+// ordering's third.
+struct SymmetricAmd {
+  using PermutationType = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
+  template <typename MatrixType>
+  void operator()(const MatrixType& symmetric, PermutationType& permutation) {
+    Eigen::SparseMatrix<double, Eigen::ColMajor, int> pattern = symmetric;  // the ordering consumes its input
+    Eigen::internal::minimum_degree_ordering(pattern, permutation);
+  }
+};
+
 // An element's values after condensation onto its exterior nodes.
 struct Condensed {
   Matrix S;          // exterior stiffness after condensation
@@ -602,14 +616,15 @@ Bracket MeshSolver::Solve(int p) {
         rhs(row) += load(r);
         for (Eigen::Index s = 0; s < nE; ++s) {
           const int column = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(s)])];
-          if (column != kFixed) triplets.emplace_back(row, column, condensed[e].S(r, s));
+          // The lower triangle only: the factorisation reads no other.
+          if (column != kFixed && column <= row) triplets.emplace_back(row, column, condensed[e].S(r, s));
         }
       }
     }
     Eigen::SparseMatrix<double> matrix(size, size);
     matrix.setFromTriplets(triplets.begin(), triplets.end());
     triplets = {};
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(matrix);
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, SymmetricAmd> factor(matrix);
     if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
     Vector solution = factor.solve(rhs);
     if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's solution failed");

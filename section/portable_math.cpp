@@ -46,22 +46,26 @@ Reduced Reduce(double x) {
   constexpr double kPio2_1 = 0x1.921FB544p+0, kPio2_1t = 0x1.0B4611A626331p-34;
   constexpr double kPio2_2 = 0x1.0B4611A6p-34, kPio2_2t = 0x1.3198A2E037073p-69;
   constexpr double kPio2_3 = 0x1.3198A2Ep-69, kPio2_3t = 0x1.B839A252049C1p-104;
-  const double n = std::floor(x * kInvPio2 + 0.5);
+  // The nearest whole number of quarter turns, halves away from zero (either
+  // neighbour serves there), by conversions, which are exact here.
+  const double turns = x * kInvPio2;
+  const double n = static_cast<double>(static_cast<long long>(turns + (turns < 0 ? -0.5 : 0.5)));
   // The first piece and its tail; where that cancels most of x, the second
   // piece and its tail instead of the first tail, and so on, each step
   // keeping what its subtraction rounded off (fdlibm's order).
   double r = x - n * kPio2_1;
   double w = n * kPio2_1t;
   double y0 = r - w;
-  const int exponent = std::ilogb(x);
-  const auto cancelled = [exponent](double y, int bits) { return y == 0 || exponent - std::ilogb(y) > bits; };
-  if (cancelled(y0, 16)) {
+  // A step cancelled much of x where y0 lost 16 (then 49) of x's binary
+  // places.
+  const double size = std::fabs(x);
+  if (std::fabs(y0) < size * 0x1p-16) {
     double t = r;
     w = n * kPio2_2;
     r = t - w;
     w = n * kPio2_2t - ((t - r) - w);
     y0 = r - w;
-    if (cancelled(y0, 49)) {
+    if (std::fabs(y0) < size * 0x1p-49) {
       t = r;
       w = n * kPio2_3;
       r = t - w;
@@ -70,8 +74,8 @@ Reduced Reduce(double x) {
     }
   }
   const double y1 = (r - y0) - w;
-  const auto whole = static_cast<long>(n);
-  return {static_cast<int>(((whole % 4) + 4) % 4), y0, y1};
+  const auto whole = static_cast<long long>(n);
+  return {static_cast<int>(whole & 3), y0, y1};
 }
 
 constexpr double kLargestAngle = 0x1p19;

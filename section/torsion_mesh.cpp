@@ -23,6 +23,15 @@ void Require(bool holds, const std::string& what) {
 }
 bool Finite(double v) { return std::isfinite(v); }
 
+// The number of doublings from 1 that reach `ratio`, at least 1, a ratio
+// that rounding lifted a hair above a power of two counted as that power:
+// ceil(log2(ratio) - 1e-9) by exact doublings, not the C library's log2.
+int Doublings(double ratio) {
+  int count = 1;
+  for (double reached = 2; reached * (1 + 1e-9) < ratio && count < 1100; reached *= 2) ++count;
+  return count;
+}
+
 // The section's extent must lie within 10^-30 m to 10^30 m: J, a fourth
 // power of the lengths bounded by the extent's, and the element integrals,
 // which multiply four lengths at most, stay far inside the range of doubles
@@ -37,15 +46,6 @@ void RequireExtent(double size) {
 // extent squared, J as the wall's cube) and the layers would grow without a
 // bound that serves any real section.
 constexpr double kThinnestWall = 1e-6;
-
-// The number of doublings from 1 that reach `ratio`, at least 1, a ratio
-// that rounding lifted a hair above a power of two counted as that power:
-// ceil(log2(ratio) - 1e-9) by exact doublings, not the C library's log2.
-int Doublings(double ratio) {
-  int count = 1;
-  for (double reached = 2; reached * (1 + 1e-9) < ratio && count < 1100; reached *= 2) ++count;
-  return count;
-}
 
 // Breakpoints of [0, 1] (0 and 1 included, ascending) after `level` halvings.
 std::vector<double> Halved(std::vector<double> points, int level) {

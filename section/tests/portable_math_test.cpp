@@ -102,6 +102,15 @@ double UlpError(double got, long double reference) {
 // 1, near the ends of the ranges.
 TEST(PortableMath, LiesWithinAnUlpOfTheLongDoubleFunctions) {
   if (std::numeric_limits<long double>::digits < 64) GTEST_SKIP() << "long double is no wider than double here";
+  // The reference must itself be good: mingw-w64's sinl and cosl (the x87
+  // unit's fsin and fcos) lose digits near the multiples of pi, 43 ulps of
+  // the double at -56.548682530827691, where glibc's are within an ulp (and
+  // this module within 0.76). There the pinned bits above hold the values.
+#ifdef _WIN32
+  const bool trigonometry = false;
+#else
+  const bool trigonometry = true;
+#endif
   double worstSin = 0, worstCos = 0, worstLog = 0, worstExp = 0, worstHypot = 0;
   std::uint64_t state = 0x9E3779B97F4A7C15u;
   const auto next = [&state] {  // uniform in [0, 1)
@@ -130,8 +139,12 @@ TEST(PortableMath, LiesWithinAnUlpOfTheLongDoubleFunctions) {
       if (k % 2 != 0 && offset == 0) continue;
       worstCos = std::max(worstCos, UlpError(Cos(angle), std::cos(static_cast<long double>(angle))));
     }
-  EXPECT_LE(worstSin, 1.0);
-  EXPECT_LE(worstCos, 1.0);
+  if (trigonometry) {
+    EXPECT_LE(worstSin, 1.0);
+    EXPECT_LE(worstCos, 1.0);
+  } else {
+    std::printf("sin and cos not checked against this system's long double functions\n");
+  }
   EXPECT_LE(worstLog, 1.0);
   EXPECT_LE(worstExp, 1.0);
   EXPECT_LE(worstHypot, 2.0);

@@ -1,10 +1,16 @@
-# Quick start: `make run` and `make test`. Both install the Debian packages
-# that are missing (as root), configure and build first.
+# Quick start: `make run`, `make check` (the native build and its tests: the
+# loop while editing) and `make test` (all three editions). Each installs the
+# Debian packages that are missing (as root), configures and builds first.
+# A build's own output goes to build/<preset>/build.log; each leg of tests
+# ends with one line "LEG: N passed, N failed" (scripts/leg.sh), and `make
+# test` with the verdict of its legs (scripts/legs.sh).
 
 JOBS ?= $(shell nproc)
 BUILD := build/dev
+LEG := scripts/leg.sh
+MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-test configure configure-test build build-test run test bench fuzz sanitize soft package web aarch64 clean
+.PHONY: deps deps-test configure configure-test build build-test run check test bench fuzz sanitize soft package web aarch64 clean
 
 # What building and running need; the test tools come with the test targets.
 deps:
@@ -26,34 +32,42 @@ configure-test: deps-test
 	@cmake --preset dev -DBUILD_TESTING=ON >/dev/null
 
 build: configure
-	@cmake --build --preset dev -j $(JOBS)
+	@$(LEG) build native dev $(JOBS)
 
 build-test: configure-test
-	@cmake --build --preset dev -j $(JOBS)
+	@$(LEG) build native dev $(JOBS)
 
+# Without a display (a terminal over ssh, a container) the window opens in a
+# virtual X server that no screen shows.
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display: starting the window under xvfb-run."; \
+	  echo "No display (DISPLAY and WAYLAND_DISPLAY are not set): the window opens in a"; \
+	  echo "virtual X server (xvfb-run), where no screen shows it. Press Ctrl+C to end it;"; \
+	  echo "to see it, run make run in a desktop session or over ssh -X."; \
 	  xvfb-run -a $(BUILD)/ui/section-calc; \
 	else \
 	  $(BUILD)/ui/section-calc; \
 	fi
 
-test: build-test
-	@ctest --preset dev -j $(JOBS)
-	@scripts/windows.sh $(JOBS)
-	@$(MAKE) --no-print-directory web
+# The native build and its tests only: the quick loop while editing.
+check: build-test
+	@$(LEG) test native dev $(JOBS)
+
+# The native suite, the Windows edition under wine and the browser edition,
+# each to its end; the verdict of all three last.
+test:
+	@JOBS=$(JOBS) scripts/legs.sh test native windows web
 
 sanitize: deps-test
 	@cmake --preset sanitize >/dev/null
-	@cmake --build --preset sanitize -j $(JOBS)
-	@ctest --preset sanitize -j $(JOBS)
+	@$(LEG) build sanitize sanitize $(JOBS)
+	@$(LEG) test sanitize sanitize $(JOBS)
 
 # The whole suite with the extended format in software instead of the x87 unit.
 soft: deps-test
 	@cmake --preset soft >/dev/null
-	@cmake --build --preset soft -j $(JOBS)
-	@ctest --preset soft -j $(JOBS)
+	@$(LEG) build soft soft $(JOBS)
+	@$(LEG) test soft soft $(JOBS)
 
 bench: deps-test
 	@cmake --preset release >/dev/null
@@ -72,9 +86,9 @@ package: deps-test build
 web: build
 	@scripts/install-deps.sh web
 	@cmake --preset web >/dev/null
-	@cmake --build --preset web -j $(JOBS)
-	@cd ui-web/tests && npm ci --no-audit --no-fund --loglevel=error
-	@ctest --preset web -j $(JOBS)
+	@$(LEG) build web web $(JOBS)
+	@cd ui-web/tests && npm ci --no-audit --no-fund --no-progress --loglevel=error >/dev/null
+	@$(LEG) test web web $(JOBS)
 
 # The Windows edition in build/windows: cross build, its tests under wine,
 # section-calc-<version>-setup.exe and section-calc-<version>-win64.zip. The
@@ -84,13 +98,15 @@ windows: build
 	@scripts/windows.sh $(JOBS)
 
 # The cross build for 64-bit ARM (g++-aarch64-linux-gnu): calc, logic, the
-# batch tool and their tests, run under qemu-aarch64. scripts/compare-cross.sh
-# then holds its batch tool against the native one (build/dev).
-aarch64:
+# batch tool and their tests, run under qemu-aarch64. Its test
+# section_props_same_as_native and then scripts/compare-cross.sh hold its
+# batch tool against the native one, built first (build/dev).
+aarch64: configure
 	@scripts/install-deps.sh aarch64
+	@$(LEG) build native-tool dev $(JOBS) section-props
 	@cmake --preset aarch64 >/dev/null
-	@cmake --build --preset aarch64 -j $(JOBS)
-	@ctest --preset aarch64 -j $(JOBS)
+	@$(LEG) build aarch64 aarch64 $(JOBS)
+	@$(LEG) test aarch64 aarch64 $(JOBS)
 
 clean:
 	rm -rf build

@@ -15,27 +15,43 @@ function(project_settings target)
   target_link_options(${target} PRIVATE -fno-fast-math)
 endfunction()
 
-# A GoogleTest executable beside the layer it tests, registered with CTest;
-# PROPERTIES are set on every test it holds.
+# A GoogleTest executable beside the layer it tests, registered with CTest as
+# one test: a program's cases, most of them rows of a table, run in one
+# process in well under a second, where a process each would cost more than
+# the cases themselves (and far more under an emulator: wine, qemu, node),
+# and the test's name stays the program's whatever its cases are called.
+# --gtest_brief: the output names each failing case with its message and
+# leaves out the ones that pass. PROPERTIES are set on the test.
+#
+# DATA NAME=PATH ... gives the program the path of a data file or folder as
+# the compile definition NAME, a string, in the form the program reads it
+# where it runs: drive Z: of wine in the Windows build; in the browser build
+# the host's files through node (NODERAWFS).
 function(project_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES;DATA" ${ARGN})
   if(NOT TARGET GTest::gtest)
     find_package(GTest REQUIRED)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   project_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  if(CMAKE_CROSSCOMPILING)
-    # Under an emulator (wine, qemu, node) every start of a program costs far
-    # more than its cases: the whole executable is one test, which names each
-    # failing case in its output.
-    add_test(NAME ${name} COMMAND ${name})
-    if(ARG_PROPERTIES)
-      set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
+  foreach(definition IN LISTS ARG_DATA)
+    string(REGEX MATCH "^([A-Za-z_][A-Za-z_0-9]*)=(.+)$" matched "${definition}")
+    if(NOT matched)
+      message(FATAL_ERROR "project_add_test(${name}): DATA wants NAME=PATH, not '${definition}'")
     endif()
-  else()
-    include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+    set(path ${CMAKE_MATCH_2})
+    if(WIN32 AND CMAKE_CROSSCOMPILING)
+      set(path "Z:${path}")
+    endif()
+    target_compile_definitions(${name} PRIVATE ${CMAKE_MATCH_1}="${path}")
+  endforeach()
+  if(ARG_DATA AND EMSCRIPTEN)
+    target_link_options(${name} PRIVATE -sNODERAWFS=1)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  if(ARG_PROPERTIES)
+    set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
   endif()
 endfunction()
 

@@ -1,8 +1,7 @@
 # The Windows build's tests run under wine: a launcher in the build tree (the
 # toolchain's CMAKE_CROSSCOMPILING_EMULATOR) runs scripts/wine-run.sh with
 # the build's own wine prefix. scripts/windows.sh starts one persistent
-# wineserver before the build (GoogleTest lists each suite's tests under
-# wine) and stops it after the tests.
+# wineserver before the tests and stops it after them.
 set(SECTION_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH
     "The wine prefix in which the Windows build's tests run")
 set(SECTION_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)

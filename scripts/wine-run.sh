@@ -82,7 +82,11 @@ case "${1:-}" in
     prepare -p
     ;;
   --stop)
-    [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true
+    # Its server, if one runs, ended and waited for (-k says "no server" and
+    # fails when none runs).
+    if [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null; then
+      wineserver -w
+    fi
     ;;
   "")
     echo "usage: wine-run.sh PROGRAM [ARG...] | --start | --stop" >&2

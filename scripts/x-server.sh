@@ -9,9 +9,14 @@
 #   wait_or_exit SECONDS COMMAND...
 #              the same, but ends the script with "timed out: COMMAND"
 #   start_x_server SCREEN
-#              Xvfb with one screen of SCREEN (800x600x24) on a display number
-#              it picks itself, its log in $work/xvfb.log; exports DISPLAY
-#              once a client connects. On failure 1, the reason in x_error.
+#              Xvfb with one screen of SCREEN (800x600x24), its log in
+#              $work/xvfb.log; exports DISPLAY and XAUTHORITY (a cookie of its
+#              own) once this very server answers on its display. On failure
+#              1, the reason in x_error.
+#   running PID
+#              the process has not ended (a zombie counts as ended)
+#   stop_started PID
+#              kills one of the started processes, waits for it, forgets it
 #   girder_screenshot WINDOW FRAMED OUTPUT
 #              for the README's screenshots: with the rectangular, T or box
 #              member chosen in the calculator's WINDOW, types the two-cell
@@ -46,12 +51,71 @@ wait_or_exit() {
   wait_for "$@" || { echo "timed out: ${*:2}" >&2; exit 1; }
 }
 
+# Xvfb -displayfd hands out the lowest free display, so servers that start
+# together (parallel tests, other users of the machine) meet on the same low
+# numbers, and one that is just ending removes its socket and lock behind a
+# new one. So every server here takes a display number of its own, drawn from
+# 1000 to 30999 (xvfb-run -a counts down from 99), and -displayfd only says
+# when it is ready. A display counts as this server's when the server is
+# alive, a client with its cookie gets in and a client without one is
+# refused (another server has no access control or another cookie); else the
+# server is stopped and a fresh display tried, five times. -noreset: the
+# server does not reset itself whenever its last client leaves, which a
+# program that connects just then would meet.
 start_x_server() {
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  started+=($!)
-  wait_for 60 test -s "$work/display" || { x_error="Xvfb did not start: $(cat "$work/xvfb.log")"; return 1; }
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  wait_for 60 xwininfo -root || { x_error="no connection to $DISPLAY"; return 1; }
+  local screen=$1 try pid cookie number
+  export XAUTHORITY=$work/xauthority
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  # The server takes every cookie of its file, whatever display it names.
+  touch "$work/xvfb.auth"
+  xauth -q -f "$work/xvfb.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+  for try in 1 2 3 4 5; do
+    number=$((1000 + RANDOM % 30000))
+    : >"$work/display"
+    Xvfb ":$number" -displayfd 3 -auth "$work/xvfb.auth" -noreset -screen 0 "$screen" \
+         -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pid=$!
+    started+=("$pid")
+    if ! wait_for 60 x_server_reported "$pid"; then
+      x_error="Xvfb on :$number was not ready in 60 s: $(cat "$work/xvfb.log")"
+    elif ! running "$pid"; then
+      x_error="Xvfb on :$number ended at start: $(cat "$work/xvfb.log")"
+    else
+      export DISPLAY=":$number"
+      rm -f "$XAUTHORITY" && touch "$XAUTHORITY"
+      xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+      if wait_for 30 xwininfo -root && ! XAUTHORITY=/dev/null xwininfo -root >/dev/null 2>&1 &&
+         running "$pid"; then
+        return 0
+      fi
+      x_error="$DISPLAY is not this Xvfb's (no connection with its cookie, or one without): $(cat "$work/xvfb.log")"
+    fi
+    stop_started "$pid"
+    echo "start_x_server: $x_error; a fresh display next (try $((try + 1)) of 5)" >&2
+  done
+  return 1
+}
+
+# x_server_reported PID: Xvfb has written its display, or has ended.
+x_server_reported() {
+  [ -s "$work/display" ] || ! running "$1"
+}
+
+# running PID: the process has not ended (an ended child of this shell stays
+# a zombie until it is waited for, and kill -0 still reaches it).
+running() {
+  local state
+  state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ "$state" != Z ]
+}
+
+# stop_started PID: ends a process started here and forgets it.
+stop_started() {
+  local pid=$1 kept=() p
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  for p in "${started[@]}"; do [ "$p" = "$pid" ] || kept+=("$p"); done
+  started=("${kept[@]}")
 }
 
 girder_screenshot() {

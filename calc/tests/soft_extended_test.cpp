@@ -10,6 +10,7 @@
 #include <cfenv>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "calc/numeric.h"
@@ -18,6 +19,13 @@
 #include "calc/tests/x87_backend.h"
 
 namespace calc::testing {
+
+// An operation by its name, in the tests' names and messages (found by
+// argument-dependent lookup in the operation's own namespace).
+void PrintTo(Operation operation, std::ostream* os) {
+  *os << kOperationNames[static_cast<std::size_t>(operation)];
+}
+
 namespace {
 
 constexpr std::uint64_t kOperandsPerRow = 100000;
@@ -47,6 +55,8 @@ struct ArithmeticCase {
   char operation;
   ExtBits a, b, expected;
 };
+
+void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.name; }
 
 ExtBits Bits(const SoftExtended& x) { return {x.SignAndExponent(), x.Significand()}; }
 
@@ -136,6 +146,8 @@ struct ToDoubleCase {
   std::uint64_t expected;  // the double's bits
   bool overflow;
 };
+
+void PrintTo(const ToDoubleCase& c, std::ostream* os) { *os << c.name; }
 
 class SoftToDouble : public ::testing::TestWithParam<ToDoubleCase> {};
 

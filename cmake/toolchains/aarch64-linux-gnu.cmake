@@ -1,7 +1,6 @@
 # 64-bit ARM Linux, built with Debian's cross compiler (g++-aarch64-linux-gnu)
-# and run on this machine under qemu-aarch64 (qemu-user): ctest, the test
-# discovery of GoogleTest and the scripts that run a built program go
-# through CMAKE_CROSSCOMPILING_EMULATOR. -L points the emulator at the
+# and run on this machine under qemu-aarch64 (qemu-user): ctest and the
+# scripts that run a built program go through CMAKE_CROSSCOMPILING_EMULATOR. -L points the emulator at the
 # target's C library and dynamic loader (libc6-arm64-cross).
 #   cmake --preset aarch64   (CMakePresets.json; `make aarch64` installs the packages first)
 set(CMAKE_SYSTEM_NAME Linux)

@@ -31,21 +31,21 @@ line, the column and the sub-expression whose result the operation rounds,
 e.g. `calc_hollow_slab:573:66 (C3_1415926 * s.D * s.D / 8) * e`.
 
   last_bit_search.py --family hollow --seed 1 --rows 20000 --seconds 600
-  last_bit_search.py --family all --cpp     # the chosen rows as C++ table rows
-  last_bit_search.py --verify calc/tests/last_bit_test.cpp
+  last_bit_search.py --family rect --seed 1 --rows 200000 --data > calc/tests/data/last_bit_rect.csv
+  last_bit_search.py --verify calc/tests/data
 
 The draw of sections depends only on the seed; the search stops at the first
 of: everything covered, --rows sections drawn, --seconds spent (it says which,
 and only the last makes the result depend on the machine's speed). --verify
-holds the tables of the C++ test against the model (about ten seconds; a test
-of the build runs it) and says what their rows show.
+holds the data files of the C++ test (calc/tests/last_bit_test.cpp reads
+them) against the model (about ten seconds; a test of the build runs it) and
+says what their rows show.
 """
 
 import argparse
 import linecache
 import os
 import random
-import re
 import sys
 import time
 from fractions import Fraction
@@ -54,7 +54,7 @@ sys.dont_write_bytecode = True  # leave no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import section_model as model  # noqa: E402
 
-# What each family writes into the store, in the order of the C++ tables.
+# What each family writes into the store, in the order of the data files' columns.
 STORED = {
     "rect": ("BS", "HS", "BX", "HX", "B11", "B2", "HF", "BW", "A1", "A2", "A3", "A", "YC", "II",
              "IT", "B0", "H0", "S0"),
@@ -453,52 +453,78 @@ def section_kind(family, cells):
     return "Disc" if cells["R2"] == "" else "Ring"
 
 
-def cpp_rows(family, drawn, covers, chosen):
-    """The chosen rows as rows of the C++ table: name, input texts, and the
-    stored doubles as hex literals in the order of STORED[family]."""
-    out = []
+DATA_FILES = {"rect": "last_bit_rect.csv", "hollow": "last_bit_hollow.csv",
+              "annular": "last_bit_annular.csv"}
+TITLES = {"rect": "Rectangular, T and box sections", "hollow": "Hollow-core slabs",
+          "annular": "Annular sections"}
+
+
+def data_header(family):
+    """The columns of a family's data file: the name, the texts of the boxes,
+    every stored quantity as a hex double, the nudges the row shows."""
+    return ",".join(["name"] + ["%s text" % q for q in INPUTS[family]] + list(STORED[family]) +
+                    ["nudges"])
+
+
+def data_file(family, drawn, covers, chosen, command):
+    """The chosen rows as the family's data file: comments, the header, one
+    row per section (name, input texts, the stored doubles as hex literals in
+    the order of STORED[family], how many of the wanted nudges it shows)."""
+    out = [
+        "# %s whose stored doubles hang on the last bit of single operations:" % TITLES[family],
+        "# calc/tests/last_bit_test.cpp computes each row and compares every stored",
+        "# quantity bit for bit; the test last_bit_tables_match_model holds the rows",
+        "# against the reference model of the arithmetic. Made by",
+        "#   %s" % command,
+        "# Columns: the section's name, the texts of its boxes, every quantity the",
+        "# family stores as a hex double, and how many of the wanted nudges (one",
+        "# operation's result moved by one unit in the last place) the row shows.",
+        data_header(family),
+    ]
     names = {}
     for i in chosen:
         cells = drawn[i]
         kind = section_kind(family, cells)
         names[kind] = names.get(kind, 0) + 1
-        name = "%s%d" % (kind, names[kind])
         outcome = evaluate(family, converted(family, cells))
-        texts = ", ".join('"%s"' % cells[q] for q in INPUTS[family])
-        lines, line = [], "     {"
-        for j, h in enumerate(outcome):
-            item = h + ("}}," if j == len(outcome) - 1 else ", ")
-            if len(line) + len(item.rstrip()) > 100:
-                lines.append(line.rstrip())
-                line = "      "
-            line += item
-        lines.append(line)
-        out.append("    {\"%s\", {%s},  // %d nudges show\n%s" % (name, texts, len(covers[i]),
-                                                         "\n".join(lines)))
-    return "\n".join(out)
+        out.append(",".join(["%s%d" % (kind, names[kind])] + [cells[q] for q in INPUTS[family]] +
+                            list(outcome) + [str(len(covers[i]))]))
+    return "\n".join(out) + "\n"
 
 
-TABLES = {"rect": "kRectRows", "hollow": "kSlabRows", "annular": "kRingRows"}
-ROW = re.compile(r'\{"(\w+)", \{([^}]*)\},[^\n]*\n\s*\{([^}]*)\}\},')
+def data_rows(path, family):
+    """The rows of a family's data file as (name, cells, stored hex texts);
+    a header other than the family's is an error."""
+    with open(path, encoding="utf-8") as f:
+        lines = [line.rstrip("\r\n") for line in f]
+    lines = [line for line in lines if line and not line.startswith("#")]
+    if not lines or lines[0] != data_header(family):
+        raise ValueError("%s: the header is not %s" % (path, data_header(family)))
+    width = 1 + len(INPUTS[family]) + len(STORED[family]) + 1
+    rows = []
+    for number, line in enumerate(lines[1:], 2):
+        fields = line.split(",")
+        if len(fields) != width:
+            raise ValueError("%s: data row %d has %d fields, not %d" % (
+                path, number, len(fields), width))
+        texts = fields[1:1 + len(INPUTS[family])]
+        rows.append((fields[0], dict(zip(INPUTS[family], texts)),
+                     fields[1 + len(INPUTS[family]):-1]))
+    return rows
 
 
-def verify(path, threshold, log):
-    """Holds the tables of a C++ test file against the model: every row's
+def verify(folder, threshold, log):
+    """Holds the data files of the C++ test against the model: every row's
     stored doubles as the model gives them, and every row showing at least
     one nudge. Prints what the rows of each family cover."""
-    source = open(path, encoding="utf-8").read()
     status = 0
-    for family, table in TABLES.items():
-        start = source.index("%s[] = {" % table)
-        body = source[start:source.index("\n};", start)]
+    for family, file_name in DATA_FILES.items():
         universe, covered, rows = set(), set(), 0
-        for name, texts, want in ROW.findall(body):
-            cells = dict(zip(INPUTS[family], re.findall(r'"([^"]*)"', texts)))
+        for name, cells, want in data_rows(os.path.join(folder, file_name), family):
             inputs = converted(family, cells)
             tracer = Tracer()
             closeness = Closeness(tracer)
             outcome = evaluate(family, inputs, tracer, closeness)
-            want = tuple(w.strip() for w in want.split(","))
             if isinstance(outcome, str) or len(want) != len(outcome):
                 log("%s %s: the table holds %d values, the model gives %s" % (
                     family, name, len(want), outcome))
@@ -539,9 +565,10 @@ def main():
                              "of the last extended place of the middle between two doubles")
     parser.add_argument("--cover", type=int, default=6,
                         help="sections wanted for each operation and direction")
-    parser.add_argument("--cpp", action="store_true", help="print the chosen rows as C++ rows")
-    parser.add_argument("--verify", metavar="TEST_CPP",
-                        help="hold the tables of this test file against the model instead")
+    parser.add_argument("--data", action="store_true",
+                        help="print the family's data file (the report goes to standard error)")
+    parser.add_argument("--verify", metavar="FOLDER",
+                        help="hold the data files in this folder against the model instead")
     args = parser.parse_args()
 
     def log(text):
@@ -549,20 +576,25 @@ def main():
 
     if args.verify:
         return verify(args.verify, args.threshold, log)
+    if args.data and args.family == "all":
+        parser.error("--data writes one family's file: name it with --family")
 
     status = 0
     for family in (("rect", "hollow", "annular") if args.family == "all" else (args.family,)):
         drawn, covers, chosen, few = search(family, args.seed, args.rows, args.seconds,
                                             args.threshold, args.cover, log)
-        print("# %s: %d rows chosen" % (family, len(chosen)))
+        report = sys.stderr if args.data else sys.stdout
+        print("# %s: %d rows chosen" % (family, len(chosen)), file=report)
         for i in chosen:
-            print("#   %r shows %d" % (drawn[i], len(covers[i])))
+            print("#   %r shows %d" % (drawn[i], len(covers[i])), file=report)
         for (site, direction), shown in sorted(few.items()):
-            print("# SHOWN BY %d ROWS ONLY: %s %+d" % (shown, site, direction))
+            print("# SHOWN BY %d ROWS ONLY: %s %+d" % (shown, site, direction), file=report)
             if shown == 0:
                 status = 1
-        if args.cpp:
-            print(cpp_rows(family, drawn, covers, chosen))
+        if args.data:
+            command = "python3 tools/model/last_bit_search.py --family %s --seed %d --rows %d --data" % (
+                family, args.seed, args.rows)
+            sys.stdout.write(data_file(family, drawn, covers, chosen, command))
     return status
 
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <streambuf>
 #include <cerrno>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -280,6 +281,8 @@ struct WriteCase {
   char delimiter;
   std::string written;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteCellTest : public testing::TestWithParam<WriteCase> {};
 

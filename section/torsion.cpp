@@ -51,9 +51,10 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
     if (level > 0 && 4 * run.levels.back().unknowns > kMostUnknowns) break;
     const torsion::Mesh mesh = torsion::MeshOf(drawing, {level, true});
     if (level == 0) CheckCoverage(drawing, mesh);
+    torsion::MeshSolver solver(mesh);
     double previousGap = 0;
     for (int p = level == 0 ? 2 : kRefinedDegree; p <= kHighestDegree;) {
-      const torsion::Bracket bracket = torsion::SolveBracket(mesh, p);
+      const torsion::Bracket bracket = solver.Solve(p);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
         throw std::runtime_error("the torsion solver found no positive J");
       run.levels.push_back({level, p, static_cast<int>(mesh.elements.size()), bracket.unknowns, bracket.lower,

@@ -2,11 +2,13 @@
 
 #include <Eigen/Cholesky>
 #include <Eigen/Dense>
+#include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <unordered_map>
@@ -241,49 +243,129 @@ Space SpaceOf(const Topology& topology, std::size_t elements, int p) {
   return space;
 }
 
-// The integrals of one element at the rule's points: positions, weights
-// (rule weight times |det J|) and the basis functions' physical gradients.
-struct ElementRule {
-  Vector x, y, weight;
-  Matrix dx, dy;  // rows: points, columns: local nodes
-};
-
 // Rectangles: exact for the degree 2p of the stiffness. Blended elements:
 // well beyond it, and never fewer than 10 points, which integrate the area
 // and moments of a quarter disc to rounding (the tests hold them to 1e-12).
 int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : std::max(p + 4, 10); }
 
-ElementRule RuleOf(const Mesh& mesh, const Element& element, const Basis1D& basis, double& orientation) {
-  const int n = basis.p + 1;
-  const auto m = static_cast<Eigen::Index>(basis.points.size());
-  ElementRule rule;
-  rule.x.resize(m * m), rule.y.resize(m * m), rule.weight.resize(m * m);
-  rule.dx.resize(m * m, n * n), rule.dy.resize(m * m, n * n);
-  orientation = 0;
+// An element's map at the points of an m x m Gauss rule: positions, weights
+// (rule weight times |det J|) and the inverse Jacobian's entries. It depends
+// on the rule's points only, not on the degree, so one mesh computes it once
+// for all the degrees solved on it.
+struct ElementGeometry {
+  Vector x, y, weight;
+  Vector a, b, c, d;  // grad = (a d/dxi + b d/deta, c d/dxi + d d/deta)
+  double orientation = 0;
+};
+
+ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::vector<double>& points,
+                           const std::vector<double>& weights) {
+  const auto m = static_cast<Eigen::Index>(points.size());
+  ElementGeometry g;
+  g.x.resize(m * m), g.y.resize(m * m), g.weight.resize(m * m);
+  g.a.resize(m * m), g.b.resize(m * m), g.c.resize(m * m), g.d.resize(m * m);
   for (Eigen::Index qj = 0; qj < m; ++qj)
     for (Eigen::Index qi = 0; qi < m; ++qi) {
       const Eigen::Index q = qi + m * qj;
-      const double xi = basis.points[static_cast<std::size_t>(qi)], eta = basis.points[static_cast<std::size_t>(qj)];
+      const double xi = points[static_cast<std::size_t>(qi)], eta = points[static_cast<std::size_t>(qj)];
       const Point at = mesh.At(element, xi, eta);
       const auto [xXi, yXi, xEta, yEta] = mesh.Jacobian(element, xi, eta);
       const double det = xXi * yEta - xEta * yXi;
       if (!(det != 0) || !std::isfinite(det)) throw std::logic_error("the torsion mesh has a folded element");
-      orientation += det;
-      rule.x(q) = at.x, rule.y(q) = at.y;
-      rule.weight(q) = basis.weights[static_cast<std::size_t>(qi)] * basis.weights[static_cast<std::size_t>(qj)] *
-                       std::fabs(det);
+      g.orientation += det;
+      g.x(q) = at.x, g.y(q) = at.y;
+      g.weight(q) = weights[static_cast<std::size_t>(qi)] * weights[static_cast<std::size_t>(qj)] * std::fabs(det);
       // grad = J^-T (d/dxi, d/deta)
-      const double a = yEta / det, b = -yXi / det, c = -xEta / det, d = xXi / det;
-      for (int j = 0; j < n; ++j)
+      g.a(q) = yEta / det, g.b(q) = -yXi / det, g.c(q) = -xEta / det, g.d(q) = xXi / det;
+    }
+  return g;
+}
+
+// The element integrals by sum factorisation over the tensor rule: the basis
+// function (i, j) is l_i(xi) l_j(eta), so a sum over the m x m points is a
+// sum over xi for each row of points, then over the rows, never a table of
+// every function's gradient at every point.
+
+// K = int grad N_I . grad N_J: with G = w J^-1 J^-T at each point, the
+// integrand is G11 dxi dxi + G12 (dxi deta + deta dxi) + G22 deta deta.
+// Only the lower triangle is formed, the upper mirrored from it.
+Matrix StiffnessOf(const ElementGeometry& g, const Basis1D& basis) {
+  const int n = basis.p + 1;
+  const auto m = static_cast<Eigen::Index>(basis.points.size());
+  const Matrix& D = basis.derivative;
+  const Matrix& V = basis.value;
+  Matrix K = Matrix::Zero(n * n, n * n);
+  Matrix A(n, n), B(n, n), C(n, n);
+  for (Eigen::Index qj = 0; qj < m; ++qj) {
+    A.setZero(), B.setZero(), C.setZero();
+    for (Eigen::Index qi = 0; qi < m; ++qi) {
+      const Eigen::Index q = qi + m * qj;
+      const double w = g.weight(q), a = g.a(q), b = g.b(q), c = g.c(q), d = g.d(q);
+      const double g11 = w * (a * a + c * c), g12 = w * (a * b + c * d), g22 = w * (b * b + d * d);
+      for (int k = 0; k < n; ++k)
         for (int i = 0; i < n; ++i) {
-          const double dXi = basis.derivative(qi, i) * basis.value(qj, j);
-          const double dEta = basis.value(qi, i) * basis.derivative(qj, j);
-          rule.dx(q, i + n * j) = a * dXi + b * dEta;
-          rule.dy(q, i + n * j) = c * dXi + d * dEta;
+          A(i, k) += g11 * D(qi, i) * D(qi, k);
+          B(i, k) += g12 * D(qi, i) * V(qi, k);
+          C(i, k) += g22 * V(qi, i) * V(qi, k);
         }
     }
-  return rule;
+    for (int l = 0; l < n; ++l)
+      for (int j = l; j < n; ++j) {
+        const double vv = V(qj, j) * V(qj, l), vd = V(qj, j) * D(qj, l), dv = D(qj, j) * V(qj, l),
+                     dd = D(qj, j) * D(qj, l);
+        for (int k = 0; k < n; ++k)
+          for (int i = j == l ? k : 0; i < n; ++i)
+            K(i + n * j, k + n * l) += A(i, k) * vv + B(i, k) * vd + B(k, i) * dv + C(i, k) * dd;
+      }
+  }
+  K.triangularView<Eigen::StrictlyUpper>() = K.transpose();
+  return K;
 }
+
+// sum_q f(q) l_i(xi_q) l_j(eta_q) with the given 1D tables for xi and eta.
+void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta, Vector& sum) {
+  const auto n = alongXi.cols();
+  const auto m = alongXi.rows();
+  Vector row(n);
+  for (Eigen::Index qj = 0; qj < m; ++qj) {
+    row.setZero();
+    for (Eigen::Index qi = 0; qi < m; ++qi) {
+      const double value = f(qi + m * qj);
+      for (Eigen::Index i = 0; i < n; ++i) row(i) += value * alongXi(qi, i);
+    }
+    for (Eigen::Index j = 0; j < n; ++j)
+      for (Eigen::Index i = 0; i < n; ++i) sum(i + n * j) += row(i) * alongEta(qj, j);
+  }
+}
+
+// The gradient of sum_I u_I N_I at the rule's points.
+void GradientAt(const ElementGeometry& g, const Basis1D& basis, const Vector& local, Vector& gx, Vector& gy) {
+  const int n = basis.p + 1;
+  const auto m = static_cast<Eigen::Index>(basis.points.size());
+  const Eigen::Map<const Matrix> U(local.data(), n, n);  // U(i, j) = u_(i + n j)
+  const Matrix byXi = basis.derivative * (U * basis.value.transpose());  // (qi, qj): d/dxi
+  const Matrix byEta = basis.value * (U * basis.derivative.transpose());  // d/deta
+  gx.resize(m * m), gy.resize(m * m);
+  for (Eigen::Index qj = 0; qj < m; ++qj)
+    for (Eigen::Index qi = 0; qi < m; ++qi) {
+      const Eigen::Index q = qi + m * qj;
+      gx(q) = g.a(q) * byXi(qi, qj) + g.b(q) * byEta(qi, qj);
+      gy(q) = g.c(q) * byXi(qi, qj) + g.d(q) * byEta(qi, qj);
+    }
+}
+
+// Eigen's approximate minimum degree ordering, given the symmetric pattern
+// the factorisation forms from the lower triangle: AMDOrdering would first
+// add the matrix to its transpose, the same pattern again at the cost of an
+// ordering's third.
+struct SymmetricAmd {
+  using PermutationType = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
+  template <typename MatrixType>
+  void operator()(const MatrixType& symmetric, PermutationType& permutation) {
+    Eigen::SparseMatrix<double, Eigen::ColMajor, int> pattern = symmetric;  // the ordering consumes its input
+    Eigen::internal::minimum_degree_ordering(pattern, permutation);
+  }
+};
 
 // An element's values after condensation onto its exterior nodes.
 struct Condensed {
@@ -299,13 +381,15 @@ struct Condensed {
 
 std::array<double, 6> MeshIntegrals(const Mesh& mesh, int p) {
   std::array<double, 6> sums{};
-  std::map<int, Basis1D> bases;
+  std::map<int, std::pair<std::vector<double>, std::vector<double>>> rules;
   for (const Element& element : mesh.elements) {
     const int points = RulePoints(element, p);
-    auto found = bases.find(points);
-    if (found == bases.end()) found = bases.emplace(points, MakeBasis(p, points)).first;
-    double orientation = 0;
-    const ElementRule rule = RuleOf(mesh, element, found->second, orientation);
+    auto found = rules.find(points);
+    if (found == rules.end()) {
+      found = rules.emplace(points, std::pair<std::vector<double>, std::vector<double>>()).first;
+      GaussRule(points, found->second.first, found->second.second);
+    }
+    const ElementGeometry rule = GeometryOf(mesh, element, found->second.first, found->second.second);
     for (Eigen::Index q = 0; q < rule.x.size(); ++q) {
       const double w = rule.weight(q), x = rule.x(q), y = rule.y(q);
       sums[0] += w, sums[1] += w * x, sums[2] += w * y, sums[3] += w * x * x, sums[4] += w * y * y,
@@ -315,16 +399,20 @@ std::array<double, 6> MeshIntegrals(const Mesh& mesh, int p) {
   return sums;
 }
 
-Bracket SolveBracket(const Mesh& mesh, int p) {
-  if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
-  if (mesh.elements.empty()) throw std::invalid_argument("the torsion mesh has no elements");
-  const Topology topology = TopologyOf(mesh);
-  const std::size_t elements = mesh.elements.size();
-  const Space space = SpaceOf(topology, elements, p);
-  const int n = p + 1;
-  const auto nE = static_cast<Eigen::Index>(space.exteriorLocal.size());
-  const auto nI = static_cast<Eigen::Index>(space.interiorLocal.size());
+// What does not depend on the degree: the topology, the warping function's
+// origin and the elements' maps at each rule's points (kept for the rules
+// of the degree last solved: the next degree mostly shares them).
+struct MeshSolver::Cache {
+  explicit Cache(const Mesh& m) : mesh(m) {}
+  const Mesh& mesh;
+  Topology topology;
+  double originX = 0, originY = 0;
+  std::map<int, std::vector<ElementGeometry>> geometry;  // by the rule's points per direction
+};
 
+MeshSolver::MeshSolver(const Mesh& mesh) : cache_(std::make_unique<Cache>(mesh)) {
+  if (mesh.elements.empty()) throw std::invalid_argument("the torsion mesh has no elements");
+  cache_->topology = TopologyOf(mesh);
   // The warping function's coordinates from the middle of the section, so
   // that (y, -x) stays small against the warping it is compared with.
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
@@ -334,13 +422,49 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
         const Point at = mesh.At(element, xi, eta);
         minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
       }
-  const double originX = (minX + maxX) / 2, originY = (minY + maxY) / 2;
+  cache_->originX = (minX + maxX) / 2, cache_->originY = (minY + maxY) / 2;
+}
+
+MeshSolver::~MeshSolver() = default;
+
+Bracket SolveBracket(const Mesh& mesh, int p) { return MeshSolver(mesh).Solve(p); }
+
+Bracket MeshSolver::Solve(int p) {
+  if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
+  const Mesh& mesh = cache_->mesh;
+  const Topology& topology = cache_->topology;
+  const std::size_t elements = mesh.elements.size();
+  const Space space = SpaceOf(topology, elements, p);
+  const int n = p + 1;
+  const auto nE = static_cast<Eigen::Index>(space.exteriorLocal.size());
+  const auto nI = static_cast<Eigen::Index>(space.interiorLocal.size());
+  const double originX = cache_->originX, originY = cache_->originY;
 
   std::map<int, Basis1D> bases;
   const auto basisFor = [&](int points) -> const Basis1D& {
     auto found = bases.find(points);
     if (found == bases.end()) found = bases.emplace(points, MakeBasis(p, points)).first;
     return found->second;
+  };
+  // The maps at the rules this degree uses, the others dropped.
+  std::map<int, std::vector<ElementGeometry>> geometry;
+  for (const Element& element : mesh.elements) {
+    const int points = RulePoints(element, p);
+    if (geometry.count(points)) continue;
+    auto kept = cache_->geometry.find(points);
+    geometry[points] = kept != cache_->geometry.end() ? std::move(kept->second)
+                                                      : std::vector<ElementGeometry>(elements);
+  }
+  cache_->geometry.clear();
+  const auto geometryOf = [&](std::size_t e) -> const ElementGeometry& {
+    const Element& element = mesh.elements[e];
+    const int points = RulePoints(element, p);
+    ElementGeometry& g = geometry[points][e];
+    if (g.x.size() == 0) {
+      const Basis1D& basis = basisFor(points);
+      g = GeometryOf(mesh, element, basis.points, basis.weights);
+    }
+    return g;
   };
 
   // Each boundary edge's contribution to the enclosed area, int x dy along
@@ -351,8 +475,8 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
   for (std::size_t e = 0; e < elements; ++e) {
     const Element& element = mesh.elements[e];
     const Basis1D& basis = basisFor(RulePoints(element, p));
-    double orientation = 0;
-    const ElementRule rule = RuleOf(mesh, element, basis, orientation);
+    const ElementGeometry& rule = geometryOf(e);
+    const double orientation = rule.orientation;
     Matrix K;
     if (element.rectangle) {
       // An axis-parallel rectangle hx x hy: K = (hy/hx) A (x) M + (hx/hy) M (x) A.
@@ -366,30 +490,18 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
               K(i + n * j, k + n * l) =
                   hy / hx * basis.stiffness(i, k) * basis.mass(j, l) + hx / hy * basis.mass(i, k) * basis.stiffness(j, l);
     } else {
-      // K = G^T G with G the gradients scaled by the square roots of the
-      // weights: one symmetric rank update instead of two full products.
-      const Eigen::Index points = rule.weight.size();
-      Matrix G(2 * points, n * n);
-      const Vector root = rule.weight.cwiseSqrt();
-      G.topRows(points) = root.asDiagonal() * rule.dx;
-      G.bottomRows(points) = root.asDiagonal() * rule.dy;
-      K = Matrix::Zero(n * n, n * n);
-      K.selfadjointView<Eigen::Lower>().rankUpdate(G.transpose());
-      K.triangularView<Eigen::StrictlyUpper>() = K.transpose();
+      K = StiffnessOf(rule, basis);
     }
-    // The loads: int N, and int grad N . (y, -x).
-    const Eigen::Index m = static_cast<Eigen::Index>(basis.points.size());
-    Vector values(m * m);
+    // The loads: int N, and int grad N . (y, -x) = int (a wy - c wx) dN/dxi
+    // + (b wy - d wx) dN/deta with wy = w (y - y0), wx = w (x - x0).
     Vector load = Vector::Zero(n * n), warp = Vector::Zero(n * n);
-    for (Eigen::Index qj = 0; qj < m; ++qj)
-      for (Eigen::Index qi = 0; qi < m; ++qi) {
-        const Eigen::Index q = qi + m * qj;
-        for (int j = 0; j < n; ++j)
-          for (int i = 0; i < n; ++i) load(i + n * j) += rule.weight(q) * basis.value(qi, i) * basis.value(qj, j);
-      }
+    AddTensorSum(rule.weight, basis.value, basis.value, load);
     const Vector wy = rule.weight.cwiseProduct((rule.y.array() - originY).matrix());
     const Vector wx = rule.weight.cwiseProduct((rule.x.array() - originX).matrix());
-    warp = rule.dx.transpose() * wy - rule.dy.transpose() * wx;
+    const Vector alongXi = rule.a.cwiseProduct(wy) - rule.c.cwiseProduct(wx);
+    const Vector alongEta = rule.b.cwiseProduct(wy) - rule.d.cwiseProduct(wx);
+    AddTensorSum(alongXi, basis.derivative, basis.value, warp);
+    AddTensorSum(alongEta, basis.value, basis.derivative, warp);
 
     // Condensation of the interior nodes.
     Condensed& c = condensed[e];
@@ -504,14 +616,15 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
         rhs(row) += load(r);
         for (Eigen::Index s = 0; s < nE; ++s) {
           const int column = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(s)])];
-          if (column != kFixed) triplets.emplace_back(row, column, condensed[e].S(r, s));
+          // The lower triangle only: the factorisation reads no other.
+          if (column != kFixed && column <= row) triplets.emplace_back(row, column, condensed[e].S(r, s));
         }
       }
     }
     Eigen::SparseMatrix<double> matrix(size, size);
     matrix.setFromTriplets(triplets.begin(), triplets.end());
     triplets = {};
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(matrix);
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, SymmetricAmd> factor(matrix);
     if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
     Vector solution = factor.solve(rhs);
     if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's solution failed");
@@ -568,16 +681,17 @@ Bracket SolveBracket(const Mesh& mesh, int p) {
       Vector local(n * n);
       for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
       for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
-      // The rule once more rather than kept for every element: it is most of
-      // the memory a solve would hold.
-      double orientation = 0;
-      const ElementRule rule = RuleOf(mesh, mesh.elements[e], basisFor(RulePoints(mesh.elements[e], p)), orientation);
-      const Vector gx = rule.dx * local - (rule.y.array() - originY).matrix();
-      const Vector gy = rule.dy * local + (rule.x.array() - originX).matrix();
+      // The gradients from the kept map, by sum factorisation.
+      const ElementGeometry& rule = geometryOf(e);
+      Vector gx, gy;
+      GradientAt(rule, basisFor(RulePoints(mesh.elements[e], p)), local, gx, gy);
+      gx -= (rule.y.array() - originY).matrix();
+      gy += (rule.x.array() - originX).matrix();
       J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());
     }
     bracket.upper = J;
   }
+  cache_->geometry = std::move(geometry);
   return bracket;
 }
 

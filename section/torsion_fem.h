@@ -26,6 +26,9 @@
 // condensation, the same for both formulations, which share the stiffness);
 // the sides' system is factored by Eigen's SimplicialLDLT.
 
+#include <array>
+#include <memory>
+
 #include "section/torsion_mesh.h"
 
 namespace section::torsion {
@@ -41,6 +44,22 @@ struct Bracket {
 // when the mesh does not hang together (an element's side met by more than
 // two elements, or a boundary that encloses no area).
 Bracket SolveBracket(const Mesh& mesh, int p);
+
+// The same for several degrees on one mesh: the topology and the elements'
+// maps at the quadrature points are computed once, not once per degree. The
+// mesh must outlive it. The constructor throws as SolveBracket does.
+class MeshSolver {
+ public:
+  explicit MeshSolver(const Mesh& mesh);
+  ~MeshSolver();
+  MeshSolver(const MeshSolver&) = delete;
+  MeshSolver& operator=(const MeshSolver&) = delete;
+  Bracket Solve(int p);
+
+ private:
+  struct Cache;
+  std::unique_ptr<Cache> cache_;
+};
 
 // Area, first and second moments about the origin, by the quadrature the
 // solver uses at degree p: {int 1, int x, int y, int x^2, int y^2, int xy}.

@@ -8,7 +8,6 @@
 # with CASES_DIR/NAME.err (no file: nothing expected). The cases run in
 # CASES_DIR, so that the file names in the messages are the short ones.
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
 tool=$1
 # SECTION_PROPS_PLATFORM=windows: the tool is the Windows build (under wine).
 platform=${SECTION_PROPS_PLATFORM:-posix}
@@ -43,33 +42,6 @@ check() {
   [ "$ok" -eq 1 ] && echo "ok   $name" || failed=1
 }
 
-# check_sheet NAME STATUS INPUT [ARG...]: the same for a table with the
-# property sheet, its torsion columns blanked.
-check_sheet() {
-  local name=$1 status=$2 input=$3
-  shift 3
-  local delimiter=,
-  case " $* " in *" --decimal-point , "*) delimiter=';' ;; esac
-  "$tool" "$@" <"$input" >"$work/sheet" 2>"$work/err"
-  local got=$?
-  python3 "$here/without_torsion.py" "$delimiter" <"$work/sheet" >"$work/out"
-  local ok=1
-  if [ "$got" -ne "$status" ]; then
-    echo "FAIL $name: exit status $got, expected $status"
-    ok=0
-  fi
-  if ! cmp -s "$work/out" "$cases/$name.out"; then
-    echo "FAIL $name: the out stream, torsion columns blanked, differs from $cases/$name.out:"
-    diff "$cases/$name.out" "$work/out" | head -10
-    ok=0
-  fi
-  if [ -s "$work/err" ]; then
-    echo "FAIL $name: messages on standard error: $(head -3 "$work/err")"
-    ok=0
-  fi
-  [ "$ok" -eq 1 ] && echo "ok   $name" || failed=1
-}
-
 # A mixed table: byte order mark, CRLF, quoted cells with delimiters, quotes
 # and line ends, good rows, empty, bad and faulting cells, rows of the wrong
 # length, a blank line, text after a closing quote, no line end at the end.
@@ -83,15 +55,15 @@ check hollow-slabs 0 /dev/null "$examples/hollow-slabs.csv"
 check rings-exact 0 /dev/null "$examples/rings.csv" --exact
 check rings-decimal-comma 0 rings-decimal-comma.csv --decimal-point ,
 # The property sheet: the examples, boxes by their cells, and sections that
-# cannot be drawn (sheet_error), in the decimal comma too. The torsion
-# columns are blanked first (without_torsion.py): their last digits differ
-# between processors. (Not the rings either: their J_error is 1e-12, the
-# rounding of the arithmetic.)
-check_sheet sections-sheet 0 /dev/null --sheet "$examples/sections.csv"
-check_sheet hollow-slabs-sheet 0 /dev/null --sheet "$examples/hollow-slabs.csv"
-check_sheet slabs-decimal-comma-sheet 0 slabs-decimal-comma.csv --sheet --exact --decimal-point ,
-check_sheet cells 0 cells.csv --sheet
-check_sheet slabs-sheet 0 slabs-sheet.csv --sheet
+# cannot be drawn (sheet_error), in the decimal comma too; every column, J
+# and its error included, is the same bytes on every system.
+check sections-sheet 0 /dev/null --sheet "$examples/sections.csv"
+check hollow-slabs-sheet 0 /dev/null --sheet "$examples/hollow-slabs.csv"
+check slabs-decimal-comma-sheet 0 slabs-decimal-comma.csv --sheet --exact --decimal-point ,
+check cells 0 cells.csv --sheet
+check slabs-sheet 0 slabs-sheet.csv --sheet
+check rings-sheet 0 /dev/null --sheet "$examples/rings.csv"
+check rings-decimal-comma-sheet 0 rings-decimal-comma.csv --sheet --exact --decimal-point ,
 check bad-jobs 2 /dev/null --jobs 0 "$examples/rings.csv"
 # Malformed CSV: a quote left open takes the rest of the input with it.
 check unterminated 1 unterminated.csv

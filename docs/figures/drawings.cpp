@@ -1,12 +1,12 @@
 #include "docs/figures/drawings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "docs/figures/svg.h"
 #include "section/draw.h"
 #include "section/integrals.h"
 #include "section/sheet.h"
@@ -14,26 +14,6 @@
 namespace figures {
 
 namespace {
-
-// A coordinate of the picture, in pixels to two decimals.
-std::string Px(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  std::string s(text, end);
-  if (s == "-0.00") s = "0.00";
-  return s;
-}
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
-  }
-  return out;
-}
 
 // The drawing to scale in a picture 360 px wide at most and 220 px high at
 // most, material shaded, its loops outlined, the centroid marked (+) with

@@ -12,6 +12,7 @@
 
 #include "calc/section_store.h"
 #include "docs/figures/markdown.h"
+#include "docs/figures/svg.h"
 #include "logic/error_report.h"
 #include "logic/families.h"
 #include "section/draw.h"
@@ -137,25 +138,6 @@ const std::vector<Sweep>& Sweeps() {
 }
 
 // ---- The plots ---------------------------------------------------------------------------
-
-std::string Px(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  std::string s(text, end);
-  if (s == "-0.00") s = "0.00";
-  return s;
-}
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
-  }
-  return out;
-}
 
 // Tick values from `low` to `high`, 1, 2 or 5 times a power of ten apart,
 // about five of them.

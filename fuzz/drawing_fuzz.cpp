@@ -17,7 +17,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,28 +26,6 @@
 #include "section/shortest_text.h"
 
 namespace {
-
-class Dimensions {
- public:
-  Dimensions(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  double Next() {
-    const std::uint8_t head = Byte();
-    if (head < 0x80) return (head * 256.0 + Byte()) / 1024;
-    std::uint64_t bits = 0;
-    for (int k = 0; k < 8; ++k) bits = bits << 8 | Byte();
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-  }
-
- private:
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
 
 void CheckDrawing(const section::Drawn& drawn) {
   if (!drawn.ok()) {
@@ -83,7 +60,7 @@ void CheckDrawing(const section::Drawn& drawn) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  Dimensions next(data + 1, size - 1);
+  fuzz::NumberReader next(data + 1, size - 1);
   switch (data[0] % 4) {
     case 0:
     case 1: {

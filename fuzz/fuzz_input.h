@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -79,5 +80,33 @@ inline std::string Printable(std::string_view text) {
   std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
   std::abort();
 }
+
+// Numbers read from the bytes of an input, for the section targets: a byte
+// below 0x80 and the next give a short length, (b0·256 + b1)/1024 + offset,
+// in steps of about a millimetre; a byte from 0x80 on is followed by the 8
+// bytes of any double's bit pattern. Missing bytes read as 0.
+class NumberReader {
+ public:
+  NumberReader(const std::uint8_t* data, std::size_t size, double offset = 0)
+      : data_(data), size_(size), offset_(offset) {}
+
+  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+
+  double Next() {
+    const std::uint8_t head = Byte();
+    if (head < 0x80) return (head * 256.0 + Byte()) / 1024 + offset_;
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 8; ++k) bits = bits << 8 | Byte();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  double offset_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace fuzz

@@ -17,41 +17,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "fuzz/fuzz_input.h"
 #include "section/torsion.h"
 
-namespace {
-
-class Numbers {
- public:
-  Numbers(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-
-  double Next() {
-    const std::uint8_t head = Byte();
-    if (head < 0x80) return (head * 256.0 + Byte()) / 1024 - 8;
-    std::uint64_t bits = 0;
-    for (int k = 0; k < 8; ++k) bits = bits << 8 | Byte();
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Numbers in(data, size);
+  fuzz::NumberReader in(data, size, -8);
   section::Drawing d;
   const int family = in.Byte() % 3;
   const int count = 1 + in.Byte() % 3;

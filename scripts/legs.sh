@@ -28,9 +28,14 @@ cd "$(dirname "$0")/.."
 verdict=$1
 shift
 export JOBS=${JOBS:-4}
-SECTION_LEGS=$(mktemp)
+# The closing lines of the legs, summed at the end. A caller that runs
+# several of these in a row (.ci/run) hands them one file, so that the last
+# verdict sums every leg of the run.
+if [ -z "${SECTION_LEGS:-}" ]; then
+  SECTION_LEGS=$(mktemp)
+  trap 'rm -f "$SECTION_LEGS"' EXIT
+fi
 export SECTION_LEGS
-trap 'rm -f "$SECTION_LEGS"' EXIT
 
 start=$SECONDS
 passed_legs=() failed_legs=()

@@ -230,6 +230,27 @@ std::string IntegerDigits(std::uint64_t f, int e) {
 
 namespace {
 
+std::string Utf8(char32_t character) {
+  std::string utf8;
+  const auto c = static_cast<std::uint32_t>(character);
+  if (c < 0x80) {
+    utf8 += static_cast<char>(c);
+  } else if (c < 0x800) {
+    utf8 += static_cast<char>(0xC0 | c >> 6);
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    utf8 += static_cast<char>(0xE0 | c >> 12);
+    utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    utf8 += static_cast<char>(0xF0 | c >> 18);
+    utf8 += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return utf8;
+}
+
 std::string Text(double value, char32_t decimalPoint, int significantDigits) {
   if (std::isnan(value)) return "nan";
   std::string sign = std::signbit(value) ? "-" : "";
@@ -285,26 +306,7 @@ std::string Text(double value, char32_t decimalPoint, int significantDigits) {
   std::string text = sign + (fixed.size() <= scientific.size() ? fixed : scientific);
   if (decimalPoint != U'.') {
     const std::size_t point = text.find('.');
-    if (point != std::string::npos) {
-      std::string utf8;
-      const auto c = static_cast<std::uint32_t>(decimalPoint);
-      if (c < 0x80) {
-        utf8 += static_cast<char>(c);
-      } else if (c < 0x800) {
-        utf8 += static_cast<char>(0xC0 | c >> 6);
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        utf8 += static_cast<char>(0xE0 | c >> 12);
-        utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        utf8 += static_cast<char>(0xF0 | c >> 18);
-        utf8 += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-      }
-      text.replace(point, 1, utf8);
-    }
+    if (point != std::string::npos) text.replace(point, 1, Utf8(decimalPoint));
   }
   return text;
 }
@@ -314,5 +316,18 @@ std::string Text(double value, char32_t decimalPoint, int significantDigits) {
 std::string ShortestText(double value, char32_t decimalPoint) { return Text(value, decimalPoint, 17); }
 
 std::string RoundedText(double value, int significantDigits) { return Text(value, U'.', significantDigits); }
+
+std::string WithDecimalPoint(std::string_view message, char32_t decimalPoint) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out;
+  for (std::size_t k = 0; k < message.size(); ++k) {
+    if (decimalPoint != U'.' && message[k] == '.' && k > 0 && k + 1 < message.size() && digit(message[k - 1]) &&
+        digit(message[k + 1]))
+      out += Utf8(decimalPoint);
+    else
+      out += message[k];
+  }
+  return out;
+}
 
 }  // namespace section

@@ -15,6 +15,7 @@
 // Infinities and NaN are never written: they give "inf", "-inf" and "nan".
 
 #include <string>
+#include <string_view>
 
 namespace section {
 
@@ -25,5 +26,11 @@ std::string ShortestText(double value, char32_t decimalPoint = U'.');
 // ones rounded half up: the amounts in messages, 15 digits there.
 //   0.8 + 0.3 = 1.1000000000000001 -> "1.1"
 std::string RoundedText(double value, int significantDigits);
+
+// A message whose amounts were written by RoundedText, with `decimalPoint`
+// for the "." of each amount (a "." between two digits: the messages' own
+// words and symbols have none), so that a table read with a decimal comma
+// reads "1,1 m > B = 1 m" in its messages too.
+std::string WithDecimalPoint(std::string_view message, char32_t decimalPoint);
 
 }  // namespace section

@@ -146,6 +146,12 @@ std::string Title(const section::Drawing& drawing, logic::MemberType family, std
 }
 
 
+// The drawing's message with the window's decimal separator in its amounts.
+section::Drawn Localised(section::Drawn drawn, char32_t decimalPoint) {
+  drawn.problem = section::WithDecimalPoint(drawn.problem, decimalPoint);
+  return drawn;
+}
+
 // The drawing of the family's values, or why there is none. `cells`: the
 // text of #SheetCells (rectangular/T/box only), empty for the default.
 section::Drawn Draw(logic::MemberType family, std::span<const double> v, std::string_view cells,
@@ -160,10 +166,10 @@ section::Drawn Draw(logic::MemberType family, std::span<const double> v, std::st
           return {{}, "cells: " + bad.Message()};
         }
       }
-      return section::DrawRectTBox(d);
+      return Localised(section::DrawRectTBox(d), decimalPoint);
     }
-    case logic::MemberType::HollowSlab: return section::DrawHollowSlab({v[0], v[1], v[2], v[3], v[4], v[5]});
-    case logic::MemberType::Annular: return section::DrawAnnular({v[0], v[1]});
+    case logic::MemberType::HollowSlab: return Localised(section::DrawHollowSlab({v[0], v[1], v[2], v[3], v[4], v[5]}), decimalPoint);
+    case logic::MemberType::Annular: return Localised(section::DrawAnnular({v[0], v[1]}), decimalPoint);
     case logic::MemberType::None: break;
   }
   return {{}, "no member type is chosen"};
@@ -286,7 +292,7 @@ std::string DescribeExactSheet(logic::MemberType family, std::span<const double>
       message = drawn.problem;
     } else {
       const section::SheetOrProblem sheet = section::ExactSheet(drawn.drawing);
-      message = sheet.problem;
+      message = section::WithDecimalPoint(sheet.problem, decimalPoint);
       texts = ValueTexts(sheet.sheet, decimalPoint);
       if (sheet.sheet.integrated) {
         // What the torsion needs, for SolveTorsionOf: the family, the
@@ -321,10 +327,10 @@ std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cel
     // The exact part again (it takes little): the solver's J is held
     // against the section's polar moment.
     section::SheetOrProblem sheet = section::ExactSheet(drawn.drawing);
-    if (!sheet.sheet.integrated) throw std::invalid_argument(sheet.problem);
+    if (!sheet.sheet.integrated) throw std::invalid_argument(section::WithDecimalPoint(sheet.problem, decimalPoint));
     sheet.problem.clear();
     section::SolveSheetTorsion(drawn.drawing, numbers[2], sheet);
-    message = sheet.problem;
+    message = section::WithDecimalPoint(sheet.problem, decimalPoint);
     texts = ValueTexts(sheet.sheet, decimalPoint);
   } catch (const std::exception& failure) {
     message = failure.what();

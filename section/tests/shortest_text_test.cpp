@@ -64,6 +64,25 @@ TEST(ShortestText, WritesTheDecimalPointGiven) {
   EXPECT_EQ(ShortestText(2.5, U'·'), "2\u00b75");
 }
 
+TEST(WithDecimalPoint, ChangesThePointOfEachAmountOnly) {
+  struct Case {
+    const char* message;
+    char32_t point;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the voids do not fit in the slab: N·D + (N − 1)·B1 = 1.1 m > B = 1 m", U',',
+       "the voids do not fit in the slab: N·D + (N − 1)·B1 = 1,1 m > B = 1 m"},
+      {"HS = -0.1 m is negative; 2.5e-07 m and 12.75 m", U',', "HS = -0,1 m is negative; 2,5e-07 m and 12,75 m"},
+      {"R2 = 0.3 m ≥ R1 = 0.25 m", U'·', "R2 = 0·3 m ≥ R1 = 0·25 m"},
+      // A point that is no amount's: at the ends, after a word, before a blank.
+      {".5 m. 1. x.2 end.", U',', ".5 m. 1. x.2 end."},
+      {"1.1 m > B = 1 m", U'.', "1.1 m > B = 1 m"},
+      {"", U',', ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithDecimalPoint(c.message, c.point), c.text) << c.message;
+}
+
 TEST(ShortestText, NamesWhatIsNoNumber) {
   EXPECT_EQ(ShortestText(std::numeric_limits<double>::infinity()), "inf");
   EXPECT_EQ(ShortestText(-std::numeric_limits<double>::infinity()), "-inf");

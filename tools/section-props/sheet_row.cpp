@@ -59,13 +59,15 @@ SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_v
     case logic::MemberType::None:
       return row;
   }
+  // The drawing's and the sheet's messages hold amounts, not the row's
+  // texts: they are written with the table's decimal point.
   if (!drawn.ok()) {
-    row.error = drawn.problem;
+    row.error = section::WithDecimalPoint(drawn.problem, decimalPoint);
     return row;
   }
 
   const section::SheetOrProblem sheet = section::ComputeSheet(drawn.drawing, legacyIT);
-  row.error = sheet.problem;
+  row.error = section::WithDecimalPoint(sheet.problem, decimalPoint);
   for (std::size_t k = 0; k < section::kSheetColumns.size(); ++k)
     if (const std::optional<double> value = section::kSheetColumns[k].value(sheet.sheet))
       row.texts[k] = section::ShortestText(*value, decimalPoint);

@@ -1022,6 +1022,15 @@ describe('the page', () => {
       await page.click('#Button1');
       assertSheet(await sheetShown(page), batchSheets(['R1', 'R2'], [{ R1: '0,7', R2: '0,3' }], ',')[0], 'German');
       assert.equal(await page.textContent('#Sheet-A_exact'), '1,25664 m²');
+      // A slab that cannot be drawn: the amounts in its message read with
+      // the comma too, as the batch tool writes them.
+      const tooWide = { B: '1', H: '0,45', D: '0,3', H1: '0,05', B1: '0,12', N: '3' };
+      await page.click('#rbtj');
+      await fillFamily(page, 'slab', tooWide);
+      await page.click('#Button1');
+      const shown = await sheetShown(page);
+      assert.equal(shown.error, batchSheets(Object.keys(families.slab.boxes), [tooWide], ',')[0].error);
+      assert.match(shown.error, /= 1,14 m > B = 1 m$/);
     }, { locale: 'de-DE' });
   });
 

@@ -50,6 +50,10 @@ function(project_add_test name)
     target_link_options(${name} PRIVATE -sNODERAWFS=1)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # A program whose cases ran but for some skipped (GTEST_SKIP: no test
+  # locales, say) still exits 0; its closing "[  SKIPPED ] N tests." makes
+  # the entry skipped, which CI=true counts as failed (scripts/leg.sh).
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\] [0-9]+ tests?\\.")
   if(ARG_PROPERTIES)
     set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
   endif()

@@ -21,18 +21,13 @@
 
 #include "bench/grid_torsion.h"
 #include "section/draw.h"
+#include "section/exact_torsion.h"
 #include "section/torsion_levels.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-double RectangleJ(double b, double t) {
-  constexpr double kOddZeta5 = 0x1.01287825428e7p+0;  // (31/32) zeta(5)
-  double remainder = 0;
-  for (int n = 1; n < 40; n += 2) remainder += 2 / (std::exp(n * kPi * b / t) + 1) / std::pow(n, 5);
-  return t * t * t * b / 3 * (1 - 192 / std::pow(kPi, 5) * (t / b) * (kOddZeta5 - remainder));
-}
+using section::exact::RectangleJ;
+using section::exact::RingJ;
 
 struct Case {
   std::string family, name;
@@ -67,9 +62,9 @@ std::vector<Case> Cases() {
       {"slab", "slab 2.4 × 0.3, 12 voids", section::DrawHollowSlab({2.4, 0.3, 0.15, 0.02, 0.04, 12}), {}},
       {"slab", "bridge slab, crowns 1:200 (H1 = 0.217)", section::DrawHollowSlab({0.99, 0.6, 0.38, 0.217, 0.12, 2}), {}},
       {"slab", "slab 1.0 × 0.4, 3 voids, webs 1:200", section::DrawHollowSlab({1.0, 0.4, 0.3, 0, 0.002, 3}), {}},
-      {"ring", "ring 0.5, 0.3", section::DrawAnnular({0.5, 0.3}), kPi * (std::pow(0.5, 4) - std::pow(0.3, 4)) / 2},
-      {"ring", "ring 1, 0.99 (1:200)", section::DrawAnnular({1, 0.99}), kPi * (1 - std::pow(0.99, 4)) / 2},
-      {"ring", "solid circle 0.5", section::DrawAnnular({0.5, 0}), kPi * std::pow(0.5, 4) / 2},
+      {"ring", "ring 0.5, 0.3", section::DrawAnnular({0.5, 0.3}), RingJ(0.5, 0.3)},
+      {"ring", "ring 1, 0.99 (1:200)", section::DrawAnnular({1, 0.99}), RingJ(1, 0.99)},
+      {"ring", "solid circle 0.5", section::DrawAnnular({0.5, 0}), RingJ(0.5, 0)},
   };
 }
 

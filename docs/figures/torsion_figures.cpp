@@ -16,6 +16,7 @@
 #include "logic/error_report.h"
 #include "logic/families.h"
 #include "section/draw.h"
+#include "section/exact_torsion.h"
 #include "section/torsion_levels.h"
 
 namespace figures {
@@ -257,15 +258,7 @@ Figure SweepTable(const std::string& name, const Sweep& sweep, const std::string
 
 // ---- The solver's convergence ----------------------------------------------------------
 
-constexpr double kPi = std::numbers::pi;
-
-// Saint-Venant's series for a rectangle b long, t thick (t <= b).
-double RectangleJ(double b, double t) {
-  constexpr double kOddZeta5 = 0x1.01287825428e7p+0;  // (31/32) zeta(5)
-  double remainder = 0;
-  for (int n = 1; n < 40; n += 2) remainder += 2 / (std::exp(n * kPi * b / t) + 1) / std::pow(n, 5);
-  return t * t * t * b / 3 * (1 - 192 / std::pow(kPi, 5) * (t / b) * (kOddZeta5 - remainder));
-}
+using section::exact::RectangleJ;
 
 Figure SolverConvergence() {
   Table table({"section", "degree p", "unknowns", "J, stress function (lower bound)",
@@ -279,7 +272,7 @@ Figure SolverConvergence() {
       {"square 1 × 1", Drawn(section::DrawRectTBox({0, 0, 0, 0, 1, 0, 1, 0.0})), RectangleJ(1, 1)},
       {"rectangle 1 × 0.005 (1:200)", Drawn(section::DrawRectTBox({0, 0, 0, 0, 1, 0, 0.005, 0.0})),
        RectangleJ(1, 0.005)},
-      {"solid circle R = 0.5", Drawn(section::DrawAnnular({0.5, 0})), kPi * std::pow(0.5, 4) / 2},
+      {"solid circle R = 0.5", Drawn(section::DrawAnnular({0.5, 0})), section::exact::RingJ(0.5, 0)},
       {"T-section (2, 0.25, 0, 0, 0.5, 0, 1)", Drawn(section::DrawRectTBox({2, 0.25, 0, 0, 0.5, 0, 1, 0.0})), {}},
       {"bridge slab 0.99 × 0.6, two voids", Drawn(section::DrawHollowSlab({0.99, 0.6, 0.38, 0.08, 0.12, 2})), {}},
   };

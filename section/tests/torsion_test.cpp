@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "section/draw.h"
+#include "section/exact_torsion.h"
 #include "section/integrals.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
@@ -22,21 +23,8 @@
 namespace section {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-// Saint-Venant's series for a rectangle b long and t thick (t <= b), with the
-// slowly falling part summed in closed form: the sum over odd n of 1/n^5 is
-// (31/32) zeta(5) = 1.00452376279513961613... (mpmath), and only
-// -sum (1 - tanh(n pi b / 2t)) / n^5 is added, whose terms fall as
-// e^(-n pi b / t).
-double RectangleJ(double b, double t) {
-  constexpr double kOddZeta5 = 0x1.01287825428e7p+0;
-  double remainder = 0;
-  for (int n = 1; n < 40; n += 2) remainder += 2 / (std::exp(n * kPi * b / t) + 1) / std::pow(n, 5);  // 1 - tanh
-  return t * t * t * b / 3 * (1 - 192 / std::pow(kPi, 5) * (t / b) * (kOddZeta5 - remainder));
-}
-
-double RingJ(double R1, double R2) { return kPi * (std::pow(R1, 4) - std::pow(R2, 4)) / 2; }
+using exact::RectangleJ;
+using exact::RingJ;
 
 TEST(RectangleSeries, GivesTheValuesOfTheNotes) {
   EXPECT_NEAR(RectangleJ(1, 1), 0.1405770149551537, 3e-17);

@@ -185,9 +185,12 @@ class PlatformFailure {
     QString line = program + QStringLiteral(": cannot open the window: no display could be opened (") +
                    settings.join(QStringLiteral(", ")) +
                    QStringLiteral("); start it in a desktop session, or set DISPLAY to a running X server");
+    // Qt's fatal message advises reinstalling, which does not help where
+    // the display is what is missing: that sentence is left out.
+    static const QString kReinstall = QStringLiteral("Reinstalling the application may fix this problem.");
     QStringList said;
     for (const QString& reason : reasons)
-      if (const QString one = Escaped(reason.simplified()); !one.isEmpty()) said << one;
+      if (const QString one = Escaped(QString(reason).remove(kReinstall).simplified()); !one.isEmpty()) said << one;
     if (!said.isEmpty()) line += QStringLiteral("; Qt: ") + said.join(QStringLiteral("; "));
     return line;
   }

@@ -202,6 +202,7 @@ void FrameTest::noDisplay() {
                        "); start it in a desktop session, or set DISPLAY to a running X server; Qt: ";
   QVERIFY2(message.startsWith(line), qPrintable(message));
   QVERIFY2(message.indexOf(reason, line.size()) >= 0, qPrintable(message));
+  QVERIFY2(!message.contains(QStringLiteral("Reinstalling")), qPrintable(message));
   QVERIFY2(message.endsWith(u'\n') && message.count(u'\n') == 1, qPrintable(message));
   QCOMPARE(child.readAllStandardOutput(), QByteArray());
 }

@@ -27,6 +27,12 @@ constexpr double kRounding = 1e-12;
 constexpr int kHighestDegree = 8;
 constexpr int kRefinedDegree = 6;
 constexpr int kMeshLevels = 3;
+// The bracket narrows by a factor of 0.02 to 0.2 a degree on the meshes of
+// every family (the rectangles fastest, the corners and thin walls of the
+// others slower as the degree rises, the curved slabs slowest at the low
+// degrees): the first step assumes 0.1, the next ones take the rate they
+// measured.
+constexpr double kFirstRate = 0.1;
 // A halved mesh has four times the unknowns; it is not made beyond this many
 // (a few hundred milliseconds and some 50 MB).
 constexpr int kMostUnknowns = 100000;
@@ -53,6 +59,7 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
     if (level == 0) CheckCoverage(drawing, mesh);
     torsion::MeshSolver solver(mesh);
     double previousGap = 0;
+    int previousDegree = 0;
     for (int p = level == 0 ? 2 : kRefinedDegree; p <= kHighestDegree;) {
       const torsion::Bracket bracket = solver.Solve(p);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
@@ -63,15 +70,24 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
       run.torsion.J = (lower + upper) / 2;
       run.torsion.error = (upper - lower) / (2 * lower) + kRounding;
       if (run.torsion.error <= options.targetError) return run;
-      // The next degree: one up, or as many as the last step's rate of
-      // convergence says the target needs, at most three.
+      // The next degree: as many up as the last step's rate of convergence
+      // a degree says the target needs, one at least and three at most. The
+      // rate mostly slows as the degree rises (the corners' singular parts
+      // take over), so a degree short of the estimate would mostly be solved
+      // in vain. Before there is a rate (or when the last step did not
+      // narrow the bracket), kFirstRate: straight to the degree it says, if
+      // that is at most three up; otherwise one up, to measure the rate.
       const double gap = run.torsion.error;
       int step = 1;
       if (previousGap > gap && gap > 0) {
-        const double needed = portable::Log(options.targetError / gap) / portable::Log(gap / previousGap);
-        step = std::clamp(static_cast<int>(std::ceil(needed - 0.25)), 1, 3);
+        const double rate = portable::Log(gap / previousGap) / (p - previousDegree);
+        step = std::clamp(static_cast<int>(std::ceil(portable::Log(options.targetError / gap) / rate)), 1, 3);
+      } else {
+        const double needed = std::ceil(portable::Log(options.targetError / gap) / portable::Log(kFirstRate));
+        if (needed <= 3) step = std::max(1, static_cast<int>(needed));
       }
       previousGap = gap;
+      previousDegree = p;
       if (p == kHighestDegree) break;
       p = std::min(p + step, kHighestDegree);
     }

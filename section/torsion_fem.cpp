@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -248,6 +249,19 @@ Space SpaceOf(const Topology& topology, std::size_t elements, int p) {
 // and moments of a quarter disc to rounding (the tests hold them to 1e-12).
 int RulePoints(const Element& element, int p) { return element.rectangle ? p + 1 : std::max(p + 4, 10); }
 
+// A block of four segments between its corners, p00, p10, p11, p01:
+// Gordon-Hall's blending is then the bilinear map of the corners.
+std::optional<std::array<Point, 4>> StraightCorners(const Block& block) {
+  for (const Curve& side : block.sides)
+    if (side.arc) return std::nullopt;
+  const Point p00 = block.sides[0].a, p10 = block.sides[0].b, p11 = block.sides[2].b, p01 = block.sides[2].a;
+  const auto same = [](Point a, Point b) { return a.x == b.x && a.y == b.y; };
+  if (!same(block.sides[1].a, p10) || !same(block.sides[1].b, p11) || !same(block.sides[3].a, p00) ||
+      !same(block.sides[3].b, p01))
+    return std::nullopt;
+  return std::array<Point, 4>{p00, p10, p11, p01};
+}
+
 // An element's map at the points of an m x m Gauss rule: positions, weights
 // (rule weight times |det J|) and the inverse Jacobian's entries. It depends
 // on the rule's points only, not on the degree, so one mesh computes it once
@@ -258,27 +272,54 @@ struct ElementGeometry {
   double orientation = 0;
 };
 
+// The rule may have other points along eta than along xi (q = qi + m qj,
+// m along xi).
 ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::vector<double>& points,
-                           const std::vector<double>& weights) {
-  const auto m = static_cast<Eigen::Index>(points.size());
+                           const std::vector<double>& weights, const std::vector<double>& etaPoints,
+                           const std::vector<double>& etaWeights) {
+  const auto m = static_cast<Eigen::Index>(points.size()), mv = static_cast<Eigen::Index>(etaPoints.size());
+  const std::optional<std::array<Point, 4>> corners = StraightCorners(mesh.blocks[static_cast<std::size_t>(element.block)]);
+  std::vector<Point> curvedAt;
+  std::vector<std::array<double, 4>> curvedJacobian;
+  if (!corners) mesh.OnGrid(element, points, etaPoints, curvedAt, curvedJacobian);
   ElementGeometry g;
-  g.x.resize(m * m), g.y.resize(m * m), g.weight.resize(m * m);
-  g.a.resize(m * m), g.b.resize(m * m), g.c.resize(m * m), g.d.resize(m * m);
-  for (Eigen::Index qj = 0; qj < m; ++qj)
+  g.x.resize(m * mv), g.y.resize(m * mv), g.weight.resize(m * mv);
+  g.a.resize(m * mv), g.b.resize(m * mv), g.c.resize(m * mv), g.d.resize(m * mv);
+  for (Eigen::Index qj = 0; qj < mv; ++qj)
     for (Eigen::Index qi = 0; qi < m; ++qi) {
       const Eigen::Index q = qi + m * qj;
-      const double xi = points[static_cast<std::size_t>(qi)], eta = points[static_cast<std::size_t>(qj)];
-      const Point at = mesh.At(element, xi, eta);
-      const auto [xXi, yXi, xEta, yEta] = mesh.Jacobian(element, xi, eta);
+      const double xi = points[static_cast<std::size_t>(qi)], eta = etaPoints[static_cast<std::size_t>(qj)];
+      Point at;
+      std::array<double, 4> jacobian;
+      if (corners) {
+        // Straight sides: the blending is the bilinear map of the corners.
+        const auto& [p00, p10, p11, p01] = *corners;
+        const double u = element.u0 + (element.u1 - element.u0) * (xi + 1) / 2;
+        const double v = element.v0 + (element.v1 - element.v0) * (eta + 1) / 2;
+        const double su = (element.u1 - element.u0) / 2, sv = (element.v1 - element.v0) / 2;
+        at = {(1 - u) * (1 - v) * p00.x + u * (1 - v) * p10.x + u * v * p11.x + (1 - u) * v * p01.x,
+              (1 - u) * (1 - v) * p00.y + u * (1 - v) * p10.y + u * v * p11.y + (1 - u) * v * p01.y};
+        jacobian = {su * ((1 - v) * (p10.x - p00.x) + v * (p11.x - p01.x)), su * ((1 - v) * (p10.y - p00.y) + v * (p11.y - p01.y)),
+                    sv * ((1 - u) * (p01.x - p00.x) + u * (p11.x - p10.x)), sv * ((1 - u) * (p01.y - p00.y) + u * (p11.y - p10.y))};
+      } else {
+        at = curvedAt[static_cast<std::size_t>(q)];
+        jacobian = curvedJacobian[static_cast<std::size_t>(q)];
+      }
+      const auto [xXi, yXi, xEta, yEta] = jacobian;
       const double det = xXi * yEta - xEta * yXi;
       if (!(det != 0) || !std::isfinite(det)) throw std::logic_error("the torsion mesh has a folded element");
       g.orientation += det;
       g.x(q) = at.x, g.y(q) = at.y;
-      g.weight(q) = weights[static_cast<std::size_t>(qi)] * weights[static_cast<std::size_t>(qj)] * std::fabs(det);
+      g.weight(q) = weights[static_cast<std::size_t>(qi)] * etaWeights[static_cast<std::size_t>(qj)] * std::fabs(det);
       // grad = J^-T (d/dxi, d/deta)
       g.a(q) = yEta / det, g.b(q) = -yXi / det, g.c(q) = -xEta / det, g.d(q) = xXi / det;
     }
   return g;
+}
+
+ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::vector<double>& points,
+                           const std::vector<double>& weights) {
+  return GeometryOf(mesh, element, points, weights, points, weights);
 }
 
 // The element integrals by sum factorisation over the tensor rule: the basis
@@ -322,6 +363,120 @@ Matrix StiffnessOf(const ElementGeometry& g, const Basis1D& basis) {
   return K;
 }
 
+// A trapezoid whose parallel sides are parallel to an axis (the corner
+// patches' elements): with one coordinate a function of one reference
+// coordinate, x = x0 + x1 xi, the map's determinant x1 h(xi), h = c2 + c3 xi,
+// depends on xi alone, and the integrand of the stiffness splits into four
+// products of one-dimensional integrals,
+//   K = P (x) M / |x1| - sgn(h) / |x1| (D (x) G + D^T (x) G^T) + R (x) E,
+// P = int |h| l_i' l_k', D = int l_i' l_k, R = int l_i l_k / |h| along xi,
+// M = int l_j l_l, G = int g l_j l_l', E = int (g^2 / |x1| + |x1|) l_j' l_l'
+// along eta, g = c1 + c3 eta. All but R are polynomials of degree 2p at most
+// (exact with p + 1 points); R, whose integrand has the pole of 1/h at
+// -c2/c3 outside [-1, 1], takes as many more points as make the Gauss
+// rule's error, which falls as rho^-2m (rho the pole's Bernstein ellipse),
+// smaller than 10^-20 of the integral, however large the Lagrange
+// polynomials grow towards the pole (rho^p each).
+struct Trapezoid {
+  bool swapped = false;  // x = x(eta) or y = y(eta) here: xi and eta swapped, the local nodes (i, j) as (j, i)
+  double x1 = 0, c1 = 0, c2 = 0, c3 = 0;
+};
+
+// The element as such a trapezoid, or nothing: its block's four sides are
+// segments between the block's corners, and two opposite sides are
+// parallel to an axis, exactly. A reflection (x and y swapped) keeps the
+// stiffness; one of xi and eta swapped renumbers the nodes.
+std::optional<Trapezoid> TrapezoidOf(const Mesh& mesh, const Element& element) {
+  const std::optional<std::array<Point, 4>> corners = StraightCorners(mesh.blocks[static_cast<std::size_t>(element.block)]);
+  if (!corners) return std::nullopt;
+  Point p00 = (*corners)[0], p10 = (*corners)[1], p11 = (*corners)[2], p01 = (*corners)[3];
+  const auto byXi = [&] { return p00.x == p01.x && p10.x == p11.x; };   // x = x(xi)
+  const auto byEta = [&] { return p00.x == p10.x && p01.x == p11.x; };  // x = x(eta)
+  const auto reflect = [&] {
+    for (Point* q : {&p00, &p10, &p11, &p01}) *q = {q->y, q->x};
+  };
+  bool swapped = false;
+  if (!byXi()) {
+    if (byEta()) swapped = true;
+    else {
+      reflect();
+      if (byEta()) swapped = true;
+      else if (!byXi()) return std::nullopt;
+    }
+  }
+  // The bilinear map of the block at the element's corners, in (xi, eta)
+  // after the swap.
+  const auto at = [&](double u, double v) {
+    return Point{(1 - u) * (1 - v) * p00.x + u * (1 - v) * p10.x + u * v * p11.x + (1 - u) * v * p01.x,
+                 (1 - u) * (1 - v) * p00.y + u * (1 - v) * p10.y + u * v * p11.y + (1 - u) * v * p01.y};
+  };
+  Point q00 = at(element.u0, element.v0), q10 = at(element.u1, element.v0), q11 = at(element.u1, element.v1),
+        q01 = at(element.u0, element.v1);
+  if (swapped) std::swap(q10, q01);
+  Trapezoid t;
+  t.swapped = swapped;
+  t.x1 = ((q10.x - q00.x) + (q11.x - q01.x)) / 4;
+  t.c1 = (-q00.y + q10.y + q11.y - q01.y) / 4;
+  t.c2 = (-q00.y - q10.y + q11.y + q01.y) / 4;
+  t.c3 = (q00.y - q10.y + q11.y - q01.y) / 4;
+  if (!(std::fabs(t.c3) < std::fabs(t.c2)) || !(t.x1 != 0)) throw std::logic_error("the torsion mesh has a folded element");
+  return t;
+}
+
+// The points of R's rule: p + 1 and k more, rho^2k >= 10^20.
+int PolePoints(const Trapezoid& t, int p) {
+  if (t.c3 == 0) return p + 1;
+  const double pole = std::fabs(t.c2 / t.c3);
+  const double rho = pole + std::sqrt((pole - 1) * (pole + 1));
+  int k = 0;
+  for (double reached = 1; reached < 1e20 && k < 200; reached *= rho * rho) ++k;
+  return p + 1 + k;
+}
+
+Matrix TrapezoidStiffness(const Trapezoid& t, const Basis1D& exact, const Basis1D& pole) {
+  const int n = exact.p + 1;
+  const auto m = static_cast<Eigen::Index>(exact.points.size());
+  const Matrix& V = exact.value;
+  const Matrix& Dv = exact.derivative;
+  const double ax = std::fabs(t.x1), sign = t.c2 > 0 ? 1.0 : -1.0;
+  Matrix P = Matrix::Zero(n, n), D = Matrix::Zero(n, n), G = Matrix::Zero(n, n), E = Matrix::Zero(n, n),
+         R = Matrix::Zero(n, n);
+  for (Eigen::Index q = 0; q < m; ++q) {
+    const double s = exact.points[static_cast<std::size_t>(q)], w = exact.weights[static_cast<std::size_t>(q)];
+    const double h = std::fabs(t.c2 + t.c3 * s), g = t.c1 + t.c3 * s;
+    const double wp = w * h, wg = w * g, we = w * (g * g / ax + ax);
+    for (int k = 0; k < n; ++k)
+      for (int i = 0; i < n; ++i) {
+        P(i, k) += wp * Dv(q, i) * Dv(q, k);
+        D(i, k) += w * Dv(q, i) * V(q, k);
+        G(i, k) += wg * V(q, i) * Dv(q, k);
+        E(i, k) += we * Dv(q, i) * Dv(q, k);
+      }
+  }
+  for (std::size_t q = 0; q < pole.points.size(); ++q) {
+    const double s = pole.points[q], w = pole.weights[q] / std::fabs(t.c2 + t.c3 * s);
+    const auto row = static_cast<Eigen::Index>(q);
+    for (int k = 0; k < n; ++k)
+      for (int i = 0; i < n; ++i) R(i, k) += w * pole.value(row, i) * pole.value(row, k);
+  }
+  // P and D scaled once; K column by column, the rows of a column in order.
+  const Matrix& M = exact.mass;
+  const Matrix Ps = P / ax, Ds = (sign / ax) * D;
+  Matrix K(n * n, n * n);
+  for (int l = 0; l < n; ++l)
+    for (int k = 0; k < n; ++k) {
+      double* column = &K(0, t.swapped ? l + n * k : k + n * l);
+      for (int j = 0; j < n; ++j) {
+        const double mass = M(j, l), g = G(j, l), gt = G(l, j), e = E(j, l);
+        for (int i = 0; i < n; ++i) {
+          const double value = Ps(i, k) * mass - (Ds(i, k) * g + Ds(k, i) * gt) + R(i, k) * e;
+          column[t.swapped ? j + n * i : i + n * j] = value;
+        }
+      }
+    }
+  return K;
+}
+
 // sum_q f(q) l_i(xi_q) l_j(eta_q) with the given 1D tables for xi and eta.
 void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta, Vector& sum) {
   const auto n = alongXi.cols();
@@ -338,15 +493,17 @@ void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta
   }
 }
 
-// The gradient of sum_I u_I N_I at the rule's points.
-void GradientAt(const ElementGeometry& g, const Basis1D& basis, const Vector& local, Vector& gx, Vector& gy) {
-  const int n = basis.p + 1;
-  const auto m = static_cast<Eigen::Index>(basis.points.size());
+// The gradient of sum_I u_I N_I at the rule's points, the rule along xi
+// from one basis, along eta from another (the same for a square rule).
+void GradientAt(const ElementGeometry& g, const Basis1D& alongXi, const Basis1D& alongEta, const Vector& local,
+                Vector& gx, Vector& gy) {
+  const int n = alongXi.p + 1;
+  const auto m = static_cast<Eigen::Index>(alongXi.points.size()), mv = static_cast<Eigen::Index>(alongEta.points.size());
   const Eigen::Map<const Matrix> U(local.data(), n, n);  // U(i, j) = u_(i + n j)
-  const Matrix byXi = basis.derivative * (U * basis.value.transpose());  // (qi, qj): d/dxi
-  const Matrix byEta = basis.value * (U * basis.derivative.transpose());  // d/deta
-  gx.resize(m * m), gy.resize(m * m);
-  for (Eigen::Index qj = 0; qj < m; ++qj)
+  const Matrix byXi = alongXi.derivative * (U * alongEta.value.transpose());  // (qi, qj): d/dxi
+  const Matrix byEta = alongXi.value * (U * alongEta.derivative.transpose());  // d/deta
+  gx.resize(m * mv), gy.resize(m * mv);
+  for (Eigen::Index qj = 0; qj < mv; ++qj)
     for (Eigen::Index qi = 0; qi < m; ++qi) {
       const Eigen::Index q = qi + m * qj;
       gx(q) = g.a(q) * byXi(qi, qj) + g.b(q) * byEta(qi, qj);
@@ -354,28 +511,111 @@ void GradientAt(const ElementGeometry& g, const Basis1D& basis, const Vector& lo
     }
 }
 
-// Eigen's approximate minimum degree ordering, given the symmetric pattern
-// the factorisation forms from the lower triangle: AMDOrdering would first
-// add the matrix to its transpose, the same pattern again at the cost of an
-// ordering's third.
-struct SymmetricAmd {
-  using PermutationType = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
-  template <typename MatrixType>
-  void operator()(const MatrixType& symmetric, PermutationType& permutation) {
-    Eigen::SparseMatrix<double, Eigen::ColMajor, int> pattern = symmetric;  // the ordering consumes its input
-    Eigen::internal::minimum_degree_ordering(pattern, permutation);
+// The order in which the sparse factorisation eliminates the side nodes,
+// one for every degree and both formulations: Eigen's approximate minimum
+// degree ordering of the mesh's vertices and edges (an edge stands for its
+// p - 1 nodes, which the nodal ordering would take together anyway, as
+// nodes of one clique each), two of them adjacent where they belong to one
+// element; each element's condensed matrix couples all its side nodes.
+std::vector<int> EliminationOrder(const Topology& topology) {
+  const int groups = topology.vertices + topology.edges;
+  std::vector<Eigen::Triplet<double>> triplets;
+  triplets.reserve(topology.elementVertices.size() * 64);
+  for (std::size_t e = 0; e < topology.elementVertices.size(); ++e) {
+    std::array<int, 8> members{};
+    for (std::size_t k = 0; k < 4; ++k) {
+      members[k] = topology.elementVertices[e][k];
+      members[4 + k] = topology.vertices + topology.elementEdges[e][k];
+    }
+    for (const int a : members)
+      for (const int b : members) triplets.emplace_back(a, b, 1.0);
+  }
+  Eigen::SparseMatrix<double, Eigen::ColMajor, int> pattern(groups, groups);
+  pattern.setFromTriplets(triplets.begin(), triplets.end());
+  Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> permutation;
+  Eigen::internal::minimum_degree_ordering(pattern, permutation);
+  return {permutation.indices().data(), permutation.indices().data() + groups};
+}
+
+// Eigen's SimplicialLDLT of a matrix whose upper triangle is given already
+// in the order of elimination: factored as it stands, without the two
+// copies (the whole symmetric matrix, then its permuted upper triangle) its
+// ordering step makes even for the natural order.
+struct PreorderedLDLT : Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>> {
+  explicit PreorderedLDLT(const Eigen::SparseMatrix<double>& upper) {
+    analyzePattern_preordered(upper, true);
+    factorize_preordered<true>(upper);
   }
 };
 
+// What the condensation of an element's interior nodes leaves of its
+// stiffness: with K_II = L L^T and Y = L^-1 K_IE, the exterior matrix
+// S = K_EE - Y^T Y (symmetric to the bit). It depends on K alone, so
+// elements of one K share it (the rectangles of one width and height, the
+// trapezoids of one set of parameters): K from the same inputs has the same
+// bits, and so has S.
+struct Shape {
+  Matrix S;  // nE x nE
+  Matrix L;  // nI x nI, lower triangle
+  Matrix Y;  // nI x nE
+};
+
+// L^-1 v in place.
+void ForwardSolve(const Matrix& L, double* v) {
+  const Eigen::Index m = L.rows();
+  for (Eigen::Index k = 0; k < m; ++k) {
+    double sum = v[k];
+    for (Eigen::Index j = 0; j < k; ++j) sum -= L(k, j) * v[j];
+    v[k] = sum / L(k, k);
+  }
+}
+
+// L^-T v in place.
+void BackSolve(const Matrix& L, double* v) {
+  const Eigen::Index m = L.rows();
+  for (Eigen::Index k = m - 1; k >= 0; --k) {
+    double sum = v[k];
+    for (Eigen::Index j = k + 1; j < m; ++j) sum -= L(j, k) * v[j];
+    v[k] = sum / L(k, k);
+  }
+}
+
 // An element's values after condensation onto its exterior nodes.
 struct Condensed {
-  Matrix S;          // exterior stiffness after condensation
-  Vector load;       // int N (all local nodes)
-  Vector loadE;      // condensed int N, exterior nodes
-  Vector warpE;      // condensed int grad N . (y, -x), exterior nodes
+  std::shared_ptr<const Shape> shape;
+  Vector loadE;         // condensed int N, exterior nodes
+  Vector warpE;         // condensed int grad N . (y, -x), exterior nodes
   double selfLoad = 0;  // b_I K_II^-1 b_I, the interior's own share of the functional
-  Matrix recover;    // K_II^-1 [K_IE, load_I, warp_I]
+  Vector warpY;         // L^-1 warp_I, for the interior's values
 };
+
+// The condensation of K onto the exterior nodes.
+std::shared_ptr<const Shape> Condense(const Matrix& K, const Space& space) {
+  const auto nE = static_cast<Eigen::Index>(space.exteriorLocal.size());
+  const auto nI = static_cast<Eigen::Index>(space.interiorLocal.size());
+  auto shape = std::make_shared<Shape>();
+  Matrix KII(nI, nI);
+  for (Eigen::Index r = 0; r < nI; ++r)
+    for (Eigen::Index s = 0; s < nI; ++s)
+      KII(r, s) = K(space.interiorLocal[static_cast<std::size_t>(r)], space.interiorLocal[static_cast<std::size_t>(s)]);
+  const Eigen::LLT<Matrix> interior(KII);
+  if (interior.info() != Eigen::Success) throw std::runtime_error("the torsion solver's element matrix is singular");
+  shape->L = interior.matrixLLT();
+  shape->Y.resize(nI, nE);
+  for (Eigen::Index s = 0; s < nE; ++s) {
+    for (Eigen::Index r = 0; r < nI; ++r)
+      shape->Y(r, s) = K(space.interiorLocal[static_cast<std::size_t>(r)], space.exteriorLocal[static_cast<std::size_t>(s)]);
+    ForwardSolve(shape->L, &shape->Y(0, s));
+  }
+  shape->S.resize(nE, nE);
+  for (Eigen::Index s = 0; s < nE; ++s)
+    for (Eigen::Index r = s; r < nE; ++r) {
+      double sum = K(space.exteriorLocal[static_cast<std::size_t>(r)], space.exteriorLocal[static_cast<std::size_t>(s)]);
+      for (Eigen::Index k = 0; k < nI; ++k) sum -= shape->Y(k, r) * shape->Y(k, s);
+      shape->S(r, s) = shape->S(s, r) = sum;
+    }
+  return shape;
+}
 
 }  // namespace
 
@@ -406,6 +646,7 @@ struct MeshSolver::Cache {
   explicit Cache(const Mesh& m) : mesh(m) {}
   const Mesh& mesh;
   Topology topology;
+  std::vector<int> order;  // the vertices (v) and edges (vertices + e) in the order of elimination
   double originX = 0, originY = 0;
   std::map<int, std::vector<ElementGeometry>> geometry;  // by the rule's points per direction
 };
@@ -413,6 +654,7 @@ struct MeshSolver::Cache {
 MeshSolver::MeshSolver(const Mesh& mesh) : cache_(std::make_unique<Cache>(mesh)) {
   if (mesh.elements.empty()) throw std::invalid_argument("the torsion mesh has no elements");
   cache_->topology = TopologyOf(mesh);
+  cache_->order = EliminationOrder(cache_->topology);
   // The warping function's coordinates from the middle of the section, so
   // that (y, -x) stays small against the warping it is compared with.
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
@@ -472,26 +714,45 @@ Bracket MeshSolver::Solve(int p) {
   std::vector<double> edgeArea(static_cast<std::size_t>(topology.edges), 0);
 
   std::vector<Condensed> condensed(elements);
+  std::vector<std::optional<Trapezoid>> trapezoids(elements);
+  std::map<std::array<double, 5>, std::shared_ptr<const Shape>> shapes;
   for (std::size_t e = 0; e < elements; ++e) {
     const Element& element = mesh.elements[e];
     const Basis1D& basis = basisFor(RulePoints(element, p));
     const ElementGeometry& rule = geometryOf(e);
     const double orientation = rule.orientation;
-    Matrix K;
+    // The stiffness by the element's kind, and the key of its inputs.
+    std::optional<Trapezoid>& trapezoid = trapezoids[e];
+    std::array<double, 5> key{};
     if (element.rectangle) {
-      // An axis-parallel rectangle hx x hy: K = (hy/hx) A (x) M + (hx/hy) M (x) A.
       const Point a = mesh.At(element, -1, -1), b = mesh.At(element, 1, 1);
       const double hx = std::fabs(b.x - a.x), hy = std::fabs(b.y - a.y);
-      K.resize(n * n, n * n);
-      for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i)
-          for (int l = 0; l < n; ++l)
-            for (int k = 0; k < n; ++k)
-              K(i + n * j, k + n * l) =
-                  hy / hx * basis.stiffness(i, k) * basis.mass(j, l) + hx / hy * basis.mass(i, k) * basis.stiffness(j, l);
-    } else {
-      K = StiffnessOf(rule, basis);
+      key = {0, hy / hx, hx / hy, 0, 0};
+    } else if ((trapezoid = TrapezoidOf(mesh, element))) {
+      key = {trapezoid->swapped ? 2.0 : 1.0, trapezoid->x1, trapezoid->c1, trapezoid->c2, trapezoid->c3};
     }
+    std::shared_ptr<const Shape> own;
+    std::shared_ptr<const Shape>& shared = element.rectangle || trapezoid ? shapes[key] : own;
+    if (!shared) {
+      Matrix K;
+      if (element.rectangle) {
+        // An axis-parallel rectangle hx x hy: K = (hy/hx) A (x) M + (hx/hy) M (x) A.
+        K.resize(n * n, n * n);
+        for (int j = 0; j < n; ++j)
+          for (int i = 0; i < n; ++i)
+            for (int l = 0; l < n; ++l)
+              for (int k = 0; k < n; ++k)
+                K(i + n * j, k + n * l) = key[1] * basis.stiffness(i, k) * basis.mass(j, l) +
+                                          key[2] * basis.mass(i, k) * basis.stiffness(j, l);
+      } else if (trapezoid) {
+        K = TrapezoidStiffness(*trapezoid, basisFor(p + 1), basisFor(PolePoints(*trapezoid, p)));
+      } else {
+        K = StiffnessOf(rule, basis);
+      }
+      shared = Condense(K, space);
+    }
+    const Shape& shape = *shared;
+
     // The loads: int N, and int grad N . (y, -x) = int (a wy - c wx) dN/dxi
     // + (b wy - d wx) dN/deta with wy = w (y - y0), wx = w (x - x0).
     Vector load = Vector::Zero(n * n), warp = Vector::Zero(n * n);
@@ -503,35 +764,28 @@ Bracket MeshSolver::Solve(int p) {
     AddTensorSum(alongXi, basis.derivative, basis.value, warp);
     AddTensorSum(alongEta, basis.value, basis.derivative, warp);
 
-    // Condensation of the interior nodes.
+    // The loads condensed: b_E - Y^T L^-1 b_I.
     Condensed& c = condensed[e];
-    Matrix KEE(nE, nE), KEI(nE, nI), KII(nI, nI);
-    for (Eigen::Index r = 0; r < nE; ++r) {
-      for (Eigen::Index s = 0; s < nE; ++s) KEE(r, s) = K(space.exteriorLocal[static_cast<std::size_t>(r)], space.exteriorLocal[static_cast<std::size_t>(s)]);
-      for (Eigen::Index s = 0; s < nI; ++s) KEI(r, s) = K(space.exteriorLocal[static_cast<std::size_t>(r)], space.interiorLocal[static_cast<std::size_t>(s)]);
-    }
-    for (Eigen::Index r = 0; r < nI; ++r)
-      for (Eigen::Index s = 0; s < nI; ++s) KII(r, s) = K(space.interiorLocal[static_cast<std::size_t>(r)], space.interiorLocal[static_cast<std::size_t>(s)]);
-    Matrix right(nI, nE + 2);
-    right.leftCols(nE) = KEI.transpose();
-    Vector loadE(nE), warpE(nE);
-    for (Eigen::Index r = 0; r < nE; ++r) {
-      loadE(r) = load(space.exteriorLocal[static_cast<std::size_t>(r)]);
-      warpE(r) = warp(space.exteriorLocal[static_cast<std::size_t>(r)]);
-    }
+    c.shape = shared;
+    Vector loadY(nI);
+    c.warpY.resize(nI);
     for (Eigen::Index r = 0; r < nI; ++r) {
-      right(r, nE) = load(space.interiorLocal[static_cast<std::size_t>(r)]);
-      right(r, nE + 1) = warp(space.interiorLocal[static_cast<std::size_t>(r)]);
+      loadY(r) = load(space.interiorLocal[static_cast<std::size_t>(r)]);
+      c.warpY(r) = warp(space.interiorLocal[static_cast<std::size_t>(r)]);
     }
-    const Eigen::LLT<Matrix> interior(KII);
-    if (interior.info() != Eigen::Success) throw std::runtime_error("the torsion solver's element matrix is singular");
-    c.recover = interior.solve(right);
-    const Matrix product = KEI * c.recover;
-    c.S = KEE - product.leftCols(nE);
-    c.loadE = loadE - product.col(nE);
-    c.warpE = warpE - product.col(nE + 1);
-    c.selfLoad = right.col(nE).dot(c.recover.col(nE));
-    c.load = std::move(load);
+    ForwardSolve(shape.L, loadY.data());
+    ForwardSolve(shape.L, c.warpY.data());
+    c.loadE.resize(nE), c.warpE.resize(nE);
+    for (Eigen::Index r = 0; r < nE; ++r) {
+      double sumLoad = load(space.exteriorLocal[static_cast<std::size_t>(r)]);
+      double sumWarp = warp(space.exteriorLocal[static_cast<std::size_t>(r)]);
+      for (Eigen::Index k = 0; k < nI; ++k) {
+        sumLoad -= shape.Y(k, r) * loadY(k);
+        sumWarp -= shape.Y(k, r) * c.warpY(k);
+      }
+      c.loadE(r) = sumLoad, c.warpE(r) = sumWarp;
+    }
+    c.selfLoad = loadY.squaredNorm();
 
     // The boundary edges' share of the enclosed areas.
     for (std::size_t s = 0; s < 4; ++s) {
@@ -579,35 +833,50 @@ Bracket MeshSolver::Solve(int p) {
   std::vector<int> unknown(static_cast<std::size_t>(space.sideNodes), 0);
   std::map<int, int> voidUnknown;
   std::vector<double> voidArea;
-  int count = 0;
+  int voids = 0;
   for (const auto& [boundary, area] : enclosed) {
     if (std::fabs(area) < 1e-12 * mesh.size * mesh.size)
       throw std::logic_error("the torsion mesh has a boundary that encloses no area");
     if (area < 0) {
-      voidUnknown[boundary] = count++;
+      voidUnknown[boundary] = voids++;
       voidArea.push_back(-area);
     }
   }
-  const int voids = count;
   const auto boundaryOf = [&](int node) -> int {
     if (node < topology.vertices) return onBoundary[static_cast<std::size_t>(node)] ? root(node) : -1;
     const int edge = (node - topology.vertices) / (p - 1);
     if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) return -1;
     return root(topology.edgeVertices[static_cast<std::size_t>(edge)][0]);
   };
-  for (int node = 0; node < space.sideNodes; ++node) {
+  // The side nodes in the mesh's order of elimination: each vertex, each
+  // edge's nodes together.
+  std::vector<int> sequence;
+  sequence.reserve(static_cast<std::size_t>(space.sideNodes));
+  for (const int group : cache_->order) {
+    if (group < topology.vertices) sequence.push_back(group);
+    else
+      for (int k = 0; k < p - 1; ++k) sequence.push_back(topology.vertices + (group - topology.vertices) * (p - 1) + k);
+  }
+  // The stress function's unknowns in that order, the voids' constants last
+  // (each couples a whole boundary).
+  int count = 0;
+  for (const int node : sequence) {
     const int boundary = boundaryOf(node);
     if (boundary < 0) unknown[static_cast<std::size_t>(node)] = count++;
     else if (const auto found = voidUnknown.find(boundary); found != voidUnknown.end())
-      unknown[static_cast<std::size_t>(node)] = found->second;
+      unknown[static_cast<std::size_t>(node)] = -2 - found->second;
     else unknown[static_cast<std::size_t>(node)] = kFixed;
   }
+  const int firstVoid = count;
+  count += voids;
+  for (int& at : unknown)
+    if (at <= -2) at = firstVoid + (-2 - at);
 
   const auto solve = [&](const std::vector<int>& map, int size, auto&& loadOf, Vector extra) {
     std::vector<Eigen::Triplet<double>> triplets;
     triplets.reserve(elements * static_cast<std::size_t>(nE * nE));
     Vector rhs = Vector::Zero(size);
-    rhs.head(extra.size()) = extra;
+    rhs.tail(extra.size()) = extra;
     for (std::size_t e = 0; e < elements; ++e) {
       const Vector load = loadOf(condensed[e]);
       for (Eigen::Index r = 0; r < nE; ++r) {
@@ -616,15 +885,16 @@ Bracket MeshSolver::Solve(int p) {
         rhs(row) += load(r);
         for (Eigen::Index s = 0; s < nE; ++s) {
           const int column = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(s)])];
-          // The lower triangle only: the factorisation reads no other.
-          if (column != kFixed && column <= row) triplets.emplace_back(row, column, condensed[e].S(r, s));
+          // The upper triangle only, in the order of elimination: the
+          // factorisation reads it as it stands.
+          if (column != kFixed && row <= column) triplets.emplace_back(row, column, condensed[e].shape->S(r, s));
         }
       }
     }
     Eigen::SparseMatrix<double> matrix(size, size);
     matrix.setFromTriplets(triplets.begin(), triplets.end());
     triplets = {};
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, SymmetricAmd> factor(matrix);
+    const PreorderedLDLT factor(matrix);
     if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
     Vector solution = factor.solve(rhs);
     if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's solution failed");
@@ -645,7 +915,7 @@ Bracket MeshSolver::Solve(int p) {
     // lift it above J. With the interiors at their optimum for the sides'
     // values it is, element by element, 4 b~.phi_E - phi_E S phi_E + 4 b_I K_II^-1 b_I.
     double J = 0;
-    for (int k = 0; k < voids; ++k) J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(k);
+    for (int k = 0; k < voids; ++k) J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k);
     for (std::size_t e = 0; e < elements; ++e) {
       const Condensed& c = condensed[e];
       Vector exterior(nE);
@@ -653,7 +923,7 @@ Bracket MeshSolver::Solve(int p) {
         const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
         exterior(r) = at == kFixed ? 0 : phi(at);
       }
-      J += 4 * c.loadE.dot(exterior) - exterior.dot(c.S * exterior) + 4 * c.selfLoad;
+      J += 4 * c.loadE.dot(exterior) - exterior.dot(c.shape->S * exterior) + 4 * c.selfLoad;
     }
     bracket.lower = J;
   }
@@ -665,8 +935,8 @@ Bracket MeshSolver::Solve(int p) {
   // lose Ip/J, 10^4 and more for thin walls, times the rounding of either).
   {
     std::vector<int> all(static_cast<std::size_t>(space.sideNodes));
-    for (int node = 0; node < space.sideNodes; ++node) all[static_cast<std::size_t>(node)] = node - 1;
-    all[0] = kFixed;
+    int next = 0;
+    for (const int node : sequence) all[static_cast<std::size_t>(node)] = node == 0 ? kFixed : next++;
     const Vector omega =
         solve(all, space.sideNodes - 1, [](const Condensed& c) -> Vector { return c.warpE; }, Vector());
     double J = 0;
@@ -677,14 +947,30 @@ Bracket MeshSolver::Solve(int p) {
         const int at = all[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
         exterior(r) = at == kFixed ? 0 : omega(at);
       }
-      const Vector interior = c.recover.col(nE + 1) - c.recover.leftCols(nE) * exterior;
+      // The interior at its optimum for the sides: K_II^-1 (warp_I - K_IE omega_E).
+      Vector interior = c.warpY - c.shape->Y * exterior;
+      BackSolve(c.shape->L, interior.data());
       Vector local(n * n);
       for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
       for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
-      // The gradients from the kept map, by sum factorisation.
-      const ElementGeometry& rule = geometryOf(e);
+      // The gradients from the kept map, by sum factorisation. On a
+      // trapezoid the integrand has 1/h, as R had: R's rule along h's
+      // direction, and p + 2 points (exact) along the other.
       Vector gx, gy;
-      GradientAt(rule, basisFor(RulePoints(mesh.elements[e], p)), local, gx, gy);
+      ElementGeometry fitted;
+      const ElementGeometry* kept = nullptr;
+      if (const std::optional<Trapezoid>& trapezoid = trapezoids[e]) {
+        const Basis1D &pole = basisFor(PolePoints(*trapezoid, p)), &exact = basisFor(p + 2);
+        const Basis1D &alongXi = trapezoid->swapped ? exact : pole, &alongEta = trapezoid->swapped ? pole : exact;
+        fitted = GeometryOf(mesh, mesh.elements[e], alongXi.points, alongXi.weights, alongEta.points, alongEta.weights);
+        GradientAt(fitted, alongXi, alongEta, local, gx, gy);
+        kept = &fitted;
+      } else {
+        kept = &geometryOf(e);
+        const Basis1D& basis = basisFor(RulePoints(mesh.elements[e], p));
+        GradientAt(*kept, basis, basis, local, gx, gy);
+      }
+      const ElementGeometry& rule = *kept;
       gx -= (rule.y.array() - originY).matrix();
       gy += (rule.x.array() - originX).matrix();
       J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());

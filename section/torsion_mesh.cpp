@@ -488,6 +488,41 @@ std::array<double, 4> Mesh::Jacobian(const Element& e, double xi, double eta) co
   return {su * du.x, su * du.y, sv * dv.x, sv * dv.y};
 }
 
+void Mesh::OnGrid(const Element& e, const std::vector<double>& alongXi, const std::vector<double>& alongEta,
+                  std::vector<Point>& at, std::vector<std::array<double, 4>>& jacobian) const {
+  const Block& block = blocks[static_cast<std::size_t>(e.block)];
+  const Curve &bottom = block.sides[0], &right = block.sides[1], &top = block.sides[2], &left = block.sides[3];
+  const Point p00 = bottom.a, p10 = bottom.b, p11 = top.b, p01 = top.a;
+  const std::size_t m = alongXi.size(), mv = alongEta.size();
+  // The sides at the rule's points along u (bottom, top) and along v (left,
+  // right), once each; then every point as Block::At and Derivatives make it.
+  std::vector<double> us(m), vs(mv);
+  std::vector<Point> b(m), t(m), bt(m), tt(m), l(mv), r(mv), lt(mv), rt(mv);
+  for (std::size_t q = 0; q < m; ++q) {
+    us[q] = e.u0 + (e.u1 - e.u0) * (alongXi[q] + 1) / 2;
+    b[q] = bottom.At(us[q]), t[q] = top.At(us[q]), bt[q] = bottom.Tangent(us[q]), tt[q] = top.Tangent(us[q]);
+  }
+  for (std::size_t q = 0; q < mv; ++q) {
+    vs[q] = e.v0 + (e.v1 - e.v0) * (alongEta[q] + 1) / 2;
+    l[q] = left.At(vs[q]), r[q] = right.At(vs[q]), lt[q] = left.Tangent(vs[q]), rt[q] = right.Tangent(vs[q]);
+  }
+  const double su = (e.u1 - e.u0) / 2, sv = (e.v1 - e.v0) / 2;
+  at.resize(m * mv), jacobian.resize(m * mv);
+  for (std::size_t qj = 0; qj < mv; ++qj)
+    for (std::size_t qi = 0; qi < m; ++qi) {
+      const double u = us[qi], v = vs[qj];
+      const Point edges = Plus(Plus(Times(1 - v, b[qi]), Times(v, t[qi])), Plus(Times(1 - u, l[qj]), Times(u, r[qj])));
+      const Point corners = Plus(Plus(Times((1 - u) * (1 - v), p00), Times(u * (1 - v), p10)),
+                                 Plus(Times(u * v, p11), Times((1 - u) * v, p01)));
+      const Point du = Minus(Plus(Plus(Times(1 - v, bt[qi]), Times(v, tt[qi])), Minus(r[qj], l[qj])),
+                             Plus(Times(1 - v, Minus(p10, p00)), Times(v, Minus(p11, p01))));
+      const Point dv = Minus(Plus(Minus(t[qi], b[qi]), Plus(Times(1 - u, lt[qj]), Times(u, rt[qj]))),
+                             Plus(Times(1 - u, Minus(p01, p00)), Times(u, Minus(p11, p10))));
+      at[qi + m * qj] = Minus(edges, corners);
+      jacobian[qi + m * qj] = {su * du.x, su * du.y, sv * dv.x, sv * dv.y};
+    }
+}
+
 Mesh MeshOf(const Drawing& drawing, const MeshOptions& options) {
   Require(options.level >= 0 && options.level <= 6, "the refinement level must lie between 0 and 6");
   switch (drawing.shape) {

@@ -74,6 +74,11 @@ struct Mesh {
   Point At(const Element& e, double xi, double eta) const;
   // The Jacobian there: d(x, y)/d(xi, eta) as {dx/dxi, dy/dxi, dx/deta, dy/deta}.
   std::array<double, 4> Jacobian(const Element& e, double xi, double eta) const;
+  // Both at the points (alongXi[qi], alongEta[qj]) of a tensor rule,
+  // q = qi + m qj (m points along xi), the same values as At and Jacobian
+  // give, each side evaluated once a row.
+  void OnGrid(const Element& e, const std::vector<double>& alongXi, const std::vector<double>& alongEta,
+              std::vector<Point>& at, std::vector<std::array<double, 4>>& jacobian) const;
 };
 
 // How finely the mesh is laid out. Level 0 is the mesher's choice; each level

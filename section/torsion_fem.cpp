@@ -273,34 +273,56 @@ struct ElementGeometry {
 };
 
 // The rule may have other points along eta than along xi (q = qi + m qj,
-// m along xi).
-ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::vector<double>& points,
-                           const std::vector<double>& weights, const std::vector<double>& etaPoints,
-                           const std::vector<double>& etaWeights) {
-  const auto m = static_cast<Eigen::Index>(points.size()), mv = static_cast<Eigen::Index>(etaPoints.size());
-  const std::optional<std::array<Point, 4>> corners = StraightCorners(mesh.blocks[static_cast<std::size_t>(element.block)]);
+// m along xi). Into g, whose storage is kept where it has the size already,
+// as the scratch's is.
+struct GeometryScratch {
   std::vector<Point> curvedAt;
   std::vector<std::array<double, 4>> curvedJacobian;
+  std::vector<double> us, vs, alongU, alongV;
+};
+
+void GeometryInto(const Mesh& mesh, const Element& element, const std::vector<double>& points,
+                  const std::vector<double>& weights, const std::vector<double>& etaPoints,
+                  const std::vector<double>& etaWeights, ElementGeometry& g, GeometryScratch& scratch) {
+  const auto m = static_cast<Eigen::Index>(points.size()), mv = static_cast<Eigen::Index>(etaPoints.size());
+  const std::optional<std::array<Point, 4>> corners = StraightCorners(mesh.blocks[static_cast<std::size_t>(element.block)]);
+  std::vector<Point>& curvedAt = scratch.curvedAt;
+  std::vector<std::array<double, 4>>& curvedJacobian = scratch.curvedJacobian;
   if (!corners) mesh.OnGrid(element, points, etaPoints, curvedAt, curvedJacobian);
-  ElementGeometry g;
   g.x.resize(m * mv), g.y.resize(m * mv), g.weight.resize(m * mv);
   g.a.resize(m * mv), g.b.resize(m * mv), g.c.resize(m * mv), g.d.resize(m * mv);
+  g.orientation = 0;
+  // Straight sides: the blending is the bilinear map of the corners, whose
+  // derivative along xi depends on v alone and along eta on u alone.
+  std::vector<double>&us = scratch.us, &vs = scratch.vs, &alongU = scratch.alongU, &alongV = scratch.alongV;
+  if (corners) {
+    const auto& [p00, p10, p11, p01] = *corners;
+    const double su = (element.u1 - element.u0) / 2, sv = (element.v1 - element.v0) / 2;
+    us.resize(static_cast<std::size_t>(m)), vs.resize(static_cast<std::size_t>(mv));
+    alongU.resize(2 * static_cast<std::size_t>(m)), alongV.resize(2 * static_cast<std::size_t>(mv));
+    for (std::size_t qi = 0; qi < us.size(); ++qi) {
+      const double u = us[qi] = element.u0 + (element.u1 - element.u0) * (points[qi] + 1) / 2;
+      alongU[2 * qi] = sv * ((1 - u) * (p01.x - p00.x) + u * (p11.x - p10.x));
+      alongU[2 * qi + 1] = sv * ((1 - u) * (p01.y - p00.y) + u * (p11.y - p10.y));
+    }
+    for (std::size_t qj = 0; qj < vs.size(); ++qj) {
+      const double v = vs[qj] = element.v0 + (element.v1 - element.v0) * (etaPoints[qj] + 1) / 2;
+      alongV[2 * qj] = su * ((1 - v) * (p10.x - p00.x) + v * (p11.x - p01.x));
+      alongV[2 * qj + 1] = su * ((1 - v) * (p10.y - p00.y) + v * (p11.y - p01.y));
+    }
+  }
   for (Eigen::Index qj = 0; qj < mv; ++qj)
     for (Eigen::Index qi = 0; qi < m; ++qi) {
       const Eigen::Index q = qi + m * qj;
-      const double xi = points[static_cast<std::size_t>(qi)], eta = etaPoints[static_cast<std::size_t>(qj)];
       Point at;
       std::array<double, 4> jacobian;
       if (corners) {
-        // Straight sides: the blending is the bilinear map of the corners.
         const auto& [p00, p10, p11, p01] = *corners;
-        const double u = element.u0 + (element.u1 - element.u0) * (xi + 1) / 2;
-        const double v = element.v0 + (element.v1 - element.v0) * (eta + 1) / 2;
-        const double su = (element.u1 - element.u0) / 2, sv = (element.v1 - element.v0) / 2;
+        const double u = us[static_cast<std::size_t>(qi)], v = vs[static_cast<std::size_t>(qj)];
         at = {(1 - u) * (1 - v) * p00.x + u * (1 - v) * p10.x + u * v * p11.x + (1 - u) * v * p01.x,
               (1 - u) * (1 - v) * p00.y + u * (1 - v) * p10.y + u * v * p11.y + (1 - u) * v * p01.y};
-        jacobian = {su * ((1 - v) * (p10.x - p00.x) + v * (p11.x - p01.x)), su * ((1 - v) * (p10.y - p00.y) + v * (p11.y - p01.y)),
-                    sv * ((1 - u) * (p01.x - p00.x) + u * (p11.x - p10.x)), sv * ((1 - u) * (p01.y - p00.y) + u * (p11.y - p10.y))};
+        jacobian = {alongV[2 * static_cast<std::size_t>(qj)], alongV[2 * static_cast<std::size_t>(qj) + 1],
+                    alongU[2 * static_cast<std::size_t>(qi)], alongU[2 * static_cast<std::size_t>(qi) + 1]};
       } else {
         at = curvedAt[static_cast<std::size_t>(q)];
         jacobian = curvedJacobian[static_cast<std::size_t>(q)];
@@ -314,12 +336,14 @@ ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::
       // grad = J^-T (d/dxi, d/deta)
       g.a(q) = yEta / det, g.b(q) = -yXi / det, g.c(q) = -xEta / det, g.d(q) = xXi / det;
     }
-  return g;
 }
 
 ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::vector<double>& points,
                            const std::vector<double>& weights) {
-  return GeometryOf(mesh, element, points, weights, points, weights);
+  ElementGeometry g;
+  GeometryScratch scratch;
+  GeometryInto(mesh, element, points, weights, points, weights, g, scratch);
+  return g;
 }
 
 // The element integrals by sum factorisation over the tensor rule: the basis
@@ -478,10 +502,10 @@ Matrix TrapezoidStiffness(const Trapezoid& t, const Basis1D& exact, const Basis1
 }
 
 // sum_q f(q) l_i(xi_q) l_j(eta_q) with the given 1D tables for xi and eta.
-void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta, Vector& sum) {
+void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta, Vector& sum, Vector& row) {
   const auto n = alongXi.cols();
   const auto m = alongXi.rows();
-  Vector row(n);
+  row.resize(n);
   for (Eigen::Index qj = 0; qj < m; ++qj) {
     row.setZero();
     for (Eigen::Index qi = 0; qi < m; ++qi) {
@@ -495,13 +519,21 @@ void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta
 
 // The gradient of sum_I u_I N_I at the rule's points, the rule along xi
 // from one basis, along eta from another (the same for a square rule).
+// The products' storage is the caller's, kept from element to element.
+struct GradientScratch {
+  Matrix along, byXi, byEta;
+};
+
 void GradientAt(const ElementGeometry& g, const Basis1D& alongXi, const Basis1D& alongEta, const Vector& local,
-                Vector& gx, Vector& gy) {
+                Vector& gx, Vector& gy, GradientScratch& scratch) {
   const int n = alongXi.p + 1;
   const auto m = static_cast<Eigen::Index>(alongXi.points.size()), mv = static_cast<Eigen::Index>(alongEta.points.size());
   const Eigen::Map<const Matrix> U(local.data(), n, n);  // U(i, j) = u_(i + n j)
-  const Matrix byXi = alongXi.derivative * (U * alongEta.value.transpose());  // (qi, qj): d/dxi
-  const Matrix byEta = alongXi.value * (U * alongEta.derivative.transpose());  // d/deta
+  Matrix &byXi = scratch.byXi, &byEta = scratch.byEta;
+  scratch.along.noalias() = U * alongEta.value.transpose();
+  byXi.noalias() = alongXi.derivative * scratch.along;  // (qi, qj): d/dxi
+  scratch.along.noalias() = U * alongEta.derivative.transpose();
+  byEta.noalias() = alongXi.value * scratch.along;  // d/deta
   gx.resize(m * mv), gy.resize(m * mv);
   for (Eigen::Index qj = 0; qj < mv; ++qj)
     for (Eigen::Index qi = 0; qi < m; ++qi) {
@@ -716,6 +748,8 @@ Bracket MeshSolver::Solve(int p) {
   std::vector<Condensed> condensed(elements);
   std::vector<std::optional<Trapezoid>> trapezoids(elements);
   std::map<std::array<double, 5>, std::shared_ptr<const Shape>> shapes;
+  // Storage kept from element to element.
+  Vector load(n * n), warp(n * n), wy, wx, warpXi, warpEta, loadY(nI), rowSum;
   for (std::size_t e = 0; e < elements; ++e) {
     const Element& element = mesh.elements[e];
     const Basis1D& basis = basisFor(RulePoints(element, p));
@@ -755,19 +789,18 @@ Bracket MeshSolver::Solve(int p) {
 
     // The loads: int N, and int grad N . (y, -x) = int (a wy - c wx) dN/dxi
     // + (b wy - d wx) dN/deta with wy = w (y - y0), wx = w (x - x0).
-    Vector load = Vector::Zero(n * n), warp = Vector::Zero(n * n);
-    AddTensorSum(rule.weight, basis.value, basis.value, load);
-    const Vector wy = rule.weight.cwiseProduct((rule.y.array() - originY).matrix());
-    const Vector wx = rule.weight.cwiseProduct((rule.x.array() - originX).matrix());
-    const Vector alongXi = rule.a.cwiseProduct(wy) - rule.c.cwiseProduct(wx);
-    const Vector alongEta = rule.b.cwiseProduct(wy) - rule.d.cwiseProduct(wx);
-    AddTensorSum(alongXi, basis.derivative, basis.value, warp);
-    AddTensorSum(alongEta, basis.value, basis.derivative, warp);
+    load.setZero(), warp.setZero();
+    AddTensorSum(rule.weight, basis.value, basis.value, load, rowSum);
+    wy = rule.weight.cwiseProduct((rule.y.array() - originY).matrix());
+    wx = rule.weight.cwiseProduct((rule.x.array() - originX).matrix());
+    warpXi = rule.a.cwiseProduct(wy) - rule.c.cwiseProduct(wx);
+    warpEta = rule.b.cwiseProduct(wy) - rule.d.cwiseProduct(wx);
+    AddTensorSum(warpXi, basis.derivative, basis.value, warp, rowSum);
+    AddTensorSum(warpEta, basis.value, basis.derivative, warp, rowSum);
 
     // The loads condensed: b_E - Y^T L^-1 b_I.
     Condensed& c = condensed[e];
     c.shape = shared;
-    Vector loadY(nI);
     c.warpY.resize(nI);
     for (Eigen::Index r = 0; r < nI; ++r) {
       loadY(r) = load(space.interiorLocal[static_cast<std::size_t>(r)]);
@@ -878,11 +911,10 @@ Bracket MeshSolver::Solve(int p) {
     Vector rhs = Vector::Zero(size);
     rhs.tail(extra.size()) = extra;
     for (std::size_t e = 0; e < elements; ++e) {
-      const Vector load = loadOf(condensed[e]);
       for (Eigen::Index r = 0; r < nE; ++r) {
         const int row = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
         if (row == kFixed) continue;
-        rhs(row) += load(r);
+        rhs(row) += loadOf(condensed[e], r);
         for (Eigen::Index s = 0; s < nE; ++s) {
           const int column = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(s)])];
           // The upper triangle only, in the order of elimination: the
@@ -909,21 +941,22 @@ Bracket MeshSolver::Solve(int p) {
   {
     Vector extra = Vector::Zero(voids);
     for (int k = 0; k < voids; ++k) extra(k) = 2 * voidArea[static_cast<std::size_t>(k)];
-    const Vector phi = solve(unknown, count, [](const Condensed& c) -> Vector { return 2 * c.loadE; }, extra);
+    const Vector phi = solve(unknown, count, [](const Condensed& c, Eigen::Index r) { return 2 * c.loadE(r); }, extra);
     // The functional itself at the computed phi, not 2 b.phi: it is a lower
     // bound for any admissible phi, so the factorisation's rounding cannot
     // lift it above J. With the interiors at their optimum for the sides'
     // values it is, element by element, 4 b~.phi_E - phi_E S phi_E + 4 b_I K_II^-1 b_I.
     double J = 0;
     for (int k = 0; k < voids; ++k) J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k);
+    Vector exterior(nE), product(nE);
     for (std::size_t e = 0; e < elements; ++e) {
       const Condensed& c = condensed[e];
-      Vector exterior(nE);
       for (Eigen::Index r = 0; r < nE; ++r) {
         const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
         exterior(r) = at == kFixed ? 0 : phi(at);
       }
-      J += 4 * c.loadE.dot(exterior) - exterior.dot(c.shape->S * exterior) + 4 * c.selfLoad;
+      product.noalias() = c.shape->S * exterior;
+      J += 4 * c.loadE.dot(exterior) - exterior.dot(product) + 4 * c.selfLoad;
     }
     bracket.lower = J;
   }
@@ -938,37 +971,37 @@ Bracket MeshSolver::Solve(int p) {
     int next = 0;
     for (const int node : sequence) all[static_cast<std::size_t>(node)] = node == 0 ? kFixed : next++;
     const Vector omega =
-        solve(all, space.sideNodes - 1, [](const Condensed& c) -> Vector { return c.warpE; }, Vector());
+        solve(all, space.sideNodes - 1, [](const Condensed& c, Eigen::Index r) { return c.warpE(r); }, Vector());
     double J = 0;
+    Vector exterior(nE), interior(nI), local(n * n), gx, gy;
+    ElementGeometry fitted;
+    GeometryScratch scratch;
+    GradientScratch products;
     for (std::size_t e = 0; e < elements; ++e) {
       const Condensed& c = condensed[e];
-      Vector exterior(nE);
       for (Eigen::Index r = 0; r < nE; ++r) {
         const int at = all[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
         exterior(r) = at == kFixed ? 0 : omega(at);
       }
       // The interior at its optimum for the sides: K_II^-1 (warp_I - K_IE omega_E).
-      Vector interior = c.warpY - c.shape->Y * exterior;
+      interior = c.warpY - c.shape->Y * exterior;
       BackSolve(c.shape->L, interior.data());
-      Vector local(n * n);
       for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
       for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
       // The gradients from the kept map, by sum factorisation. On a
       // trapezoid the integrand has 1/h, as R had: R's rule along h's
       // direction, and p + 2 points (exact) along the other.
-      Vector gx, gy;
-      ElementGeometry fitted;
       const ElementGeometry* kept = nullptr;
       if (const std::optional<Trapezoid>& trapezoid = trapezoids[e]) {
         const Basis1D &pole = basisFor(PolePoints(*trapezoid, p)), &exact = basisFor(p + 2);
         const Basis1D &alongXi = trapezoid->swapped ? exact : pole, &alongEta = trapezoid->swapped ? pole : exact;
-        fitted = GeometryOf(mesh, mesh.elements[e], alongXi.points, alongXi.weights, alongEta.points, alongEta.weights);
-        GradientAt(fitted, alongXi, alongEta, local, gx, gy);
+        GeometryInto(mesh, mesh.elements[e], alongXi.points, alongXi.weights, alongEta.points, alongEta.weights, fitted, scratch);
+        GradientAt(fitted, alongXi, alongEta, local, gx, gy, products);
         kept = &fitted;
       } else {
         kept = &geometryOf(e);
         const Basis1D& basis = basisFor(RulePoints(mesh.elements[e], p));
-        GradientAt(*kept, basis, basis, local, gx, gy);
+        GradientAt(*kept, basis, basis, local, gx, gy, products);
       }
       const ElementGeometry& rule = *kept;
       gx -= (rule.y.array() - originY).matrix();

@@ -763,7 +763,11 @@ Bracket MeshSolver::Solve(int p) {
       const double hx = std::fabs(b.x - a.x), hy = std::fabs(b.y - a.y);
       key = {0, hy / hx, hx / hy, 0, 0};
     } else if ((trapezoid = TrapezoidOf(mesh, element))) {
-      key = {trapezoid->swapped ? 2.0 : 1.0, trapezoid->x1, trapezoid->c1, trapezoid->c2, trapezoid->c3};
+      // The stiffness has |x1| alone, and the same bits with c1, c2 and c3
+      // negated together (a trapezoid mirrored in its axis).
+      const double flip = trapezoid->c2 > 0 ? 1.0 : -1.0;
+      key = {trapezoid->swapped ? 2.0 : 1.0, std::fabs(trapezoid->x1), flip * trapezoid->c1, flip * trapezoid->c2,
+             flip * trapezoid->c3};
     }
     std::shared_ptr<const Shape> own;
     std::shared_ptr<const Shape>& shared = element.rectangle || trapezoid ? shapes[key] : own;

@@ -502,18 +502,27 @@ Matrix TrapezoidStiffness(const Trapezoid& t, const Basis1D& exact, const Basis1
 }
 
 // sum_q f(q) l_i(xi_q) l_j(eta_q) with the given 1D tables for xi and eta.
-void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta, Vector& sum, Vector& row) {
+void AddTensorSum(const Vector& f, const Matrix& alongXi, const Matrix& alongEta, Vector& sum, Matrix& rows) {
   const auto n = alongXi.cols();
   const auto m = alongXi.rows();
-  row.resize(n);
-  for (Eigen::Index qj = 0; qj < m; ++qj) {
-    row.setZero();
-    for (Eigen::Index qi = 0; qi < m; ++qi) {
-      const double value = f(qi + m * qj);
-      for (Eigen::Index i = 0; i < n; ++i) row(i) += value * alongXi(qi, i);
+  // rows(i, qj) = sum over qi of f l_i(xi_qi), each in the order of qi.
+  rows.resize(n, m);
+  for (Eigen::Index qj = 0; qj < m; ++qj)
+    for (Eigen::Index i = 0; i < n; ++i) {
+      const double* values = &f(m * qj);
+      const double* table = &alongXi(0, i);
+      double row = 0;
+      for (Eigen::Index qi = 0; qi < m; ++qi) row += values[qi] * table[qi];
+      rows(i, qj) = row;
     }
-    for (Eigen::Index j = 0; j < n; ++j)
-      for (Eigen::Index i = 0; i < n; ++i) sum(i + n * j) += row(i) * alongEta(qj, j);
+  // Then over qj, in its order, onto what sum holds.
+  for (Eigen::Index j = 0; j < n; ++j) {
+    const double* table = &alongEta(0, j);
+    for (Eigen::Index i = 0; i < n; ++i) {
+      double total = sum(i + n * j);
+      for (Eigen::Index qj = 0; qj < m; ++qj) total += rows(i, qj) * table[qj];
+      sum(i + n * j) = total;
+    }
   }
 }
 
@@ -749,7 +758,8 @@ Bracket MeshSolver::Solve(int p) {
   std::vector<std::optional<Trapezoid>> trapezoids(elements);
   std::map<std::array<double, 5>, std::shared_ptr<const Shape>> shapes;
   // Storage kept from element to element.
-  Vector load(n * n), warp(n * n), wy, wx, warpXi, warpEta, loadY(nI), rowSum;
+  Vector load(n * n), warp(n * n), wy, wx, warpXi, warpEta, loadY(nI);
+  Matrix rowSum;
   for (std::size_t e = 0; e < elements; ++e) {
     const Element& element = mesh.elements[e];
     const Basis1D& basis = basisFor(RulePoints(element, p));

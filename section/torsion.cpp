@@ -40,10 +40,10 @@ constexpr int kMostUnknowns = 100000;
 // The mesh must cover the drawing: where the drawing has its boundary loops,
 // the mesh's area agrees with theirs (Green's theorem, exact) to far below
 // the solver's target, or the mesher has drawn another section.
-void CheckCoverage(const Drawing& drawing, const torsion::Mesh& mesh) {
+void CheckCoverage(const Drawing& drawing, torsion::MeshSolver& solver) {
   if (drawing.loops.empty()) return;
   const double exact = Moment(drawing, Line::Horizontal, 0, 0);
-  const double meshed = torsion::MeshIntegrals(mesh, 2)[0];
+  const double meshed = solver.Area();
   if (!(std::fabs(meshed - exact) <= 1e-10 * std::fabs(exact)))
     throw std::logic_error("the torsion mesh does not cover the drawing");
 }
@@ -56,8 +56,8 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
   for (int level = 0; level < kMeshLevels; ++level) {
     if (level > 0 && 4 * run.levels.back().unknowns > kMostUnknowns) break;
     const torsion::Mesh mesh = torsion::MeshOf(drawing, {level, true});
-    if (level == 0) CheckCoverage(drawing, mesh);
     torsion::MeshSolver solver(mesh);
+    if (level == 0) CheckCoverage(drawing, solver);
     double previousGap = 0;
     int previousDegree = 0;
     for (int p = level == 0 ? 2 : kRefinedDegree; p <= kHighestDegree;) {

@@ -710,6 +710,28 @@ MeshSolver::MeshSolver(const Mesh& mesh) : cache_(std::make_unique<Cache>(mesh))
 
 MeshSolver::~MeshSolver() = default;
 
+double MeshSolver::Area() {
+  const Mesh& mesh = cache_->mesh;
+  std::map<int, std::pair<std::vector<double>, std::vector<double>>> rules;
+  double area = 0;
+  for (std::size_t e = 0; e < mesh.elements.size(); ++e) {
+    const int points = RulePoints(mesh.elements[e], 2);
+    std::vector<ElementGeometry>& kept = cache_->geometry[points];
+    if (kept.empty()) kept.resize(mesh.elements.size());
+    ElementGeometry& g = kept[e];
+    if (g.x.size() == 0) {
+      auto found = rules.find(points);
+      if (found == rules.end()) {
+        found = rules.emplace(points, std::pair<std::vector<double>, std::vector<double>>()).first;
+        GaussRule(points, found->second.first, found->second.second);
+      }
+      g = GeometryOf(mesh, mesh.elements[e], found->second.first, found->second.second);
+    }
+    for (Eigen::Index q = 0; q < g.weight.size(); ++q) area += g.weight(q);
+  }
+  return area;
+}
+
 Bracket SolveBracket(const Mesh& mesh, int p) { return MeshSolver(mesh).Solve(p); }
 
 Bracket MeshSolver::Solve(int p) {

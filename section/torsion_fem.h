@@ -55,6 +55,9 @@ class MeshSolver {
   MeshSolver(const MeshSolver&) = delete;
   MeshSolver& operator=(const MeshSolver&) = delete;
   Bracket Solve(int p);
+  // The mesh's area by the rules of p = 2, as MeshIntegrals(mesh, 2)[0]
+  // gives it, from the maps Solve(2) then takes as they are.
+  double Area();
 
  private:
   struct Cache;

@@ -294,7 +294,7 @@ void GeometryInto(const Mesh& mesh, const Element& element, const std::vector<do
   g.orientation = 0;
   // Straight sides: the blending is the bilinear map of the corners, whose
   // derivative along xi depends on v alone and along eta on u alone.
-  std::vector<double>&us = scratch.us, &vs = scratch.vs, &alongU = scratch.alongU, &alongV = scratch.alongV;
+  std::vector<double> &us = scratch.us, &vs = scratch.vs, &alongU = scratch.alongU, &alongV = scratch.alongV;
   if (corners) {
     const auto& [p00, p10, p11, p01] = *corners;
     const double su = (element.u1 - element.u0) / 2, sv = (element.v1 - element.v0) / 2;

@@ -423,6 +423,32 @@ Mesh SlabMesh(const Drawing& drawing, const MeshOptions& options) {
   return mesh;
 }
 
+// Gordon-Hall blending at (u, v) of a block with corners p00, p10, p11, p01
+// from its sides' points there: bottom b and top t at u, left l and right r
+// at v (and for the derivatives their tangents bt, tt, lt, rt): the sum of
+// the linear blends between opposite sides, less the bilinear blend of the
+// corners.
+struct Corners {
+  Point p00, p10, p11, p01;
+};
+
+Corners CornersOf(const Block& block) { return {block.sides[0].a, block.sides[0].b, block.sides[2].b, block.sides[2].a}; }
+
+Point Blend(const Corners& c, Point b, Point t, Point l, Point r, double u, double v) {
+  const Point edges = Plus(Plus(Times(1 - v, b), Times(v, t)), Plus(Times(1 - u, l), Times(u, r)));
+  const Point corners = Plus(Plus(Times((1 - u) * (1 - v), c.p00), Times(u * (1 - v), c.p10)),
+                             Plus(Times(u * v, c.p11), Times((1 - u) * v, c.p01)));
+  return Minus(edges, corners);
+}
+
+void BlendDerivatives(const Corners& c, Point b, Point t, Point l, Point r, Point bt, Point tt, Point lt, Point rt,
+                      double u, double v, Point& du, Point& dv) {
+  du = Minus(Plus(Plus(Times(1 - v, bt), Times(v, tt)), Minus(r, l)),
+             Plus(Times(1 - v, Minus(c.p10, c.p00)), Times(v, Minus(c.p11, c.p01))));
+  dv = Minus(Plus(Minus(t, b), Plus(Times(1 - u, lt), Times(u, rt))),
+             Plus(Times(1 - u, Minus(c.p01, c.p00)), Times(u, Minus(c.p11, c.p10))));
+}
+
 }  // namespace
 
 Curve Curve::Segment(Point from, Point to) { return {from, to, false, {}, 0, 0, 0}; }
@@ -454,25 +480,15 @@ Point Curve::Tangent(double t) const {
   return {-speed * portable::Sin(angle), speed * portable::Cos(angle)};
 }
 
-// Gordon-Hall: the sum of the linear blends between opposite sides, less the
-// bilinear blend of the corners.
 Point Block::At(double u, double v) const {
   const Curve &bottom = sides[0], &right = sides[1], &top = sides[2], &left = sides[3];
-  const Point p00 = bottom.a, p10 = bottom.b, p11 = top.b, p01 = top.a;
-  const Point edges = Plus(Plus(Times(1 - v, bottom.At(u)), Times(v, top.At(u))),
-                           Plus(Times(1 - u, left.At(v)), Times(u, right.At(v))));
-  const Point corners = Plus(Plus(Times((1 - u) * (1 - v), p00), Times(u * (1 - v), p10)),
-                             Plus(Times(u * v, p11), Times((1 - u) * v, p01)));
-  return Minus(edges, corners);
+  return Blend(CornersOf(*this), bottom.At(u), top.At(u), left.At(v), right.At(v), u, v);
 }
 
 void Block::Derivatives(double u, double v, Point& du, Point& dv) const {
   const Curve &bottom = sides[0], &right = sides[1], &top = sides[2], &left = sides[3];
-  const Point p00 = bottom.a, p10 = bottom.b, p11 = top.b, p01 = top.a;
-  du = Minus(Plus(Plus(Times(1 - v, bottom.Tangent(u)), Times(v, top.Tangent(u))), Minus(right.At(v), left.At(v))),
-             Plus(Times(1 - v, Minus(p10, p00)), Times(v, Minus(p11, p01))));
-  dv = Minus(Plus(Minus(top.At(u), bottom.At(u)), Plus(Times(1 - u, left.Tangent(v)), Times(u, right.Tangent(v)))),
-             Plus(Times(1 - u, Minus(p01, p00)), Times(u, Minus(p11, p10))));
+  BlendDerivatives(CornersOf(*this), bottom.At(u), top.At(u), left.At(v), right.At(v), bottom.Tangent(u),
+                   top.Tangent(u), left.Tangent(v), right.Tangent(v), u, v, du, dv);
 }
 
 Point Mesh::At(const Element& e, double xi, double eta) const {
@@ -492,7 +508,7 @@ void Mesh::OnGrid(const Element& e, const std::vector<double>& alongXi, const st
                   std::vector<Point>& at, std::vector<std::array<double, 4>>& jacobian) const {
   const Block& block = blocks[static_cast<std::size_t>(e.block)];
   const Curve &bottom = block.sides[0], &right = block.sides[1], &top = block.sides[2], &left = block.sides[3];
-  const Point p00 = bottom.a, p10 = bottom.b, p11 = top.b, p01 = top.a;
+  const Corners c = CornersOf(block);
   const std::size_t m = alongXi.size(), mv = alongEta.size();
   // The sides at the rule's points along u (bottom, top) and along v (left,
   // right), once each; then every point as Block::At and Derivatives make it.
@@ -511,14 +527,9 @@ void Mesh::OnGrid(const Element& e, const std::vector<double>& alongXi, const st
   for (std::size_t qj = 0; qj < mv; ++qj)
     for (std::size_t qi = 0; qi < m; ++qi) {
       const double u = us[qi], v = vs[qj];
-      const Point edges = Plus(Plus(Times(1 - v, b[qi]), Times(v, t[qi])), Plus(Times(1 - u, l[qj]), Times(u, r[qj])));
-      const Point corners = Plus(Plus(Times((1 - u) * (1 - v), p00), Times(u * (1 - v), p10)),
-                                 Plus(Times(u * v, p11), Times((1 - u) * v, p01)));
-      const Point du = Minus(Plus(Plus(Times(1 - v, bt[qi]), Times(v, tt[qi])), Minus(r[qj], l[qj])),
-                             Plus(Times(1 - v, Minus(p10, p00)), Times(v, Minus(p11, p01))));
-      const Point dv = Minus(Plus(Minus(t[qi], b[qi]), Plus(Times(1 - u, lt[qj]), Times(u, rt[qj]))),
-                             Plus(Times(1 - u, Minus(p01, p00)), Times(u, Minus(p11, p10))));
-      at[qi + m * qj] = Minus(edges, corners);
+      Point du, dv;
+      BlendDerivatives(c, b[qi], t[qi], l[qj], r[qj], bt[qi], tt[qi], lt[qj], rt[qj], u, v, du, dv);
+      at[qi + m * qj] = Blend(c, b[qi], t[qi], l[qj], r[qj], u, v);
       jacobian[qi + m * qj] = {su * du.x, su * du.y, sv * dv.x, sv * dv.y};
     }
 }

@@ -5,7 +5,8 @@
 # What each folder may include, its tests beside it included:
 #   calc/     calc/ and system headers
 #   logic/    calc/, logic/ and system headers
-#   section/  section/, system headers and Eigen (<Eigen/...>)
+#   section/  section/, system headers, Eigen (<Eigen/...>) and the
+#             triangulation library (<CDT/...>, third_party/CDT)
 #   bench/    bench/, calc/, logic/, section/, tools/section-props/, system
 #             headers and Google Benchmark (<benchmark/...>)
 #   fuzz/     fuzz/, calc/, logic/, section/, tools/section-props/ and system
@@ -34,7 +35,7 @@ set(fuzz_folders "fuzz/" "calc/" "logic/" "section/" "tools/section-props/")
 # The libraries beyond the system each layer may include (<...> includes).
 set(calc_libraries "")
 set(logic_libraries "")
-set(section_libraries "Eigen/")
+set(section_libraries "Eigen/" "CDT/")
 set(bench_libraries "benchmark/")
 set(fuzz_libraries "")
 set(test_libraries "gtest/" "gmock/")

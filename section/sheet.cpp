@@ -98,6 +98,26 @@ void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOr
   }
   s.J = torsion.J;
   s.J_error = torsion.error;
+  // Above the target: J and its bound stand (the bound holds), and the
+  // message says why it is not narrower.
+  if (torsion.limit != TorsionLimit::None) {
+    const std::string above =
+        "J_error = " + RoundedText(torsion.error, 2) + " is above the target " + RoundedText(torsion.target, 2) + ": ";
+    switch (torsion.limit) {
+      case TorsionLimit::Rounding:
+        out.problem = above + "the rounding of double arithmetic on this section's thin parts allows no narrower bound";
+        break;
+      case TorsionLimit::Unknowns:
+        out.problem = above + "a finer solution would need more than " + std::to_string(kMostTorsionUnknowns) +
+                      " unknowns";
+        break;
+      case TorsionLimit::Degree:
+        out.problem = above + "the finest mesh at the highest degree gives no narrower bound";
+        break;
+      case TorsionLimit::None:
+        break;
+    }
+  }
   if (legacyIT && std::isfinite(*legacyIT / torsion.J)) s.IT_over_J = *legacyIT / torsion.J;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "section/integrals.h"
+#include "section/mesher.h"
 #include "section/portable_math.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
@@ -14,10 +16,13 @@ namespace section {
 namespace {
 
 // The bracket's midpoint is J; its half-width over the lower bound bounds the
-// relative error. Below kRounding the bracket is as narrow as the arithmetic
-// can tell: the quadrature and the factorisation each leave errors of a few
-// parts in 10^14 (the tests measure them on sections solved exactly).
-constexpr double kRounding = 1e-12;
+// relative error. The bracket is widened first by what the arithmetic may
+// have moved each bound (Bracket::lowerRounding, upperRounding, from the
+// sizes of the terms of each functional), and by kQuadrature, the relative
+// accuracy of the elements' integrals (Gauss rules well beyond the degree on
+// blended and bilinear maps: the tests hold the mesh's area and moments to
+// it).
+constexpr double kQuadrature = 1e-13;
 
 // The refinement: degrees from 2 up to kHighestDegree on the mesher's mesh,
 // then on meshes halved once and twice from degree kRefinedDegree, until the
@@ -33,9 +38,9 @@ constexpr int kMeshLevels = 3;
 // degrees): the first step assumes 0.1, the next ones take the rate they
 // measured.
 constexpr double kFirstRate = 0.1;
-// A halved mesh has four times the unknowns; it is not made beyond this many
-// (a few hundred milliseconds and some 50 MB).
-constexpr int kMostUnknowns = 100000;
+// The elements of the mesher's own mesh: beyond them the section is not
+// solved (a drawing of several hundred cells or voids of fine detail).
+constexpr std::size_t kMostElements = 40000;
 
 // The mesh must cover the drawing: where the drawing has its boundary loops,
 // the mesh's area agrees with theirs (Green's theorem, exact) to far below
@@ -53,23 +58,55 @@ void CheckCoverage(const Drawing& drawing, torsion::MeshSolver& solver) {
 TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& options) {
   if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
   TorsionRun run;
+  run.torsion.target = options.targetError;
   for (int level = 0; level < kMeshLevels; ++level) {
-    if (level > 0 && 4 * run.levels.back().unknowns > kMostUnknowns) break;
-    const torsion::Mesh mesh = torsion::MeshOf(drawing, {level, true});
+    if (level > 0 && 4 * run.levels.back().unknowns > kMostTorsionUnknowns) {
+      run.torsion.limit = TorsionLimit::Unknowns;
+      break;
+    }
+    const torsion::Mesh mesh = torsion::MeshLoops(drawing, level);
+    if (mesh.elements.size() > kMostElements)
+      throw std::invalid_argument("the torsion mesh would need " + std::to_string(mesh.elements.size()) +
+                                  " elements, more than the " + std::to_string(kMostElements) + " it may have");
     torsion::MeshSolver solver(mesh);
     if (level == 0) CheckCoverage(drawing, solver);
     double previousGap = 0;
     int previousDegree = 0;
     for (int p = level == 0 ? 2 : kRefinedDegree; p <= kHighestDegree;) {
+      // The unknowns of degree p, known before it is built: each vertex,
+      // p − 1 a side, (p − 1)² an element.
+      const double unknowns = solver.Nodes(p);
+      if (unknowns > kMostTorsionUnknowns && !(level == 0 && p == 2)) {
+        run.torsion.limit = TorsionLimit::Unknowns;
+        return run;
+      }
       const torsion::Bracket bracket = solver.Solve(p);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
         throw std::runtime_error("the torsion solver found no positive J");
       run.levels.push_back({level, p, static_cast<int>(mesh.elements.size()), bracket.unknowns, bracket.lower,
                             bracket.upper});
-      const double lower = std::min(bracket.lower, bracket.upper), upper = std::max(bracket.lower, bracket.upper);
-      run.torsion.J = (lower + upper) / 2;
-      run.torsion.error = (upper - lower) / (2 * lower) + kRounding;
-      if (run.torsion.error <= options.targetError) return run;
+      const double lower = std::min(bracket.lower, bracket.upper) - bracket.lowerRounding - kQuadrature * bracket.lower,
+                   upper = std::max(bracket.lower, bracket.upper) + bracket.upperRounding + kQuadrature * bracket.upper;
+      if (!(lower > 0)) {
+        // The arithmetic cannot tell J from 0 on this mesh: the bracket from
+        // 0, which no finer degree narrows enough to serve.
+        run.torsion.J = upper / 2;
+        run.torsion.error = 1;
+      } else {
+        run.torsion.J = (lower + upper) / 2;
+        run.torsion.error = (upper - lower) / (2 * lower);
+      }
+      if (run.torsion.error <= options.targetError) {
+        run.torsion.limit = TorsionLimit::None;
+        return run;
+      }
+      // No space narrows the bracket below what the rounding leaves.
+      const double rounding = (bracket.lowerRounding + bracket.upperRounding) / (2 * bracket.lower) + kQuadrature;
+      if (rounding > options.targetError / 2) {
+        run.torsion.limit = TorsionLimit::Rounding;
+        return run;
+      }
+      run.torsion.limit = TorsionLimit::Degree;
       // The next degree: as many up as the last step's rate of convergence
       // a degree says the target needs, one at least and three at most. The
       // rate mostly slows as the degree rises (the corners' singular parts

@@ -10,9 +10,24 @@ struct TorsionOptions {
   double targetError = 1e-6;  // relative; refinement stops when J_error reaches it
 };
 
+// Why the solver stopped above its target, if it did.
+enum class TorsionLimit {
+  None,      // the target is reached
+  Rounding,  // the arithmetic's rounding on this section alone is above it
+  Unknowns,  // a finer space would need more than kMostTorsionUnknowns unknowns
+  Degree,    // the highest degree on the finest mesh is not enough
+};
+
+// The most unknowns of one solve: a few hundred milliseconds and some
+// 200 MB. The cost of a solve is known before it is built (the mesh's
+// vertices, sides and elements, and the degree), so no solve goes beyond.
+inline constexpr int kMostTorsionUnknowns = 150000;
+
 struct Torsion {
   double J = 0;       // m^4
-  double error = 0;   // estimated relative error of J, never below the true one
+  double error = 0;   // a bound of J's relative error: the true J lies within J·(1 ± error)
+  TorsionLimit limit = TorsionLimit::None;
+  double target = 0;  // the relative error the solver aimed at
 };
 
 Torsion SolveTorsion(const Drawing& drawing, const TorsionOptions& options = {});

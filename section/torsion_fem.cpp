@@ -24,6 +24,9 @@ namespace {
 using Matrix = Eigen::MatrixXd;
 using Vector = Eigen::VectorXd;
 
+// The unit roundoff of double arithmetic, 2^-53.
+constexpr double kUnit = 0x1p-53;
+
 // ---- One dimension ------------------------------------------------------------------------
 
 // Legendre P_n and P_(n-1) at x, by the three-term recurrence.
@@ -154,6 +157,8 @@ Topology TopologyOf(const Mesh& mesh) {
     }
   }
   if (!(shortest > 0)) throw std::logic_error("the torsion mesh has an element side of no length");
+  const bool numbered = !mesh.corners.empty();
+  if (numbered && mesh.corners.size() != n) throw std::logic_error("the torsion mesh numbers some elements only");
   // Corners that coincide to a millionth of the shortest side are one vertex.
   const double tolerance = std::max(1e-6 * shortest, 1e-15 * mesh.size);
   std::map<std::pair<std::int64_t, std::int64_t>, std::vector<int>> cells;
@@ -179,7 +184,8 @@ Topology TopologyOf(const Mesh& mesh) {
   topology.elementVertices.resize(n);
   topology.elementEdges.resize(n);
   for (std::size_t e = 0; e < n; ++e) {
-    for (std::size_t c = 0; c < 4; ++c) topology.elementVertices[e][c] = vertexAt(corners[e][c]);
+    for (std::size_t c = 0; c < 4; ++c)
+      topology.elementVertices[e][c] = numbered ? mesh.corners[e][c] : vertexAt(corners[e][c]);
     for (std::size_t s = 0; s < 4; ++s) {
       const int a = topology.elementVertices[e][static_cast<std::size_t>(kSideCorners[s][0])];
       const int b = topology.elementVertices[e][static_cast<std::size_t>(kSideCorners[s][1])];
@@ -195,7 +201,7 @@ Topology TopologyOf(const Mesh& mesh) {
       topology.elementEdges[e][s] = at->second;
     }
   }
-  topology.vertices = static_cast<int>(vertices.size());
+  topology.vertices = numbered ? mesh.vertexCount : static_cast<int>(vertices.size());
   topology.edges = static_cast<int>(topology.edgeVertices.size());
   return topology;
 }
@@ -270,6 +276,11 @@ struct ElementGeometry {
   Vector x, y, weight;
   Vector a, b, c, d;  // grad = (a d/dxi + b d/deta, c d/dxi + d d/deta)
   double orientation = 0;
+  // The relative rounding of the map's Jacobian (and so of the weights and
+  // a, b, c, d): its entries are differences of coordinates, each off by the
+  // coordinates' last place, which an element thin against its distance
+  // from the origin magnifies.
+  double relative = 0;
 };
 
 // The rule may have other points along eta than along xi (q = qi + m qj,
@@ -292,6 +303,7 @@ void GeometryInto(const Mesh& mesh, const Element& element, const std::vector<do
   g.x.resize(m * mv), g.y.resize(m * mv), g.weight.resize(m * mv);
   g.a.resize(m * mv), g.b.resize(m * mv), g.c.resize(m * mv), g.d.resize(m * mv);
   g.orientation = 0;
+  g.relative = 0;
   // Straight sides: the blending is the bilinear map of the corners, whose
   // derivative along xi depends on v alone and along eta on u alone.
   std::vector<double> &us = scratch.us, &vs = scratch.vs, &alongU = scratch.alongU, &alongV = scratch.alongV;
@@ -331,6 +343,9 @@ void GeometryInto(const Mesh& mesh, const Element& element, const std::vector<do
       const double det = xXi * yEta - xEta * yXi;
       if (!(det != 0) || !std::isfinite(det)) throw std::logic_error("the torsion mesh has a folded element");
       g.orientation += det;
+      g.relative = std::max(g.relative, 8 * kUnit * std::max(std::fabs(at.x), std::fabs(at.y)) *
+                                            (std::fabs(xXi) + std::fabs(yXi) + std::fabs(xEta) + std::fabs(yEta)) /
+                                            std::fabs(det));
       g.x(q) = at.x, g.y(q) = at.y;
       g.weight(q) = weights[static_cast<std::size_t>(qi)] * etaWeights[static_cast<std::size_t>(qj)] * std::fabs(det);
       // grad = J^-T (d/dxi, d/deta)
@@ -734,6 +749,12 @@ double MeshSolver::Area() {
 
 Bracket SolveBracket(const Mesh& mesh, int p) { return MeshSolver(mesh).Solve(p); }
 
+double MeshSolver::Nodes(int p) const {
+  const Topology& topology = cache_->topology;
+  return topology.vertices + static_cast<double>(topology.edges) * (p - 1) +
+         static_cast<double>(cache_->mesh.elements.size()) * (p - 1) * (p - 1);
+}
+
 Bracket MeshSolver::Solve(int p) {
   if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
   const Mesh& mesh = cache_->mesh;
@@ -904,7 +925,7 @@ Bracket MeshSolver::Solve(int p) {
   std::vector<double> voidArea;
   int voids = 0;
   for (const auto& [boundary, area] : enclosed) {
-    if (std::fabs(area) < 1e-12 * mesh.size * mesh.size)
+    if (!(std::fabs(area) > 1e-27 * mesh.size * mesh.size))
       throw std::logic_error("the torsion mesh has a boundary that encloses no area");
     if (area < 0) {
       voidUnknown[boundary] = voids++;
@@ -982,9 +1003,12 @@ Bracket MeshSolver::Solve(int p) {
     // bound for any admissible phi, so the factorisation's rounding cannot
     // lift it above J. With the interiors at their optimum for the sides'
     // values it is, element by element, 4 b~.phi_E - phi_E S phi_E + 4 b_I K_II^-1 b_I.
-    double J = 0;
-    for (int k = 0; k < voids; ++k) J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k);
-    Vector exterior(nE), product(nE);
+    double J = 0, sizes = 0, mapSizes = 0;
+    for (int k = 0; k < voids; ++k) {
+      J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k);
+      sizes += std::fabs(4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k));
+    }
+    Vector exterior(nE), product(nE), magnitude(nE), across(nI);
     for (std::size_t e = 0; e < elements; ++e) {
       const Condensed& c = condensed[e];
       for (Eigen::Index r = 0; r < nE; ++r) {
@@ -993,8 +1017,22 @@ Bracket MeshSolver::Solve(int p) {
       }
       product.noalias() = c.shape->S * exterior;
       J += 4 * c.loadE.dot(exterior) - exterior.dot(product) + 4 * c.selfLoad;
+      // The sizes of the terms, and of those S = K_EE - Y^T Y was made of.
+      magnitude = exterior.cwiseAbs();
+      product.noalias() = c.shape->S.cwiseAbs() * magnitude;
+      across.noalias() = c.shape->Y.cwiseAbs() * magnitude;
+      sizes += 4 * c.loadE.cwiseAbs().dot(magnitude) + magnitude.dot(product) + across.squaredNorm() + 4 * c.selfLoad;
+      // A map off by a relative r is an element of another shape, whose
+      // share of the functional differs by about r of its terms.
+      product.noalias() = c.shape->S * exterior;
+      mapSizes += geometryOf(e).relative *
+                  (std::fabs(4 * c.loadE.dot(exterior)) + std::fabs(exterior.dot(product)) + 4 * c.selfLoad);
     }
     bracket.lower = J;
+    // Each term's rounding is a few units of the last place per operation
+    // that made it: the element sums (n^2 points, nE + nI nodes) and the
+    // solution's sum over elements.
+    bracket.lowerRounding = kUnit * (4.0 * static_cast<double>(nE + nI) + 4.0 * n * n) * sizes + 4 * mapSizes;
   }
 
   // Warping: K omega = int grad N . (y, -x), one node pinned. The bound is
@@ -1009,8 +1047,10 @@ Bracket MeshSolver::Solve(int p) {
     const Vector omega =
         solve(all, space.sideNodes - 1, [](const Condensed& c, Eigen::Index r) { return c.warpE(r); }, Vector());
     double J = 0;
-    Vector exterior(nE), interior(nI), local(n * n), gx, gy;
-    ElementGeometry fitted;
+    Vector exterior(nE), interior(nI), local(n * n), gx, gy, sx, sy, magnitudeLocal;
+    double sizesUpper = 0;
+    Basis1D absolute;
+    ElementGeometry fitted, sized;
     GeometryScratch scratch;
     GradientScratch products;
     for (std::size_t e = 0; e < elements; ++e) {
@@ -1040,11 +1080,43 @@ Bracket MeshSolver::Solve(int p) {
         GradientAt(*kept, basis, basis, local, gx, gy, products);
       }
       const ElementGeometry& rule = *kept;
+      // The gradient's rounding at each point: a few units of the last place
+      // of the sizes of the sums that made it (the same sums over |u|, the
+      // tables' and the map's sizes).
+      {
+        const Basis1D& basis = basisFor(RulePoints(mesh.elements[e], p));
+        if (!trapezoids[e]) {
+          if (absolute.p != p || absolute.points.size() != basis.points.size()) {
+            absolute = basis;
+            absolute.value = basis.value.cwiseAbs();
+            absolute.derivative = basis.derivative.cwiseAbs();
+          }
+          sized.x = rule.x, sized.y = rule.y, sized.weight = rule.weight;
+          sized.a = rule.a.cwiseAbs(), sized.b = rule.b.cwiseAbs(), sized.c = rule.c.cwiseAbs(), sized.d = rule.d.cwiseAbs();
+          magnitudeLocal = local.cwiseAbs();
+          GradientAt(sized, absolute, absolute, magnitudeLocal, sx, sy, products);
+        }
+      }
       gx -= (rule.y.array() - originY).matrix();
       gy += (rule.x.array() - originX).matrix();
       J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());
+      if (!trapezoids[e]) {
+        const double scale = kUnit * 4.0 * (n + 2);
+        for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
+          const double dx = scale * (sx(q) + std::fabs(rule.y(q) - originY)),
+                       dy = scale * (sy(q) + std::fabs(rule.x(q) - originX));
+          sizesUpper += rule.weight(q) * (2 * std::fabs(gx(q)) * dx + dx * dx + 2 * std::fabs(gy(q)) * dy + dy * dy);
+          // The map's rounding r: the warping function's gradient off by r of
+          // itself, the weight by r.
+          const double ry = rule.y(q) - originY, rx = rule.x(q) - originX;
+          const double ox = gx(q) + ry, oy = gy(q) - rx;  // the warping function's own gradient
+          const double miss = std::sqrt(gx(q) * gx(q) + gy(q) * gy(q)), slope = std::sqrt(ox * ox + oy * oy);
+          sizesUpper += 2 * rule.relative * rule.weight(q) * (2 * miss * slope + miss * miss);
+        }
+      }
     }
     bracket.upper = J;
+    bracket.upperRounding = sizesUpper + kUnit * 4.0 * static_cast<double>(elements) * J;
   }
   cache_->geometry = std::move(geometry);
   return bracket;

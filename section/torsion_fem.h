@@ -38,6 +38,11 @@ struct Bracket {
   int unknowns = 0;  // of the stress function's space, all nodes less the fixed ones
   double lower = 0;  // J by the stress function
   double upper = 0;  // J by the warping function
+  // What the arithmetic may have moved each bound by (m^4): the rounding of
+  // the assembled functionals, estimated from the sums of their terms' sizes
+  // (thin walls and rings have terms far larger than J that cancel). J lies
+  // within [lower - lowerRounding, upper + upperRounding].
+  double lowerRounding = 0, upperRounding = 0;
 };
 
 // Throws std::runtime_error when the factorisation fails and std::logic_error
@@ -55,6 +60,9 @@ class MeshSolver {
   MeshSolver(const MeshSolver&) = delete;
   MeshSolver& operator=(const MeshSolver&) = delete;
   Bracket Solve(int p);
+  // The nodes of degree p (vertices, p − 1 a side, (p − 1)² an element),
+  // the size of the solve before it is built.
+  double Nodes(int p) const;
   // The mesh's area by the rules of p = 2, as MeshIntegrals(mesh, 2)[0]
   // gives it, from the maps Solve(2) then takes as they are.
   double Area();

@@ -69,6 +69,11 @@ struct Mesh {
   std::vector<Block> blocks;
   std::vector<Element> elements;
   double size = 0;  // the section's largest extent, for tolerances
+  // Where the mesher numbers the elements' corners itself (p00, p10, p11,
+  // p01 of each element, 0 to vertexCount − 1), the solver takes that
+  // numbering; otherwise it finds the shared corners by their coordinates.
+  std::vector<std::array<int, 4>> corners;
+  int vertexCount = 0;
 
   // The map of element e from the reference square [-1, 1]^2.
   Point At(const Element& e, double xi, double eta) const;

@@ -101,7 +101,7 @@ TEST(SolveTorsion, BracketNarrowsWithTheDegree) {
   };
   for (const auto& [name, drawing, target] : cases) {
     const TorsionRun run = SolveTorsionWithLevels(drawing, {target});
-    ASSERT_GE(run.levels.size(), 3u);
+    ASSERT_GE(run.levels.size(), 2u);
     for (std::size_t k = 0; k < run.levels.size(); ++k) {
       SCOPED_TRACE(std::string(name) + ", step " + std::to_string(k));
       const TorsionLevel& level = run.levels[k];

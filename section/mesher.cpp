@@ -1,0 +1,586 @@
+#include "section/mesher.h"
+
+#include <CDT/CDT.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "section/portable_math.h"
+
+namespace section::torsion {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point Times(double s, Point a) { return {s * a.x, s * a.y}; }
+double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+double Length(Point a) { return portable::Hypot(a.x, a.y); }
+double Distance(Point a, Point b) { return Length(Minus(a, b)); }
+
+void Require(bool holds, const std::string& what) {
+  if (!holds) throw std::invalid_argument("the torsion solver cannot mesh this drawing: " + what);
+}
+
+// The angle of (x, y) in (−π, π], from the four operations and the square
+// root (as the integrals' own).
+double AngleOf(Point v) {
+  const double r = Length(v);
+  if (!(r > 0)) return 0;
+  // atan2 by the half-angle identity: 2·atan(y / (r + x)), the argument of
+  // the arctangent at most 1 in size by one more halving where needed.
+  const auto atanSmall = [](double t) {
+    for (int k = 0; k < 3; ++k) t = t / (1 + std::sqrt(1 + t * t));
+    const double t2 = t * t;
+    double sum = 0;
+    for (int m = 23; m >= 1; m -= 2) sum = 1.0 / m - t2 * sum;
+    return 8 * t * sum;
+  };
+  if (v.x >= 0) return 2 * atanSmall(v.y / (r + v.x));
+  // x < 0: y / (r + x) is large; atan(u) = ±π/2 − atan(1/u).
+  const double u = (r - v.x) / v.y;  // = 1 / tan(θ/2) for y ≠ 0
+  if (v.y == 0) return kPi;
+  const double half = (u > 0 ? kPi / 2 : -kPi / 2) - atanSmall(1 / u);
+  return 2 * half;
+}
+
+// A piece of a loop as a curve: a segment, or an arc by its centre, radius
+// and the angles of its ends (the sweep signed: counter-clockwise positive).
+struct Source {
+  Point start, end;
+  bool arc = false;
+  Point centre;
+  double radius = 0, angle0 = 0, sweep = 0;
+  int loop = 0;
+
+  Point At(double t) const {
+    if (t <= 0) return start;
+    if (t >= 1) return end;
+    if (!arc) return {start.x + t * (end.x - start.x), start.y + t * (end.y - start.y)};
+    const double angle = angle0 + t * sweep;
+    return {centre.x + radius * portable::Cos(angle), centre.y + radius * portable::Sin(angle)};
+  }
+  // The direction of travel at t (not normalised).
+  Point Direction(double t) const {
+    if (!arc) return Minus(end, start);
+    const double angle = angle0 + t * sweep;
+    const double s = sweep > 0 ? 1.0 : -1.0;
+    return {-s * portable::Sin(angle), s * portable::Cos(angle)};
+  }
+  double LengthOf(double t0, double t1) const {
+    if (!arc) return (t1 - t0) * Distance(start, end);
+    return (t1 - t0) * radius * std::fabs(sweep);
+  }
+  // The sub-curve from t0 to t1, its ends the exact points At gives.
+  Curve Part(double t0, double t1) const {
+    Curve c = arc ? Curve::Arc(centre, radius, angle0 + t0 * sweep, angle0 + t1 * sweep)
+                  : Curve::Segment(At(t0), At(t1));
+    c.a = At(t0), c.b = At(t1);
+    return c;
+  }
+  // The distance from p to the curve.
+  double DistanceTo(Point p) const {
+    if (!arc) {
+      const Point d = Minus(end, start);
+      const double dd = Dot(d, d);
+      double t = dd > 0 ? Dot(Minus(p, start), d) / dd : 0;
+      t = std::clamp(t, 0.0, 1.0);
+      return Distance(p, Plus(start, Times(t, d)));
+    }
+    // Within the sweep: the distance to the circle; else to the nearer end.
+    const Point v = Minus(p, centre);
+    double angle = AngleOf(v) - angle0;
+    // Into [0, 2π) in the sweep's sense.
+    double sense = sweep > 0 ? angle : -angle;
+    sense -= 2 * kPi * std::floor(sense / (2 * kPi));
+    if (sense <= std::fabs(sweep)) return std::fabs(Length(v) - radius);
+    return std::min(Distance(p, start), Distance(p, end));
+  }
+};
+
+Source SourceOf(const Piece& piece, int loop) {
+  Source s;
+  s.start = piece.start, s.end = piece.end, s.loop = loop;
+  Require(std::isfinite(piece.start.x) && std::isfinite(piece.start.y) && std::isfinite(piece.end.x) &&
+              std::isfinite(piece.end.y),
+          "a point is not finite");
+  if (!piece.arc) return s;
+  s.arc = true;
+  s.centre = piece.centre;
+  s.radius = Distance(piece.start, piece.centre);
+  Require(std::isfinite(s.radius) && s.radius > 0, "an arc's radius is not a positive number");
+  s.angle0 = AngleOf(Minus(piece.start, piece.centre));
+  double angle1 = AngleOf(Minus(piece.end, piece.centre));
+  double sweep = angle1 - s.angle0;
+  if (piece.counterClockwise) {
+    while (sweep <= 0) sweep += 2 * kPi;
+  } else {
+    while (sweep >= 0) sweep -= 2 * kPi;
+  }
+  s.sweep = sweep;
+  return s;
+}
+
+// The boundary after cutting: the points of each loop in order, each with
+// the source it lies on and the parameter there.
+struct BoundaryPoint {
+  int source = 0;
+  double t = 0;
+};
+
+struct Cut {
+  std::vector<Source> sources;
+  std::vector<std::vector<int>> loopSources;  // per loop, its sources in order
+  std::vector<std::vector<double>> params;    // per source, ascending, 0 and 1 included
+  std::vector<Point> interior;                // points inside the material (corner rings)
+  double size = 0;
+};
+
+// The interior angle of the material at the point where `in` ends and `out`
+// starts: from out's direction counter-clockwise to the reverse of in's, in
+// (0, 2π).
+double InteriorAngle(const Source& in, const Source& out, double& outAngle) {
+  const Point dIn = in.Direction(1), dOut = out.Direction(0);
+  outAngle = AngleOf(dOut);
+  double angle = AngleOf(Times(-1, dIn)) - outAngle;
+  while (angle <= 0) angle += 2 * kPi;
+  while (angle > 2 * kPi) angle -= 2 * kPi;
+  return angle;
+}
+
+Cut CutLoops(const Drawing& drawing, const std::vector<std::vector<double>>& extra) {
+  Cut cut;
+  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  for (std::size_t l = 0; l < drawing.loops.size(); ++l) {
+    const Loop& loop = drawing.loops[l];
+    Require(!loop.pieces.empty(), "a boundary loop has no pieces");
+    std::vector<int> indices;
+    for (const Piece& piece : loop.pieces) {
+      const Source s = SourceOf(piece, static_cast<int>(l));
+      // Arcs in parts of at most kLargestArcAngle.
+      const int parts = s.arc ? std::max(1, static_cast<int>(std::ceil(std::fabs(s.sweep) / kLargestArcAngle - 1e-9))) : 1;
+      for (int k = 0; k < parts; ++k) {
+        Source part = s;
+        if (s.arc) {
+          part.angle0 = s.angle0 + s.sweep * k / parts;
+          part.sweep = s.sweep / parts;
+          part.start = k == 0 ? s.start : s.At(static_cast<double>(k) / parts);
+          part.end = k + 1 == parts ? s.end : s.At(static_cast<double>(k + 1) / parts);
+        }
+        indices.push_back(static_cast<int>(cut.sources.size()));
+        cut.sources.push_back(part);
+        for (const Point p : {part.start, part.end}) {
+          minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+          minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        if (part.arc) {
+          // The arc's extent reaches beyond its ends by its sagitta at most.
+          const Point m = part.At(0.5);
+          minX = std::min(minX, m.x), maxX = std::max(maxX, m.x);
+          minY = std::min(minY, m.y), maxY = std::max(maxY, m.y);
+        }
+      }
+    }
+    // Closed: each piece starts where the one before it ends.
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+      const Source& a = cut.sources[static_cast<std::size_t>(indices[k])];
+      const Source& b = cut.sources[static_cast<std::size_t>(indices[(k + 1) % indices.size()])];
+      Require(a.end.x == b.start.x && a.end.y == b.start.y, "a boundary loop is not closed");
+    }
+    cut.loopSources.push_back(std::move(indices));
+  }
+  Require(!cut.sources.empty(), "it has no boundary");
+  cut.size = std::max(maxX - minX, maxY - minY);
+  Require(std::isfinite(cut.size) && cut.size > 0, "its extent is not a positive number");
+
+  const std::size_t n = cut.sources.size();
+  // The vertices the sizing measures from: every end of a source.
+  std::vector<Point> features;
+  for (const Source& s : cut.sources) features.push_back(s.start);
+
+  cut.params.assign(n, {0.0, 1.0});
+  // Corners: geometric layers along both pieces, rings of interior points
+  // at a re-entrant corner.
+  for (const std::vector<int>& indices : cut.loopSources) {
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+      const int inIndex = indices[(k + indices.size() - 1) % indices.size()], outIndex = indices[k];
+      const Source &in = cut.sources[static_cast<std::size_t>(inIndex)], &out = cut.sources[static_cast<std::size_t>(outIndex)];
+      double outAngle = 0;
+      const double omega = InteriorAngle(in, out, outAngle);
+      const bool reentrant = omega > kPi * (1 + 1e-6);
+      const bool convex = omega < kPi * (1 - 0.1);
+      if (!reentrant && !convex) continue;
+      const Point v = out.start;
+      // The corner's scale: a third of the distance to the rest of the
+      // drawing (the rings of two corners facing each other stay apart),
+      // half each piece's length, a quarter of an arc's radius.
+      double scale = std::min(in.LengthOf(0, 1), out.LengthOf(0, 1)) / 2;
+      for (const Source* s : {&in, &out})
+        if (s->arc) scale = std::min(scale, s->radius / 4);
+      for (std::size_t j = 0; j < n; ++j) {
+        if (static_cast<int>(j) == inIndex || static_cast<int>(j) == outIndex) continue;
+        scale = std::min(scale, cut.sources[j].DistanceTo(v) / 3);
+      }
+      if (!(scale > 0)) continue;
+      const int layers = reentrant ? kCornerLayers : 1;
+      double r = scale;
+      for (int layer = 0; layer < layers; ++layer, r *= kCornerRatio) {
+        cut.params[static_cast<std::size_t>(outIndex)].push_back(r / out.LengthOf(0, 1));
+        cut.params[static_cast<std::size_t>(inIndex)].push_back(1 - r / in.LengthOf(0, 1));
+        if (!reentrant) continue;
+        const int sectors = static_cast<int>(std::ceil(omega / (kPi / 2) - 1e-9));
+        for (int s = 1; s < sectors; ++s) {
+          const double angle = outAngle + omega * s / sectors;
+          cut.interior.push_back({v.x + r * portable::Cos(angle), v.y + r * portable::Sin(angle)});
+        }
+      }
+    }
+  }
+  for (std::size_t j = 0; j < n && j < extra.size(); ++j)
+    for (const double t : extra[j]) cut.params[j].push_back(t);
+
+  // Sizing: each part at most kSizeRatio times its middle's distance to the
+  // nearest vertex that is not its own source's end; an arc's part until its
+  // sagitta is at most a quarter of its middle's distance to the other
+  // sources.
+  const double smallest = 1e-12 * cut.size;
+  for (std::size_t j = 0; j < n; ++j) {
+    const Source& s = cut.sources[j];
+    std::vector<double>& ts = cut.params[j];
+    std::sort(ts.begin(), ts.end());
+    ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
+    std::vector<double> done;
+    std::vector<std::pair<double, double>> todo;
+    for (std::size_t k = ts.size() - 1; k > 0; --k) todo.push_back({ts[k - 1], ts[k]});
+    const auto isNeighbour = [&](std::size_t other) {
+      const Source& o = cut.sources[other];
+      return other == j || (o.end.x == s.start.x && o.end.y == s.start.y) ||
+             (o.start.x == s.end.x && o.start.y == s.end.y);
+    };
+    int guard = 0;
+    while (!todo.empty()) {
+      const auto [t0, t1] = todo.back();
+      todo.pop_back();
+      done.push_back(t0);
+      const double length = s.LengthOf(t0, t1);
+      if (length <= smallest || ++guard > 200000) continue;
+      const double tm = (t0 + t1) / 2;
+      const Point mid = s.At(tm);
+      double nearest = INFINITY;
+      for (const Point f : features)
+        if (!(f.x == s.start.x && f.y == s.start.y) && !(f.x == s.end.x && f.y == s.end.y))
+          nearest = std::min(nearest, Distance(mid, f));
+      bool split = length > kSizeRatio * nearest;
+      if (!split && s.arc) {
+        const double sagitta = s.radius * (1 - portable::Cos((t1 - t0) * s.sweep / 2));
+        double clearance = INFINITY;
+        for (std::size_t o = 0; o < n; ++o)
+          if (!isNeighbour(o)) clearance = std::min(clearance, cut.sources[o].DistanceTo(mid));
+        split = sagitta > clearance / 4;
+      }
+      if (split && tm > t0 && tm < t1) {
+        done.pop_back();
+        todo.push_back({tm, t1});
+        todo.push_back({t0, tm});
+      }
+    }
+    done.push_back(1.0);
+    std::sort(done.begin(), done.end());
+    done.erase(std::unique(done.begin(), done.end()), done.end());
+    ts = std::move(done);
+  }
+  return cut;
+}
+
+// The quadrilateral of the triangle's corner k: the corner, the midpoint of
+// the side to the next corner, the centroid, the midpoint of the side from
+// the one before.
+struct TriangleSide {
+  Curve curve;  // from the triangle's corner k to corner k + 1
+  int midpoint = 0;
+};
+
+// A drawing of one circle, or of two concentric ones: the outer radius, the
+// inner (0 for one) and the centre. Such a section is meshed in polar blocks
+// whose sides are the circles' own arcs and radial segments: a wall however
+// thin between the two is then two arcs of elements across, never a band of
+// triangles whose chords would have to stay inside it.
+struct Circles {
+  double outer = 0, inner = 0;
+  Point centre;
+};
+
+std::optional<Circles> ConcentricCircles(const Drawing& drawing) {
+  if (drawing.loops.empty() || drawing.loops.size() > 2) return std::nullopt;
+  Circles circles;
+  double radii[2] = {0, 0};
+  bool sense[2] = {true, true};
+  for (std::size_t l = 0; l < drawing.loops.size(); ++l) {
+    double sweep = 0;
+    for (const Piece& piece : drawing.loops[l].pieces) {
+      if (!piece.arc) return std::nullopt;
+      if (l == 0 && &piece == &drawing.loops[0].pieces.front()) circles.centre = piece.centre;
+      if (piece.centre.x != circles.centre.x || piece.centre.y != circles.centre.y) return std::nullopt;
+      const double r = Distance(piece.start, piece.centre), r2 = Distance(piece.end, piece.centre);
+      if (radii[l] == 0) radii[l] = r;
+      if (r != radii[l] || r2 != radii[l]) return std::nullopt;
+      sweep += SourceOf(piece, 0).sweep;
+      sense[l] = piece.counterClockwise;
+    }
+    if (std::fabs(std::fabs(sweep) - 2 * kPi) > 1e-9) return std::nullopt;
+  }
+  if (!sense[0]) return std::nullopt;
+  circles.outer = radii[0];
+  if (drawing.loops.size() == 2) {
+    if (sense[1] || !(radii[1] < radii[0])) return std::nullopt;
+    circles.inner = radii[1];
+  }
+  return circles;
+}
+
+Curve Moved(Curve c, Point by) {
+  c.a = Plus(c.a, by), c.b = Plus(c.b, by), c.centre = Plus(c.centre, by);
+  return c;
+}
+
+}  // namespace
+
+Mesh MeshLoops(const Drawing& drawing, int level) {
+  Require(level >= 0 && level <= 6, "the refinement level must lie between 0 and 6");
+  Require(!drawing.loops.empty(), "it has no boundary");
+  if (const std::optional<Circles> circles = ConcentricCircles(drawing)) {
+    Drawing ring;
+    ring.shape = Shape::Annular;
+    ring.outerRadius = circles->outer, ring.innerRadius = circles->inner;
+    Mesh mesh = MeshOf(ring, {level, true});
+    // The ring mesher centres the circles on (0, outer radius).
+    const Point by = Minus(circles->centre, Point{0, circles->outer});
+    if (by.x != 0 || by.y != 0)
+      for (Block& block : mesh.blocks)
+        for (Curve& side : block.sides) side = Moved(side, by);
+    return mesh;
+  }
+  std::vector<std::vector<double>> extra;
+  for (int round = 0; round < 12; ++round) {
+    const Cut cut = CutLoops(drawing, extra);
+    // The points: the boundary's, loop by loop, then the interior ones.
+    std::vector<Point> points;
+    std::vector<CDT::Edge> edges;
+    std::map<std::pair<int, int>, std::pair<Curve, std::pair<int, double>>> boundary;  // edge → curve, (source, t0)
+    for (const std::vector<int>& indices : cut.loopSources) {
+      const int first = static_cast<int>(points.size());
+      for (std::size_t q = 0; q < indices.size(); ++q) {
+        const int j = indices[q];
+        const Source& s = cut.sources[static_cast<std::size_t>(j)];
+        const std::vector<double>& ts = cut.params[static_cast<std::size_t>(j)];
+        for (std::size_t k = 0; k + 1 < ts.size(); ++k) {
+          const int a = static_cast<int>(points.size());
+          points.push_back(s.At(ts[k]));
+          const bool last = q + 1 == indices.size() && k + 2 == ts.size();
+          const int b = last ? first : a + 1;
+          edges.emplace_back(static_cast<CDT::VertInd>(a), static_cast<CDT::VertInd>(b));
+          boundary[{std::min(a, b), std::max(a, b)}] = {s.Part(ts[k], ts[k + 1]), {j, ts[k]}};
+        }
+      }
+    }
+    const int boundaryPoints = static_cast<int>(points.size());
+    for (const Point p : cut.interior) points.push_back(p);
+
+    CDT::Triangulation<double> cdt(CDT::VertexInsertionOrder::AsProvided, CDT::IntersectingConstraintEdges::NotAllowed,
+                                   0.0);
+    try {
+      cdt.insertVertices(points.begin(), points.end(), [](const Point& p) { return p.x; },
+                         [](const Point& p) { return p.y; });
+      cdt.insertEdges(edges);
+      cdt.eraseOuterTrianglesAndHoles();
+    } catch (const std::exception& failure) {
+      throw std::logic_error(std::string("the torsion mesh's triangulation failed: ") + failure.what());
+    }
+    if (cdt.vertices.size() != points.size())
+      throw std::logic_error("the torsion mesh's triangulation added or dropped points");
+    (void)boundaryPoints;
+
+    // The triangles in a fixed order, whatever order the library keeps.
+    std::vector<std::array<int, 3>> triangles;
+    for (const CDT::Triangle& t : cdt.triangles) {
+      std::array<int, 3> v = {static_cast<int>(t.vertices[0]), static_cast<int>(t.vertices[1]),
+                              static_cast<int>(t.vertices[2])};
+      // Counter-clockwise, the smallest vertex first.
+      const Point a = points[static_cast<std::size_t>(v[0])], b = points[static_cast<std::size_t>(v[1])],
+                  c = points[static_cast<std::size_t>(v[2])];
+      if (Cross(Minus(b, a), Minus(c, a)) < 0) std::swap(v[1], v[2]);
+      std::rotate(v.begin(), std::min_element(v.begin(), v.end()), v.end());
+      triangles.push_back(v);
+    }
+    std::sort(triangles.begin(), triangles.end());
+    if (triangles.empty()) throw std::logic_error("the torsion mesh's triangulation has no triangles");
+
+    // The vertices of the quadrilaterals: the points, a midpoint per side,
+    // a centroid per triangle.
+    Mesh mesh;
+    mesh.size = cut.size;
+    int vertexCount = static_cast<int>(points.size());
+    std::map<std::pair<int, int>, int> midpoints;
+    std::vector<std::array<int, 4>> blockCorners;
+    std::vector<std::pair<int, double>> arcToSplit;  // a boundary source and its part's t0, for a folded block
+    std::vector<int> blockArc;                        // per block, index into arcSides or -1
+    std::vector<std::pair<int, double>> arcSides;
+    for (const std::array<int, 3>& t : triangles) {
+      std::array<TriangleSide, 3> sides;
+      std::array<std::pair<int, double>, 3> sideSource;
+      Point centroid{0, 0};
+      for (int k = 0; k < 3; ++k) {
+        const int a = t[static_cast<std::size_t>(k)], b = t[static_cast<std::size_t>((k + 1) % 3)];
+        const Point pa = points[static_cast<std::size_t>(a)], pb = points[static_cast<std::size_t>(b)];
+        centroid = Plus(centroid, pa);
+        const auto key = std::make_pair(std::min(a, b), std::max(a, b));
+        const auto found = boundary.find(key);
+        TriangleSide& side = sides[static_cast<std::size_t>(k)];
+        sideSource[static_cast<std::size_t>(k)] = {-1, 0};
+        if (found != boundary.end()) {
+          side.curve = found->second.first;
+          if (!(side.curve.a.x == pa.x && side.curve.a.y == pa.y)) {
+            // The curve the other way round.
+            const Curve& c = found->second.first;
+            side.curve = c.arc ? Curve::Arc(c.centre, c.radius, c.angleB, c.angleA) : Curve::Segment(c.b, c.a);
+            side.curve.a = c.b, side.curve.b = c.a;
+          }
+          if (side.curve.arc) sideSource[static_cast<std::size_t>(k)] = found->second.second;
+        } else {
+          side.curve = Curve::Segment(pa, pb);
+        }
+        auto [at, added] = midpoints.try_emplace(key, vertexCount);
+        if (added) ++vertexCount;
+        side.midpoint = at->second;
+      }
+      centroid = Times(1.0 / 3, centroid);
+      const int centre = vertexCount++;
+      // The halves of each side, from its first corner and from its second.
+      const auto half = [](const Curve& c, bool firstHalf) {
+        if (c.arc) {
+          const double middle = (c.angleA + c.angleB) / 2;
+          Curve h = firstHalf ? Curve::Arc(c.centre, c.radius, c.angleA, middle)
+                              : Curve::Arc(c.centre, c.radius, middle, c.angleB);
+          if (firstHalf) h.a = c.a;
+          else h.b = c.b;
+          return h;
+        }
+        const Point m = c.At(0.5);
+        return firstHalf ? Curve::Segment(c.a, m) : Curve::Segment(m, c.b);
+      };
+      const auto reversed = [](const Curve& c) {
+        Curve r = c.arc ? Curve::Arc(c.centre, c.radius, c.angleB, c.angleA) : Curve::Segment(c.b, c.a);
+        r.a = c.b, r.b = c.a;
+        return r;
+      };
+      for (int k = 0; k < 3; ++k) {
+        const TriangleSide& next = sides[static_cast<std::size_t>(k)];                // corner k to k + 1
+        const TriangleSide& previous = sides[static_cast<std::size_t>((k + 2) % 3)];  // corner k − 1 to k
+        const Curve bottom = half(next.curve, true);                // corner → midpoint of next
+        const Curve left = reversed(half(previous.curve, false));  // corner → midpoint of previous
+        const Point m1 = bottom.b, m2 = left.b;
+        Block block{{bottom, Curve::Segment(m1, centroid), Curve::Segment(m2, centroid), left}};
+        const std::array<int, 4> ids = {t[static_cast<std::size_t>(k)], next.midpoint, centre, previous.midpoint};
+        int arc = -1;
+        if (bottom.arc) {
+          arc = static_cast<int>(arcSides.size());
+          arcSides.push_back(sideSource[static_cast<std::size_t>(k)]);
+        } else if (left.arc) {
+          arc = static_cast<int>(arcSides.size());
+          arcSides.push_back(sideSource[static_cast<std::size_t>((k + 2) % 3)]);
+        }
+        mesh.blocks.push_back(block);
+        blockCorners.push_back(ids);
+        blockArc.push_back(arc);
+      }
+    }
+
+    // A block with an arc side must not fold: its map's Jacobian positive at
+    // a grid of points. Where it folds, its arc is cut in two and the mesh
+    // made again.
+    bool folded = false;
+    extra.assign(cut.sources.size(), {});
+    for (std::size_t b = 0; b < mesh.blocks.size(); ++b) {
+      if (blockArc[b] < 0) continue;
+      const Block& block = mesh.blocks[b];
+      bool ok = true;
+      for (int i = 0; i <= 8 && ok; ++i)
+        for (int j = 0; j <= 8 && ok; ++j) {
+          Point du, dv;
+          block.Derivatives(i / 8.0, j / 8.0, du, dv);
+          if (!(Cross(du, dv) > 0)) ok = false;
+        }
+      if (ok) continue;
+      folded = true;
+      const auto [source, t0] = arcSides[static_cast<std::size_t>(blockArc[b])];
+      const std::vector<double>& ts = cut.params[static_cast<std::size_t>(source)];
+      const auto at = std::find(ts.begin(), ts.end(), t0);
+      if (at != ts.end() && at + 1 != ts.end()) extra[static_cast<std::size_t>(source)].push_back((*at + *(at + 1)) / 2);
+    }
+    if (folded) {
+      // Keep the cuts already made.
+      for (std::size_t j = 0; j < cut.sources.size(); ++j)
+        for (const double t : cut.params[j]) extra[j].push_back(t);
+      continue;
+    }
+
+    // The elements: each block in n x n, their corners numbered from the
+    // blocks' (shared sides numbered by the side's vertices, from the smaller).
+    const int n = 1 << level;
+    std::map<std::pair<std::pair<int, int>, int>, int> sideNodes;
+    const auto nodeOnSide = [&](int from, int to, int k) {
+      if (k == 0) return from;
+      if (k == n) return to;
+      const auto key = std::make_pair(std::make_pair(std::min(from, to), std::max(from, to)), from < to ? k : n - k);
+      auto [at, added] = sideNodes.try_emplace(key, vertexCount);
+      if (added) ++vertexCount;
+      return at->second;
+    };
+    for (std::size_t b = 0; b < mesh.blocks.size(); ++b) {
+      const std::array<int, 4>& c = blockCorners[b];  // p00, p10, p11, p01
+      std::vector<int> grid(static_cast<std::size_t>((n + 1) * (n + 1)));
+      for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+          int id = 0;
+          if (j == 0) id = nodeOnSide(c[0], c[1], i);
+          else if (j == n) id = nodeOnSide(c[3], c[2], i);
+          else if (i == 0) id = nodeOnSide(c[0], c[3], j);
+          else if (i == n) id = nodeOnSide(c[1], c[2], j);
+          else id = vertexCount++;
+          grid[static_cast<std::size_t>(i + (n + 1) * j)] = id;
+        }
+      for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+          mesh.elements.push_back({static_cast<int>(b), static_cast<double>(i) / n, static_cast<double>(i + 1) / n,
+                                   static_cast<double>(j) / n, static_cast<double>(j + 1) / n, false});
+          const auto g = [&](int di, int dj) { return grid[static_cast<std::size_t>(i + di + (n + 1) * (j + dj))]; };
+          mesh.corners.push_back({g(0, 0), g(1, 0), g(1, 1), g(0, 1)});
+        }
+    }
+    // Numbered without gaps (an interior point the triangulation left
+    // outside the material is in no element).
+    std::vector<int> renumbered(static_cast<std::size_t>(vertexCount), -1);
+    int used = 0;
+    for (std::array<int, 4>& element : mesh.corners)
+      for (int& id : element) {
+        int& to = renumbered[static_cast<std::size_t>(id)];
+        if (to < 0) to = used++;
+        id = to;
+      }
+    mesh.vertexCount = used;
+    return mesh;
+  }
+  throw std::logic_error("the torsion mesh folds at an arc after every cut");
+}
+
+}  // namespace section::torsion

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "section/resolution.h"
 #include "section/shortest_text.h"
 
 namespace section {
@@ -128,7 +129,8 @@ std::vector<Loop> LoopsOfLayers(const std::vector<Layer>& layers) {
 
 int DefaultCells(const RectTBoxDimensions& d) { return d.BS != 0 && d.BX != 0 && d.B2 != 0 ? 2 : 0; }
 
-Drawn DrawRectTBox(const RectTBoxDimensions& d) {
+namespace {
+Drawn DrawRectTBoxUnchecked(const RectTBoxDimensions& d) {
   Drawn out;
   std::string& problem = out.problem;
   if (!CheckLengths({{"BS", d.BS}, {"HS", d.HS}, {"BX", d.BX}, {"HX", d.HX}, {"B11", d.B11}, {"B2", d.B2}, {"HF", d.HF}},
@@ -213,7 +215,7 @@ Drawn DrawRectTBox(const RectTBoxDimensions& d) {
   return out;
 }
 
-Drawn DrawHollowSlab(const HollowSlabDimensions& d) {
+Drawn DrawHollowSlabUnchecked(const HollowSlabDimensions& d) {
   Drawn out;
   std::string& problem = out.problem;
   if (!CheckLengths({{"B", d.B}, {"H", d.H}, {"D", d.D}, {"H1", d.H1}, {"B1", d.B1}}, problem)) return out;
@@ -264,7 +266,7 @@ Drawn DrawHollowSlab(const HollowSlabDimensions& d) {
   return out;
 }
 
-Drawn DrawAnnular(const AnnularDimensions& d) {
+Drawn DrawAnnularUnchecked(const AnnularDimensions& d) {
   Drawn out;
   std::string& problem = out.problem;
   if (!CheckLengths({{"R1", d.R1}, {"R2", d.R2}}, problem)) return out;
@@ -292,5 +294,19 @@ Drawn DrawAnnular(const AnnularDimensions& d) {
                               ArcPiece({-d.R2, d.R1}, {d.R2, d.R1}, centre, false)}});
   return out;
 }
+
+// A drawing below its resolution is refused.
+Drawn Checked(Drawn drawn) {
+  // Beyond the range of doubles the sheet says what overflowed.
+  if (!drawn.ok() || !std::isfinite(Extent(drawn.drawing))) return drawn;
+  if (std::string problem = ResolutionProblem(drawn.drawing); !problem.empty()) return {{}, std::move(problem)};
+  return drawn;
+}
+
+}  // namespace
+
+Drawn DrawRectTBox(const RectTBoxDimensions& d) { return Checked(DrawRectTBoxUnchecked(d)); }
+Drawn DrawHollowSlab(const HollowSlabDimensions& d) { return Checked(DrawHollowSlabUnchecked(d)); }
+Drawn DrawAnnular(const AnnularDimensions& d) { return Checked(DrawAnnularUnchecked(d)); }
 
 }  // namespace section

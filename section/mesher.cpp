@@ -32,27 +32,8 @@ void Require(bool holds, const std::string& what) {
   if (!holds) throw std::invalid_argument("the torsion solver cannot mesh this drawing: " + what);
 }
 
-// The angle of (x, y) in (−π, π], from the four operations and the square
-// root (as the integrals' own).
-double AngleOf(Point v) {
-  const double r = Length(v);
-  if (!(r > 0)) return 0;
-  // atan2 by the half-angle identity: 2·atan(y / (r + x)), the argument of
-  // the arctangent at most 1 in size by one more halving where needed.
-  const auto atanSmall = [](double t) {
-    for (int k = 0; k < 3; ++k) t = t / (1 + std::sqrt(1 + t * t));
-    const double t2 = t * t;
-    double sum = 0;
-    for (int m = 23; m >= 1; m -= 2) sum = 1.0 / m - t2 * sum;
-    return 8 * t * sum;
-  };
-  if (v.x >= 0) return 2 * atanSmall(v.y / (r + v.x));
-  // x < 0: y / (r + x) is large; atan(u) = ±π/2 − atan(1/u).
-  const double u = (r - v.x) / v.y;  // = 1 / tan(θ/2) for y ≠ 0
-  if (v.y == 0) return kPi;
-  const double half = (u > 0 ? kPi / 2 : -kPi / 2) - atanSmall(1 / u);
-  return 2 * half;
-}
+// The angle of v in [−π, π].
+double AngleOf(Point v) { return portable::Atan2(v.y, v.x); }
 
 // A piece of a loop as a curve: a segment, or an arc by its centre, radius
 // and the angles of its ends (the sweep signed: counter-clockwise positive).
@@ -201,7 +182,10 @@ Cut CutLoops(const Drawing& drawing, const std::vector<std::vector<double>>& ext
   }
   Require(!cut.sources.empty(), "it has no boundary");
   cut.size = std::max(maxX - minX, maxY - minY);
-  Require(std::isfinite(cut.size) && cut.size > 0, "its extent is not a positive number");
+  // J, a fourth power of lengths, and the elements' integrals, products of
+  // four lengths at most, stay far inside the range of doubles (10^-308 to
+  // 10^308) for extents of 10^-30 m to 10^30 m.
+  Require(cut.size >= 1e-30 && cut.size <= 1e30, "its extent lies outside 1e-30 m to 1e30 m");
 
   const std::size_t n = cut.sources.size();
   // The vertices the sizing measures from: every end of a source.

@@ -31,4 +31,8 @@ double Pow(double x, double y);
 // √(x² + y²) without overflow or underflow in between.
 double Hypot(double x, double y);
 
+// The angle of (x, y) in [−π, π], as the C library's atan2 (signed zeros
+// included), correctly rounded by IEEE 754's operations alone.
+double Atan2(double y, double x);
+
 }  // namespace section::portable

@@ -7,6 +7,7 @@
 
 #include "section/integrals.h"
 #include "section/mesher.h"
+#include "section/resolution.h"
 #include "section/portable_math.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
@@ -49,7 +50,10 @@ void CheckCoverage(const Drawing& drawing, torsion::MeshSolver& solver) {
   if (drawing.loops.empty()) return;
   const double exact = Moment(drawing, Line::Horizontal, 0, 0);
   const double meshed = solver.Area();
-  if (!(std::fabs(meshed - exact) <= 1e-10 * std::fabs(exact)))
+  // Both sums keep their digits relative to the extent's square, not to
+  // the area of a thin ring or wall, whose loops' integrals nearly cancel.
+  const double size = Extent(drawing);
+  if (!(std::fabs(meshed - exact) <= std::max(1e-10 * std::fabs(exact), 1e-14 * size * size)))
     throw std::logic_error("the torsion mesh does not cover the drawing");
 }
 

@@ -263,8 +263,6 @@ Mesh RingMesh(const Drawing& drawing, const MeshOptions& options) {
   Mesh mesh;
   mesh.size = 2 * R1;
   RequireExtent(mesh.size);
-  Require(R2 == 0 || R2 >= kThinnestWall * R1, "the inner radius is nonzero but below 1e-6 of the outer one");
-  Require(R2 <= (1 - kThinnestWall) * R1, "the wall is thinner than 1e-6 of the outer radius");
   const Point centre{0, R1};
   constexpr int kSectors = 8;
   const auto angle = [](int k) { return 2 * kPi * k / kSectors; };

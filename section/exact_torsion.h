@@ -23,7 +23,11 @@ inline double RectangleJ(double b, double t) {
 }
 
 // A ring between the radii R1 > R2 (R2 = 0: the solid circle): its polar
-// moment, pi (R1^4 - R2^4) / 2.
-inline double RingJ(double R1, double R2) { return std::numbers::pi * (std::pow(R1, 4) - std::pow(R2, 4)) / 2; }
+// moment, pi (R1^4 - R2^4) / 2, with the difference factored,
+// (R1 - R2)(R1 + R2)(R1^2 + R2^2), so that a thin wall keeps its digits
+// (R1 - R2 is exact for the radii of thin rings, by Sterbenz's lemma).
+inline double RingJ(double R1, double R2) {
+  return std::numbers::pi * ((R1 - R2) * (R1 + R2) * (R1 * R1 + R2 * R2)) / 2;
+}
 
 }  // namespace section::exact

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "section/draw.h"
 #include "section/exact_torsion.h"
 #include "section/integrals.h"
+#include "section/mesher.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
 #include "section/torsion_mesh.h"
@@ -174,7 +176,7 @@ TEST(TorsionMesh, IntegratesAreaAndMomentsExactly) {
       {"solid circle", Ring(0.5, 0)},
   };
   for (const auto& [name, drawing] : cases) {
-    const torsion::Mesh mesh = torsion::MeshOf(drawing);
+    const torsion::Mesh mesh = torsion::MeshLoops(drawing, 0);
     const double area = Moment(drawing, Line::Horizontal, 0, 0);
     const double size = mesh.size;
     const double exact[6] = {area,
@@ -196,29 +198,115 @@ TEST(TorsionMesh, IntegratesAreaAndMomentsExactly) {
 
 TEST(SolveTorsion, RefusesWhatCannotBeMeshed) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto square = [](double left, double size) {
+    Drawing d;
+    const Point a{left, 0}, b{left + size, 0}, c{left + size, size}, e{left, size};
+    const auto side = [](Point from, Point to) {
+      Piece piece;
+      piece.start = from, piece.end = to;
+      return piece;
+    };
+    d.loops = {{{side(a, b), side(b, c), side(c, e), side(e, a)}}};
+    return d;
+  };
   Drawing empty;
-  Drawing notFinite;
-  notFinite.rectangles = {{0, 0, nan, 1}};
-  Drawing negative;
-  negative.rectangles = {{0, 0, -1, 1}};
-  Drawing ring;
-  ring.shape = Shape::Annular;
-  ring.outerRadius = 1, ring.innerRadius = 1;
-  Drawing breaksThrough;
-  breaksThrough.shape = Shape::HollowSlab;
-  breaksThrough.rectangles = {{-0.5, 0, 0.5, 0.3}};
-  breaksThrough.voids = {{0, 0.15, 0.2, 0.2}};
-  Drawing overlapping = breaksThrough;
-  overlapping.voids = {{0, 0.15, 0.2, 0}, {0.1, 0.15, 0.2, 0}};
-  // Found by the fuzz target: coordinates whose element integrals leave the
-  // range of doubles, and a wall too thin for the warping function's digits.
-  Drawing huge;
-  huge.rectangles = {{-1e177, 0, 1, 1}};
-  Drawing tooThin;
-  tooThin.rectangles = {{-2, 0, -1.9999999964948074, 0.25}};
-  for (const Drawing& d : {empty, notFinite, negative, ring, breaksThrough, overlapping, huge, tooThin})
+  Drawing notFinite = square(0, 1);
+  notFinite.loops[0].pieces[1].end.x = nan;
+  notFinite.loops[0].pieces[2].start.x = nan;
+  Drawing open = square(0, 1);
+  open.loops[0].pieces[3].end = {0, 0.5};
+  Drawing huge = square(-1e177, 1e177), tiny = square(0, 1e-31);
+  Drawing pointArc = square(0, 1);
+  pointArc.loops[0].pieces[0].arc = true;
+  pointArc.loops[0].pieces[0].centre = {0, 0};
+  for (const Drawing& d : {empty, notFinite, open, huge, tiny, pointArc})
     EXPECT_THROW(SolveTorsion(d), std::invalid_argument);
   EXPECT_THROW(SolveTorsion(Ring(1, 0.5), {0}), std::invalid_argument);
+}
+
+// Sections as engineers enter them, among them the ones that meshes laid out
+// family by family lost or filled: each gets J within a bound that holds
+// against the exact value where there is one, or the drawing refuses it with
+// its message. (Rows from random tables of ordinary and extreme proportions.)
+TEST(SolveTorsion, SolvesWhatIsDrawnOrTheDrawingRefusesIt) {
+  struct Case {
+    const char* name;
+    section::Drawn drawn;
+    std::optional<double> exact;
+    double most;          // J_error at most this (the target 1e-6, or what the row's limit allows)
+    const char* refusal;  // the start of the drawing's message, for a drawing refused
+  };
+  const Case cases[] = {
+      {"slab of wide side walls", DrawHollowSlab({1.2, 0.4, 0.1, 0.25, 0.1, 2}), {}, 1e-6, nullptr},
+      {"slab of round voids and thin crowns", DrawHollowSlab({2.708, 0.2863, 0.2264, 0, 0.03968, 4}), {}, 1e-6, nullptr},
+      {"slab of three voids, crowns 1:40", DrawHollowSlab({1.2, 0.4, 0.2, 0.19, 0.1, 3}), {}, 1e-6, nullptr},
+      {"slab of wide side strips", DrawHollowSlab({3, 0.5, 0.3, 0.05, 0.1, 2}), {}, 1e-6, nullptr},
+      {"slab of one void 1e-6 wide", DrawHollowSlab({1.0, 0.3, 0.000001, 0, 0, 1}), {}, 1e-5, nullptr},
+      {"thin ring, wall 1e-6 R1", DrawAnnular({0.636288, 0.63628731667608163}), RingJ(0.636288, 0.63628731667608163), 1e-6, nullptr},
+      {"thin ring, wall 2e-6 R1", DrawAnnular({0.237885, 0.23788460659578842}), RingJ(0.237885, 0.23788460659578842), 1e-6, nullptr},
+      {"thin ring, wall 2e-6 R1, larger", DrawAnnular({2.5, 2.499995}), RingJ(2.5, 2.499995), 1e-6, nullptr},
+      {"ring, wall 1e-8 R1", DrawAnnular({1, 0.99999999}), RingJ(1, 0.99999999), 1e-5, nullptr},
+      {"ring of a hole 1e-6 R1", DrawAnnular({0.412116, 4.32646e-07}), RingJ(0.412116, 4.32646e-07), 1e-6, nullptr},
+      {"rectangle 1:10,000 as the webs", DrawRectTBox({0, 0, 0, 0, 1, 0, 0.0001, 0.0}), RectangleJ(1, 0.0001), 1e-5, nullptr},
+      {"cells 99, webs 1.6e-6", DrawRectTBox({0.585694, 0.230321, 0.585694, 0.106655, 1.61185e-06, 0.0873451, 0.0108315, 99.0}), {}, 1e-2, nullptr},
+      {"a cell's gap below the resolution", DrawRectTBox({1, 0.05, 1, 0.05, 0.9999999999, 0, 0.6, 1.0}), {}, 0, "a side of the section is 1e-10 m long"},
+      {"a web 1e-9 narrower than its flange", DrawRectTBox({0.5, 0.1, 0, 0, 0.4999999995, 0, 0.6, 0.0}), {}, 0, "a side of the section is 2.5e-10 m long"},
+      {"slabs of widths 2e-9 apart", DrawRectTBox({1.999999998, 0.1, 2, 0.12, 0.2, 0.1, 1, 2.0}), {}, 0, "a side of the section is 1e-09 m long"},
+      {"a void's straight part of 1e-17", DrawHollowSlab({1, 0.5, 0.25, 1e-17, 0.1, 1}), {}, 0, "a side of the section is 0 m long"},
+      {"a void's straight part of 1e-12", DrawHollowSlab({1, 0.5, 0.25, 1e-12, 0.1, 1}), {}, 0, "a side of the section is 1e-12 m long"},
+      {"voids of a radius that underflows", DrawHollowSlab({3, 1, 1e-20, 0, 1, 3}), {}, 0, "an arc of the section has a radius of 0 m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.refusal) {
+      ASSERT_FALSE(c.drawn.ok());
+      EXPECT_EQ(c.drawn.problem.rfind(c.refusal, 0), 0u) << c.drawn.problem;
+      continue;
+    }
+    ASSERT_TRUE(c.drawn.ok()) << c.drawn.problem;
+    const Torsion torsion = SolveTorsion(c.drawn.drawing);
+    EXPECT_GT(torsion.J, 0);
+    EXPECT_LE(torsion.error, c.most);
+    if (c.exact) {
+      EXPECT_LE(std::fabs(torsion.J - *c.exact), torsion.error * *c.exact) << torsion.J << " against " << *c.exact;
+    }
+  }
+}
+
+// A cell's gap closing towards the drawing's resolution: J rises as the gap
+// closes (material added), every bound overlaps the next in that sense,
+// and J tends to the J of the cell with its wall, 0.0568887 (the section
+// with a gap of 1e-8, within its bound), never to the solid section's
+// 0.06500899.
+TEST(SolveTorsion, FollowsACellsGapAsItCloses) {
+  std::vector<Torsion> sequence;
+  for (const double gap : {1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8}) {
+    const Torsion torsion = SolveTorsion(Box({1, 0.05, 1, 0.05, 1 - gap, 0, 0.6, 1.0}));
+    SCOPED_TRACE(gap);
+    EXPECT_LE(torsion.error, 2e-2);
+    EXPECT_LT(torsion.J * (1 - torsion.error), 0.0568887);
+    if (!sequence.empty()) {
+      EXPECT_GE(torsion.J * (1 + torsion.error), sequence.back().J * (1 - sequence.back().error));
+    }
+    sequence.push_back(torsion);
+  }
+  const Torsion& closest = sequence.back();
+  EXPECT_LE(std::fabs(closest.J - 0.0568887), closest.error * closest.J + 1e-7);
+}
+
+// Walls thinning to 1:10,000: rectangles three ways against Saint-Venant's
+// series, the bound honest at every aspect.
+TEST(SolveTorsion, FollowsAWallAsItThins) {
+  for (const double t : {1e-1, 1e-2, 1e-3, 1e-4}) {
+    SCOPED_TRACE(t);
+    const double exact = RectangleJ(1, t);
+    for (const Drawing& d : {Box({0, 0, 0, 0, 1, 0, t, 0.0}), Box({0, 0, 0, 0, t, 0, 1, 0.0}),
+                             Box({1, t / 4, 1, t / 4, 1, 0, t / 2, 0.0}), Slab({1, t, 0, 0, 0, 0})}) {
+      const Torsion torsion = SolveTorsion(d);
+      EXPECT_LE(torsion.error, 1e-5);
+      EXPECT_LE(std::fabs(torsion.J - exact), torsion.error * exact) << torsion.J << " against " << exact;
+    }
+  }
 }
 
 }  // namespace

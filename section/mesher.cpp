@@ -415,10 +415,23 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
     mesh.size = cut.size;
     int vertexCount = static_cast<int>(points.size());
     std::map<std::pair<int, int>, int> midpoints;
-    std::vector<std::array<int, 4>> blockCorners;
-    std::vector<std::pair<int, double>> arcToSplit;  // a boundary source and its part's t0, for a folded block
-    std::vector<int> blockArc;                        // per block, index into arcSides or -1
-    std::vector<std::pair<int, double>> arcSides;
+    // The quadrilaterals: a block of the mesh's own (one with an arc side) or
+    // the reference block 0 mapped by an affine map.
+    struct Quad {
+      int block = 0, affine = -1;
+      std::array<int, 4> ids{};  // the corners' vertices, p00, p10, p11, p01
+      int arc = -1;              // index into arcSides, for a block with an arc side
+    };
+    std::vector<Quad> quads;
+    std::vector<std::pair<int, double>> arcSides;  // a boundary source and its part's t0
+    // The reference quadrilateral of a triangle's corner, in the coordinates
+    // of its two sides from the corner: the corner, the midpoints of the
+    // sides, the centroid.
+    {
+      const Point r00{0, 0}, r10{0.5, 0}, r11{1.0 / 3, 1.0 / 3}, r01{0, 0.5};
+      mesh.blocks.push_back({{Curve::Segment(r00, r10), Curve::Segment(r10, r11), Curve::Segment(r01, r11),
+                              Curve::Segment(r00, r01)}});
+    }
     for (const std::array<int, 3>& t : triangles) {
       std::array<TriangleSide, 3> sides;
       std::array<std::pair<int, double>, 3> sideSource;
@@ -483,9 +496,22 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
           arc = static_cast<int>(arcSides.size());
           arcSides.push_back(sideSource[static_cast<std::size_t>((k + 2) % 3)]);
         }
-        mesh.blocks.push_back(block);
-        blockCorners.push_back(ids);
-        blockArc.push_back(arc);
+        Quad quad;
+        quad.ids = ids;
+        quad.arc = arc;
+        if (arc >= 0) {
+          quad.block = static_cast<int>(mesh.blocks.size());
+          mesh.blocks.push_back(block);
+        } else {
+          // The affine map of the reference: the corner, and its two sides
+          // as the map's columns.
+          const Point corner = points[static_cast<std::size_t>(t[static_cast<std::size_t>(k)])];
+          const Point along = Minus(points[static_cast<std::size_t>(t[static_cast<std::size_t>((k + 1) % 3)])], corner);
+          const Point across = Minus(points[static_cast<std::size_t>(t[static_cast<std::size_t>((k + 2) % 3)])], corner);
+          quad.affine = static_cast<int>(mesh.affines.size());
+          mesh.affines.push_back({corner, along.x, across.x, along.y, across.y});
+        }
+        quads.push_back(quad);
       }
     }
 
@@ -494,9 +520,9 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
     // made again.
     bool folded = false;
     extra.assign(cut.sources.size(), {});
-    for (std::size_t b = 0; b < mesh.blocks.size(); ++b) {
-      if (blockArc[b] < 0) continue;
-      const Block& block = mesh.blocks[b];
+    for (const Quad& quad : quads) {
+      if (quad.arc < 0) continue;
+      const Block& block = mesh.blocks[static_cast<std::size_t>(quad.block)];
       bool ok = true;
       for (int i = 0; i <= 8 && ok; ++i)
         for (int j = 0; j <= 8 && ok; ++j) {
@@ -506,7 +532,7 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
         }
       if (ok) continue;
       folded = true;
-      const auto [source, t0] = arcSides[static_cast<std::size_t>(blockArc[b])];
+      const auto [source, t0] = arcSides[static_cast<std::size_t>(quad.arc)];
       const std::vector<double>& ts = cut.params[static_cast<std::size_t>(source)];
       const auto at = std::find(ts.begin(), ts.end(), t0);
       if (at != ts.end() && at + 1 != ts.end()) extra[static_cast<std::size_t>(source)].push_back((*at + *(at + 1)) / 2);
@@ -530,8 +556,8 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
       if (added) ++vertexCount;
       return at->second;
     };
-    for (std::size_t b = 0; b < mesh.blocks.size(); ++b) {
-      const std::array<int, 4>& c = blockCorners[b];  // p00, p10, p11, p01
+    for (const Quad& quad : quads) {
+      const std::array<int, 4>& c = quad.ids;  // p00, p10, p11, p01
       std::vector<int> grid(static_cast<std::size_t>((n + 1) * (n + 1)));
       for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
@@ -545,8 +571,8 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
         }
       for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
-          mesh.elements.push_back({static_cast<int>(b), static_cast<double>(i) / n, static_cast<double>(i + 1) / n,
-                                   static_cast<double>(j) / n, static_cast<double>(j + 1) / n, false});
+          mesh.elements.push_back({quad.block, static_cast<double>(i) / n, static_cast<double>(i + 1) / n,
+                                   static_cast<double>(j) / n, static_cast<double>(j + 1) / n, false, quad.affine});
           const auto g = [&](int di, int dj) { return grid[static_cast<std::size_t>(i + di + (n + 1) * (j + dj))]; };
           mesh.corners.push_back({g(0, 0), g(1, 0), g(1, 1), g(0, 1)});
         }

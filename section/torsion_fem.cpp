@@ -335,6 +335,12 @@ void GeometryInto(const Mesh& mesh, const Element& element, const std::vector<do
               (1 - u) * (1 - v) * p00.y + u * (1 - v) * p10.y + u * v * p11.y + (1 - u) * v * p01.y};
         jacobian = {alongV[2 * static_cast<std::size_t>(qj)], alongV[2 * static_cast<std::size_t>(qj) + 1],
                     alongU[2 * static_cast<std::size_t>(qi)], alongU[2 * static_cast<std::size_t>(qi) + 1]};
+        if (element.affine >= 0) {
+          const Affine& a = mesh.affines[static_cast<std::size_t>(element.affine)];
+          at = a.Of(at);
+          const Point dXi = a.Along({jacobian[0], jacobian[1]}), dEta = a.Along({jacobian[2], jacobian[3]});
+          jacobian = {dXi.x, dXi.y, dEta.x, dEta.y};
+        }
       } else {
         at = curvedAt[static_cast<std::size_t>(q)];
         jacobian = curvedJacobian[static_cast<std::size_t>(q)];
@@ -369,7 +375,9 @@ ElementGeometry GeometryOf(const Mesh& mesh, const Element& element, const std::
 // K = int grad N_I . grad N_J: with G = w J^-1 J^-T at each point, the
 // integrand is G11 dxi dxi + G12 (dxi deta + deta dxi) + G22 deta deta.
 // Only the lower triangle is formed, the upper mirrored from it.
-Matrix StiffnessOf(const ElementGeometry& g, const Basis1D& basis) {
+// The same from the metric's entries at each point (G11, G12, G22, the rule's
+// weight included).
+Matrix StiffnessOfMetric(const Vector& G11, const Vector& G12, const Vector& G22, const Basis1D& basis) {
   const int n = basis.p + 1;
   const auto m = static_cast<Eigen::Index>(basis.points.size());
   const Matrix& D = basis.derivative;
@@ -380,8 +388,7 @@ Matrix StiffnessOf(const ElementGeometry& g, const Basis1D& basis) {
     A.setZero(), B.setZero(), C.setZero();
     for (Eigen::Index qi = 0; qi < m; ++qi) {
       const Eigen::Index q = qi + m * qj;
-      const double w = g.weight(q), a = g.a(q), b = g.b(q), c = g.c(q), d = g.d(q);
-      const double g11 = w * (a * a + c * c), g12 = w * (a * b + c * d), g22 = w * (b * b + d * d);
+      const double g11 = G11(q), g12 = G12(q), g22 = G22(q);
       for (int k = 0; k < n; ++k)
         for (int i = 0; i < n; ++i) {
           A(i, k) += g11 * D(qi, i) * D(qi, k);
@@ -401,6 +408,57 @@ Matrix StiffnessOf(const ElementGeometry& g, const Basis1D& basis) {
   K.triangularView<Eigen::StrictlyUpper>() = K.transpose();
   return K;
 }
+
+Matrix StiffnessOf(const ElementGeometry& g, const Basis1D& basis) {
+  const Eigen::Index points = g.weight.size();
+  Vector G11(points), G12(points), G22(points);
+  for (Eigen::Index q = 0; q < points; ++q) {
+    const double w = g.weight(q), a = g.a(q), b = g.b(q), c = g.c(q), d = g.d(q);
+    G11(q) = w * (a * a + c * c), G12(q) = w * (a * b + c * d), G22(q) = w * (b * b + d * d);
+  }
+  return StiffnessOfMetric(G11, G12, G22, basis);
+}
+
+// An element that is the affine image x = o + A r of a reference element: its
+// metric is J_B^-1 S J_B^-T |det A| with S = (A^T A)^-1, J_B the reference
+// map's Jacobian, so that its stiffness is a sum of three matrices of the
+// reference alone, weighted by A's entries:
+//   K = (r K1 - q K12 + p K2) / |det A|,  A^T A = [[p, q], [q, r]],
+// K1, K12 and K2 the stiffness of the metrics c1 c1^T, c1 c2^T + c2 c1^T and
+// c2 c2^T, c1 and c2 the columns of J_B^-1. The reference's three are
+// integrated once, by a rule far beyond the degree (rounding is all that
+// is left of their quadrature), and serve every triangle.
+struct Reference {
+  Matrix K1, K12, K2;
+};
+
+Reference ReferenceOf(const ElementGeometry& g, const Basis1D& basis) {
+  const Eigen::Index points = g.weight.size();
+  Vector G11(points), G12(points), G22(points);
+  Reference reference;
+  for (int k = 0; k < 3; ++k) {
+    for (Eigen::Index q = 0; q < points; ++q) {
+      const double w = g.weight(q), a = g.a(q), b = g.b(q), c = g.c(q), d = g.d(q);
+      // c1 = (a, b), c2 = (c, d): grad = J_B^-T (d/dxi, d/deta) = (a d/dxi + b d/deta, c d/dxi + d d/deta).
+      if (k == 0) G11(q) = w * a * a, G12(q) = w * a * b, G22(q) = w * b * b;
+      if (k == 1) G11(q) = w * 2 * a * c, G12(q) = w * (a * d + b * c), G22(q) = w * 2 * b * d;
+      if (k == 2) G11(q) = w * c * c, G12(q) = w * c * d, G22(q) = w * d * d;
+    }
+    (k == 0 ? reference.K1 : k == 1 ? reference.K12 : reference.K2) = StiffnessOfMetric(G11, G12, G22, basis);
+  }
+  return reference;
+}
+
+Matrix AffineStiffness(const Reference& reference, const Affine& a) {
+  const double p = a.a11 * a.a11 + a.a21 * a.a21, q = a.a11 * a.a12 + a.a21 * a.a22, r = a.a12 * a.a12 + a.a22 * a.a22;
+  const double det = std::fabs(a.a11 * a.a22 - a.a12 * a.a21);
+  return (r / det) * reference.K1 - (q / det) * reference.K12 + (p / det) * reference.K2;
+}
+
+// The rule of the reference elements' three matrices: exact for the
+// polynomial part of degree 2p and far beyond for the reference map's
+// rational metric (its determinant stays within a factor 2 over the element).
+int ReferencePoints(int p) { return 2 * p + 12; }
 
 // A trapezoid whose parallel sides are parallel to an axis (the corner
 // patches' elements): with one coordinate a function of one reference
@@ -800,6 +858,7 @@ Bracket MeshSolver::Solve(int p) {
   std::vector<Condensed> condensed(elements);
   std::vector<std::optional<Trapezoid>> trapezoids(elements);
   std::map<std::array<double, 5>, std::shared_ptr<const Shape>> shapes;
+  std::map<std::array<double, 5>, Reference> references;  // by the reference block and part of it
   // Storage kept from element to element.
   Vector load(n * n), warp(n * n), wy, wx, warpXi, warpEta, loadY(nI);
   Matrix rowSum;
@@ -815,7 +874,7 @@ Bracket MeshSolver::Solve(int p) {
       const Point a = mesh.At(element, -1, -1), b = mesh.At(element, 1, 1);
       const double hx = std::fabs(b.x - a.x), hy = std::fabs(b.y - a.y);
       key = {0, hy / hx, hx / hy, 0, 0};
-    } else if ((trapezoid = TrapezoidOf(mesh, element))) {
+    } else if (element.affine < 0 && (trapezoid = TrapezoidOf(mesh, element))) {
       // The stiffness has |x1| alone, and the same bits with c1, c2 and c3
       // negated together (a trapezoid mirrored in its axis).
       const double flip = trapezoid->c2 > 0 ? 1.0 : -1.0;
@@ -837,6 +896,17 @@ Bracket MeshSolver::Solve(int p) {
                                           key[2] * basis.mass(i, k) * basis.stiffness(j, l);
       } else if (trapezoid) {
         K = TrapezoidStiffness(*trapezoid, basisFor(p + 1), basisFor(PolePoints(*trapezoid, p)));
+      } else if (element.affine >= 0) {
+        const std::array<double, 5> part{static_cast<double>(element.block), element.u0, element.u1, element.v0,
+                                         element.v1};
+        auto found = references.find(part);
+        if (found == references.end()) {
+          Element unmapped = element;
+          unmapped.affine = -1;
+          const Basis1D& fine = basisFor(ReferencePoints(p));
+          found = references.emplace(part, ReferenceOf(GeometryOf(mesh, unmapped, fine.points, fine.weights), fine)).first;
+        }
+        K = AffineStiffness(found->second, mesh.affines[static_cast<std::size_t>(element.affine)]);
       } else {
         K = StiffnessOf(rule, basis);
       }

@@ -491,13 +491,18 @@ void Block::Derivatives(double u, double v, Point& du, Point& dv) const {
 
 Point Mesh::At(const Element& e, double xi, double eta) const {
   const double u = e.u0 + (e.u1 - e.u0) * (xi + 1) / 2, v = e.v0 + (e.v1 - e.v0) * (eta + 1) / 2;
-  return blocks[static_cast<std::size_t>(e.block)].At(u, v);
+  const Point at = blocks[static_cast<std::size_t>(e.block)].At(u, v);
+  return e.affine < 0 ? at : affines[static_cast<std::size_t>(e.affine)].Of(at);
 }
 
 std::array<double, 4> Mesh::Jacobian(const Element& e, double xi, double eta) const {
   const double u = e.u0 + (e.u1 - e.u0) * (xi + 1) / 2, v = e.v0 + (e.v1 - e.v0) * (eta + 1) / 2;
   Point du, dv;
   blocks[static_cast<std::size_t>(e.block)].Derivatives(u, v, du, dv);
+  if (e.affine >= 0) {
+    const Affine& a = affines[static_cast<std::size_t>(e.affine)];
+    du = a.Along(du), dv = a.Along(dv);
+  }
   const double su = (e.u1 - e.u0) / 2, sv = (e.v1 - e.v0) / 2;
   return {su * du.x, su * du.y, sv * dv.x, sv * dv.y};
 }
@@ -528,6 +533,10 @@ void Mesh::OnGrid(const Element& e, const std::vector<double>& alongXi, const st
       Point du, dv;
       BlendDerivatives(c, b[qi], t[qi], l[qj], r[qj], bt[qi], tt[qi], lt[qj], rt[qj], u, v, du, dv);
       at[qi + m * qj] = Blend(c, b[qi], t[qi], l[qj], r[qj], u, v);
+      if (e.affine >= 0) {
+        const Affine& a = affines[static_cast<std::size_t>(e.affine)];
+        at[qi + m * qj] = a.Of(at[qi + m * qj]), du = a.Along(du), dv = a.Along(dv);
+      }
       jacobian[qi + m * qj] = {su * du.x, su * du.y, sv * dv.x, sv * dv.y};
     }
 }

@@ -63,11 +63,24 @@ struct Element {
   // An axis-parallel rectangle whose map is affine (the block has straight
   // sides parallel to the axes): exact 1D integrals serve.
   bool rectangle = false;
+  // Where >= 0: the element's block is drawn in reference coordinates and
+  // Mesh::affines[affine] maps it into the section (the quadrilaterals of a
+  // triangle, each the affine image of one reference quadrilateral).
+  int affine = -1;
+};
+
+// x = origin + A r for a point r of a reference block: A = {a11, a12, a21, a22}.
+struct Affine {
+  Point origin;
+  double a11 = 1, a12 = 0, a21 = 0, a22 = 1;
+  Point Of(Point r) const { return {origin.x + a11 * r.x + a12 * r.y, origin.y + a21 * r.x + a22 * r.y}; }
+  Point Along(Point d) const { return {a11 * d.x + a12 * d.y, a21 * d.x + a22 * d.y}; }
 };
 
 struct Mesh {
   std::vector<Block> blocks;
   std::vector<Element> elements;
+  std::vector<Affine> affines;
   double size = 0;  // the section's largest extent, for tolerances
   // Where the mesher numbers the elements' corners itself (p00, p10, p11,
   // p01 of each element, 0 to vertexCount − 1), the solver takes that

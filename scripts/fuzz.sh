@@ -58,7 +58,7 @@ if [ "$do_build" = 1 ]; then
     cmake -S "$root" -B "$build" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER="$compiler" \
-      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined,float-divide-by-zero -fno-sanitize-recover=all" \
       -DSECTION_BUILD_FUZZ=ON -DSECTION_BUILD_UI=OFF -DSECTION_BUILD_BENCH=OFF \
       -DBUILD_TESTING=OFF >/dev/null
   fi

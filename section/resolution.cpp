@@ -90,6 +90,43 @@ Near Between(const Piece& a, const Piece& b) {
   return near;
 }
 
+// Whether two pieces that meet at the end v of both meet again (cross or
+// touch elsewhere), or fold back along each other. A line meets a circle, and
+// a circle another, in two points at most: v and the one found here.
+bool MeetAgain(const Piece& a, const Piece& b, Point v, double resolution) {
+  const auto other = [v](const Piece& piece) { return Same(piece.start, v) ? piece.end : piece.start; };
+  const auto onArc = [](const Piece& arc, Point w) { return Within(arc, Minus(w, arc.centre)); };
+  const auto onSegment = [](const Piece& segment, Point w) {
+    const Point d = Minus(segment.end, segment.start);
+    const double t = Dot(Minus(w, segment.start), d) / Dot(d, d);
+    return t >= 0 && t <= 1;
+  };
+  if (!a.arc && !b.arc) {
+    const Point da = Minus(other(a), v), db = Minus(other(b), v);
+    return Cross(da, db) == 0 && Dot(da, db) > 0;
+  }
+  if (a.arc != b.arc) {
+    const Piece& segment = a.arc ? b : a;
+    const Piece& arc = a.arc ? a : b;
+    // v + t d on the circle: t = 0 and t = -2 d.(v - c) / |d|^2.
+    const Point d = Minus(other(segment), v);
+    const double t = -2 * Dot(d, Minus(v, arc.centre)) / Dot(d, d);
+    if (!(t > 0 && t <= 1)) return false;
+    const Point w{v.x + t * d.x, v.y + t * d.y};
+    return Distance(w, v) >= resolution && onArc(arc, w) && onSegment(segment, w);
+  }
+  // Two circles through v meet again at v's mirror image in the line of
+  // their centres; the same circle, where the arcs overlap.
+  const Point c = Minus(b.centre, a.centre);
+  const double cc = Dot(c, c);
+  if (cc == 0) return onArc(a, other(b)) || onArc(b, other(a));
+  const Point r = Minus(v, a.centre);
+  const double along = Dot(r, c) / cc;
+  const Point foot{a.centre.x + along * c.x, a.centre.y + along * c.y};
+  const Point w{2 * foot.x - v.x, 2 * foot.y - v.y};
+  return Distance(w, v) >= resolution && onArc(a, w) && onArc(b, w);
+}
+
 }  // namespace
 
 double Extent(const Drawing& drawing) {
@@ -122,6 +159,16 @@ std::string ResolutionProblem(const Drawing& drawing) {
            RoundedText(extent, 6) + " m";
   };
   const auto metres = [](double d) { return RoundedText(d, 3) + " m"; };
+  // Coordinates far beyond the extent leave too few of their digits to the
+  // section: within 10^6 extents of the origin a coordinate's last place is
+  // at most 2^-52 · 10^6 < 2.3·10^-10 of the extent, under the resolution.
+  double farthest = 0;
+  for (const Piece* piece : pieces)
+    for (const Point p : {piece->start, piece->centre})
+      farthest = std::max({farthest, std::fabs(p.x), std::fabs(p.y)});
+  if (farthest > 1e6 * extent)
+    return "the section lies " + metres(farthest) + " from the origin, more than 10^6 times its extent " +
+           metres(extent) + ": its coordinates cannot resolve it; draw it nearer the origin";
   for (const Piece* piece : pieces) {
     const double length = Distance(piece->start, piece->end);
     if (!piece->arc && !(length >= resolution)) return below("a side of the section is " + metres(length) + " long", piece->start);
@@ -131,8 +178,15 @@ std::string ResolutionProblem(const Drawing& drawing) {
   for (std::size_t i = 0; i < pieces.size(); ++i)
     for (std::size_t j = i + 1; j < pieces.size(); ++j) {
       const Piece &a = *pieces[i], &b = *pieces[j];
-      // Pieces that meet at an end are one boundary there.
-      if (Same(a.start, b.end) || Same(a.end, b.start) || Same(a.start, b.start) || Same(a.end, b.end)) continue;
+      // Pieces that meet at an end are one boundary there, unless they meet
+      // again.
+      bool meet = false;
+      for (const Point v : {a.start, a.end})
+        if (Same(v, b.start) || Same(v, b.end)) {
+          meet = true;
+          if (MeetAgain(a, b, v, resolution)) return below("two sides of the section cross or touch", v);
+        }
+      if (meet) continue;
       const Near near = Between(a, b);
       if (!(near.distance >= resolution)) return below("parts of the section lie " + metres(near.distance) + " apart", near.at);
     }

@@ -1,6 +1,6 @@
 // The torsion solver on drawings made from the bytes: the three families'
 // drawings of any dimensions (the drawing builder's own), and free loops —
-// an outline shaped as a star round its centre, up to 36 vertices whose
+// an outline shaped as a star round its centre, 4 to 36 vertices whose
 // radii may differ a hundredfold (re-entrant corners, spikes, nearly
 // coincident points), its sides straight or arcs bulging outwards, and up to
 // three holes of the same kind inside it — at any scale and place. Numbers
@@ -42,19 +42,19 @@ constexpr double kPi = std::numbers::pi;
 // sagitta is up to a fifth of their chord, bulging away from the centre.
 // Counter-clockwise, or clockwise for a hole.
 section::Loop Star(fuzz::NumberReader& in, section::Point centre, double inner, bool hole) {
-  const int n = 3 + in.Byte() % 34;
+  // 4 to 36 vertices, the angles between them in proportions of 1 to 1.5:
+  // no gap beyond 2π · 1.5/4.5 = 2π/3, so that the disc of half the
+  // smallest radius stays inside the loop.
+  const int n = 4 + in.Byte() % 33;
   std::vector<double> steps(static_cast<std::size_t>(n));
   double total = 0;
-  for (double& step : steps) total += step = 1 + in.Byte();
-  // No gap between two vertices beyond 2π/3, so that the disc of half the
-  // smallest radius stays inside the loop.
+  for (double& step : steps) total += step = 1 + 0.5 * in.Byte() / 255;
   std::vector<section::Point> points;
   double angle = 0;
   for (int k = 0; k < n; ++k) {
     const double r = inner * (1 + 99.0 * in.Byte() / 255);
     points.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
-    angle += std::min(2 * kPi * steps[static_cast<std::size_t>(k)] / total, 2 * kPi / 3);
-    if (angle >= 2 * kPi) break;
+    angle += 2 * kPi * steps[static_cast<std::size_t>(k)] / total;
   }
   if (hole) std::reverse(points.begin(), points.end());
   section::Loop loop;
@@ -63,7 +63,7 @@ section::Loop Star(fuzz::NumberReader& in, section::Point centre, double inner, 
     piece.start = points[k];
     piece.end = points[(k + 1) % points.size()];
     const std::uint8_t bulge = in.Byte();
-    if (bulge & 1) {
+    if ((bulge & 1) && !(piece.start.x == piece.end.x && piece.start.y == piece.end.y)) {
       // The arc through both ends whose sagitta is s = f · chord on the side
       // away from the centre: radius (c²/4 + s²)/(2s), its centre on the
       // chord's perpendicular bisector, towards the loop's centre.

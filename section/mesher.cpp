@@ -332,27 +332,13 @@ std::optional<Circles> ConcentricCircles(const Drawing& drawing) {
   return circles;
 }
 
-Curve Moved(Curve c, Point by) {
-  c.a = Plus(c.a, by), c.b = Plus(c.b, by), c.centre = Plus(c.centre, by);
-  return c;
-}
-
 }  // namespace
 
 Mesh MeshLoops(const Drawing& drawing, int level) {
   Require(level >= 0 && level <= 6, "the refinement level must lie between 0 and 6");
   Require(!drawing.loops.empty(), "it has no boundary");
   if (const std::optional<Circles> circles = ConcentricCircles(drawing)) {
-    Drawing ring;
-    ring.shape = Shape::Annular;
-    ring.outerRadius = circles->outer, ring.innerRadius = circles->inner;
-    Mesh mesh = MeshOf(ring, {level, true});
-    // The ring mesher centres the circles on (0, outer radius).
-    const Point by = Minus(circles->centre, Point{0, circles->outer});
-    if (by.x != 0 || by.y != 0)
-      for (Block& block : mesh.blocks)
-        for (Curve& side : block.sides) side = Moved(side, by);
-    return mesh;
+    return PolarMesh(circles->outer, circles->inner, circles->centre, level);
   }
   std::vector<std::vector<double>> extra;
   for (int round = 0; round < 12; ++round) {

@@ -95,6 +95,10 @@ Near Between(const Piece& a, const Piece& b) {
 // a circle another, in two points at most: v and the one found here.
 bool MeetAgain(const Piece& a, const Piece& b, Point v, double resolution) {
   const auto other = [v](const Piece& piece) { return Same(piece.start, v) ? piece.end : piece.start; };
+  // Pieces that share both ends (a circle of two arcs, a segment and its
+  // arc) meet there twice by right.
+  const bool closed = Same(other(a), other(b));
+  const auto elsewhere = [&](Point w) { return Distance(w, v) >= resolution && !(closed && Distance(w, other(a)) < resolution); };
   const auto onArc = [](const Piece& arc, Point w) { return Within(arc, Minus(w, arc.centre)); };
   const auto onSegment = [](const Piece& segment, Point w) {
     const Point d = Minus(segment.end, segment.start);
@@ -113,18 +117,29 @@ bool MeetAgain(const Piece& a, const Piece& b, Point v, double resolution) {
     const double t = -2 * Dot(d, Minus(v, arc.centre)) / Dot(d, d);
     if (!(t > 0 && t <= 1)) return false;
     const Point w{v.x + t * d.x, v.y + t * d.y};
-    return Distance(w, v) >= resolution && onArc(arc, w) && onSegment(segment, w);
+    return elsewhere(w) && onArc(arc, w) && onSegment(segment, w);
   }
   // Two circles through v meet again at v's mirror image in the line of
   // their centres; the same circle, where the arcs overlap.
   const Point c = Minus(b.centre, a.centre);
   const double cc = Dot(c, c);
-  if (cc == 0) return onArc(a, other(b)) || onArc(b, other(a));
+  if (cc == 0) {
+    // One circle: the arcs overlap where the middle of either lies on the other.
+    const auto middle = [](const Piece& arc) -> Point {
+      const Point from = Minus(arc.start, arc.centre), to = Minus(arc.end, arc.centre);
+      const double turn = arc.counterClockwise ? Cross(from, to) : -Cross(from, to);
+      if (turn > 0) return {from.x + to.x, from.y + to.y};     // less than a half circle
+      if (turn < 0) return {-(from.x + to.x), -(from.y + to.y)};  // more
+      if (Dot(from, to) < 0) return arc.counterClockwise ? Point{-from.y, from.x} : Point{from.y, -from.x};
+      return {-from.x, -from.y};  // a whole circle
+    };
+    return Within(a, middle(b)) || Within(b, middle(a));
+  }
   const Point r = Minus(v, a.centre);
   const double along = Dot(r, c) / cc;
   const Point foot{a.centre.x + along * c.x, a.centre.y + along * c.y};
   const Point w{2 * foot.x - v.x, 2 * foot.y - v.y};
-  return Distance(w, v) >= resolution && onArc(a, w) && onArc(b, w);
+  return elsewhere(w) && onArc(a, w) && onArc(b, w);
 }
 
 }  // namespace

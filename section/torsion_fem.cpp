@@ -805,8 +805,6 @@ double MeshSolver::Area() {
   return area;
 }
 
-Bracket SolveBracket(const Mesh& mesh, int p) { return MeshSolver(mesh).Solve(p); }
-
 double MeshSolver::Nodes(int p) const {
   const Topology& topology = cache_->topology;
   return topology.vertices + static_cast<double>(topology.edges) * (p - 1) +

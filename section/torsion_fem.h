@@ -45,14 +45,12 @@ struct Bracket {
   double lowerRounding = 0, upperRounding = 0;
 };
 
-// Throws std::runtime_error when the factorisation fails and std::logic_error
-// when the mesh does not hang together (an element's side met by more than
-// two elements, or a boundary that encloses no area).
-Bracket SolveBracket(const Mesh& mesh, int p);
-
-// The same for several degrees on one mesh: the topology and the elements'
-// maps at the quadrature points are computed once, not once per degree. The
-// mesh must outlive it. The constructor throws as SolveBracket does.
+// The bracket of J at several degrees on one mesh: the topology and the
+// elements' maps at the quadrature points are computed once, not once per
+// degree. The mesh must outlive it. Throws std::runtime_error when a
+// factorisation fails and std::logic_error when the mesh does not hang
+// together (an element's side met by more than two elements, or a boundary
+// that encloses no area).
 class MeshSolver {
  public:
   explicit MeshSolver(const Mesh& mesh);

@@ -9,22 +9,9 @@
 // [v0, v1] of the unit square under its block's map: neighbouring blocks
 // parameterise a shared side alike, so that their elements meet node to node.
 //
-// How each family is laid out (MeshOf):
-// - rectangular/T/box: the coordinate lines of the rectangles' edges make a
-//   tensor-product grid, its intervals subdivided by elements growing by 3
-//   from their ends (a thin wall's end effects die out over its thickness);
-//   each cell at a corner of the material is a patch of layers shrinking by
-//   kCornerRatio into the corner (kCornerLayers at a re-entrant corner, one
-//   at a convex one): two trapezoids a layer and a rectangle at the corner,
-//   which split only the cell's two sides through the corner, so the
-//   refinement stays local. The other elements are axis-parallel rectangles.
-// - annular: polar blocks (a ring of sectors, layered radially when thick);
-//   a solid circle: a square core with four blended blocks round it.
-// - hollow-core slab: one column per void, from the bottom face to the top
-//   and from midway between voids (or the slab's side face) to midway; in it
-//   an O-grid of blocks between the column's sides and the stadium's arcs and
-//   straight sides, refined towards the thin walls (crowns, webs between
-//   voids, side strips).
+// The mesher (section/mesher.h) makes such meshes from any drawing's loops;
+// a drawing of one circle or two concentric ones gets polar blocks
+// (PolarMesh).
 
 #include <array>
 #include <vector>
@@ -99,16 +86,13 @@ struct Mesh {
               std::vector<Point>& at, std::vector<std::array<double, 4>>& jacobian) const;
 };
 
-// How finely the mesh is laid out. Level 0 is the mesher's choice; each level
-// above halves every element in both directions.
-struct MeshOptions {
-  int level = 0;
-  bool gradeCorners = true;  // geometric layers towards corners and thin walls
-};
-
-// Throws std::invalid_argument for a drawing that cannot be meshed (no
-// material, a non-finite or non-positive length, pieces that do not fit).
-Mesh MeshOf(const Drawing& drawing, const MeshOptions& options = {});
+// The polar mesh of the ring between the radii R1 > R2 >= 0 round `centre`:
+// a ring of eight sectors, layered radially where it is thick (each layer
+// no thicker than its inner radius); for R2 = 0 a square core with four
+// blended blocks round it. Level 0 is this mesh; each level above halves
+// every element in both directions. Throws std::invalid_argument for radii
+// that make no ring or an extent beyond 1e-30 m to 1e30 m.
+Mesh PolarMesh(double R1, double R2, Point centre, int level);
 
 // The geometric grading: successive layers towards a re-entrant corner
 // shrink by this factor, kCornerLayers of them.

@@ -187,6 +187,16 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
   done
 done
 
+# ---- The version, the project's everywhere ----------------------------------------------------
+[ "$("$root/usr/bin/section-props" --version)" = "section-props $version" ] ||
+  fail "the installed section-props --version prints '$("$root/usr/bin/section-props" --version)'"
+# Every version a manual page names (its title line, the --version lines).
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  [ -f "$page" ] || continue
+  versions=$(zcat "$page" | grep -o '[0-9]\+\.[0-9]\+\.[0-9]\+' | sort -u | tr '\n' ' ')
+  [ "$versions" = "$version " ] || fail "$(basename "$page") names the versions $versions, not $version alone"
+done
+
 # ---- The manual's examples, run with the installed tool ---------------------------------------
 # In the rendered EXAMPLES section a line "$ command" is followed by what the
 # command prints, up to a blank line; "$ cat FILE" gives the content of FILE.

@@ -1,0 +1,409 @@
+// section_props._core: the batch tool's own run (RunSectionProps,
+// tools/section-props/section_props.h) over a table that Python hands in as
+// columns. This front end computes nothing: it writes the columns as the
+// batch tool's CSV input, runs the tool's function on threads of its own
+// with the GIL released, and reads the tool's CSV output back into columns.
+// So every row gets the texts, the error cells and the sheet that
+// `section-props` gives for the same CSV, byte for byte.
+//
+// The road of one table (section_props.table in Python):
+//   the DataFrame's columns -> Run(names, columns, sheet, as_text, jobs)
+//   -> the rows cut into contiguous pieces, one per thread (with the sheet,
+//      one piece on the tool's own --jobs threads, which share its rows)
+//   -> each piece written as CSV: a cell of text as it is (quoted where CSV
+//      needs), a float as Python's repr writes it (the text pandas' to_csv
+//      writes), an integer in decimal, NaN as an empty cell
+//   -> RunSectionProps on it, into a string
+//   -> the output's cells: a result column as the double its text reads as
+//      (an empty cell as NaN), or as texts; the pieces joined in order.
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <istream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "logic/families.h"
+#include "section/sheet.h"
+#include "tools/section-props/csv.h"
+#include "tools/section-props/section_props.h"
+
+namespace py = pybind11;
+
+namespace {
+
+// A column as the caller gives it. The arrays are read without the GIL:
+// their owners stay alive in the caller's frame.
+struct InputColumn {
+  std::string name;
+  enum class Kind { Text, Float, Integer } kind = Kind::Text;
+  std::vector<std::string> texts;
+  const double* floats = nullptr;
+  const std::int64_t* integers = nullptr;
+};
+
+// A float's text as Python's repr writes it (and pandas' to_csv, and
+// numpy's str): the shortest digits that read back to the same double, in
+// positional form when the decimal exponent lies from -4 up to 15, else in
+// exponent form with a signed exponent of at least two digits.
+//   0.1 -> "0.1"   1.0 -> "1.0"   1e16 -> "1e+16"   0.0001 -> "0.0001"
+//   1e-05 -> "1e-05"   -0.0 -> "-0.0"   1.5e300 -> "1.5e+300"   inf -> "inf"
+void AppendPythonFloat(std::string& out, double value) {
+  if (std::isinf(value)) {
+    out += value < 0 ? "-inf" : "inf";
+    return;
+  }
+  // "d.ddde+XX": the shortest digits, with the exponent of the first.
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific).ptr;
+  std::string_view scientific(text.data(), static_cast<std::size_t>(end - text.data()));
+  if (scientific.front() == '-') {
+    out += '-';
+    scientific.remove_prefix(1);
+  }
+  const std::size_t e = scientific.find('e');
+  std::string digits;
+  for (const char c : scientific.substr(0, e))
+    if (c != '.') digits += c;
+  int exponent = 0;
+  std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.data() + scientific.size(),
+                  exponent);
+  // The place of the decimal point after the first `point` digits.
+  const int point = exponent + 1;
+  const int count = static_cast<int>(digits.size());
+  if (point <= -4 || point > 16) {
+    out += digits[0];
+    if (count > 1) {
+      out += '.';
+      out.append(digits, 1);
+    }
+    out += exponent < 0 ? "e-" : "e+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+  } else if (point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-point), '0');
+    out += digits;
+  } else if (point >= count) {
+    out += digits;
+    out.append(static_cast<std::size_t>(point - count), '0');
+    out += ".0";
+  } else {
+    out.append(digits, 0, static_cast<std::size_t>(point));
+    out += '.';
+    out.append(digits, static_cast<std::size_t>(point));
+  }
+}
+
+// The CSV that the batch tool reads: the header, then rows [begin, end).
+std::string InputCsv(const std::vector<InputColumn>& columns, std::size_t begin, std::size_t end) {
+  std::string csv;
+  const auto lineEnd = [&csv] { csv += "\r\n"; };
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (c != 0) csv += ',';
+    csv::WriteCell(csv, columns[c].name, ',');
+  }
+  lineEnd();
+  for (std::size_t row = begin; row < end; ++row) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (c != 0) csv += ',';
+      const InputColumn& column = columns[c];
+      switch (column.kind) {
+        case InputColumn::Kind::Text:
+          csv::WriteCell(csv, column.texts[row], ',');
+          break;
+        case InputColumn::Kind::Float:
+          if (!std::isnan(column.floats[row])) AppendPythonFloat(csv, column.floats[row]);
+          break;
+        case InputColumn::Kind::Integer: {
+          std::array<char, 24> digits{};
+          const auto last = std::to_chars(digits.data(), digits.data() + digits.size(), column.integers[row]).ptr;
+          csv.append(digits.data(), last);
+          break;
+        }
+      }
+    }
+    lineEnd();
+  }
+  return csv;
+}
+
+// A string read as an input stream, without a copy.
+class StringInput : public std::streambuf {
+ public:
+  explicit StringInput(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
+};
+
+// Texts one after another, with where each ends: a column of texts without
+// a string each.
+struct TextColumn {
+  std::string bytes;
+  std::vector<std::size_t> ends;
+  std::string_view operator[](std::size_t k) const {
+    const std::size_t begin = k == 0 ? 0 : ends[k - 1];
+    return std::string_view(bytes).substr(begin, ends[k] - begin);
+  }
+};
+
+// What the caller gets back, in the batch tool's order of columns.
+struct OutputColumn {
+  std::string name;
+  bool numeric = false;  // its texts are also read as doubles
+  std::vector<double> values;
+  std::vector<TextColumn> texts;  // one per piece of rows
+};
+
+// One piece of rows through the batch tool, its output read back into the
+// columns (values at the piece's rows, texts in the piece's own column).
+struct Piece {
+  std::size_t begin = 0, end = 0, index = 0;
+  int status = section_props::kEveryRowAccounted;
+  std::string messages;
+  std::string fault;  // a row of the output that cannot be read back (never expected)
+};
+
+constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
+
+void RunPiece(const std::vector<InputColumn>& input, const section_props::Options& options,
+              std::vector<OutputColumn>& output, bool keepInputTexts, Piece& piece) {
+  std::string csv = InputCsv(input, piece.begin, piece.end);
+  StringInput buffer(csv);
+  std::istream in(&buffer);
+  std::ostringstream out, err;
+  piece.status = section_props::RunSectionProps(in, out, err, options);
+  piece.messages = err.str();
+  csv.clear();
+  csv.shrink_to_fit();
+  if (piece.status != section_props::kEveryRowAccounted) return;
+
+  const std::string written = out.str();
+  csv::RecordReader reader(std::string_view(written), csv::Dialect{','});
+  csv::RecordView record;
+  reader.Next(record);  // the header, which the columns already name
+  std::size_t row = piece.begin;
+  while (reader.Next(record)) {
+    if (!record.malformed.empty() || record.cells.size() != output.size() || row == piece.end) {
+      piece.fault = "a row of the batch tool's output could not be read back";
+      return;
+    }
+    for (std::size_t c = 0; c < output.size(); ++c) {
+      OutputColumn& column = output[c];
+      const std::string_view cell = record.cells[c];
+      if (column.numeric) {
+        double value = kEmpty;
+        if (!cell.empty()) {
+          const auto [last, failure] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+          if (failure != std::errc() || last != cell.data() + cell.size()) {
+            piece.fault = "the batch tool's " + column.name + " '" + std::string(cell) + "' reads as no number";
+            return;
+          }
+        }
+        column.values[row] = value;
+      }
+      if (c >= input.size() || keepInputTexts) {
+        TextColumn& texts = column.texts[piece.index];
+        texts.bytes += cell;
+        texts.ends.push_back(texts.bytes.size());
+      }
+    }
+    ++row;
+  }
+  if (row != piece.end) piece.fault = "the batch tool's output has fewer rows than its input";
+}
+
+// The program's message without the tool's name in front, nor the line of
+// the header (the caller's table has no lines).
+std::string ProgramMessage(std::string text) {
+  for (const std::string_view prefix : {"section-props: ", "line 1: "})
+    if (std::string_view(text).starts_with(prefix)) text.erase(0, prefix.size());
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+py::list Run(const std::vector<std::string>& names, const py::list& columns, bool sheet, bool asText,
+             unsigned jobs) {
+  if (names.size() != columns.size()) throw std::invalid_argument("one name for each column");
+  if (jobs < 1 || jobs > section_props::kMostJobs)
+    throw std::invalid_argument("jobs takes a whole number from 1 to " + std::to_string(section_props::kMostJobs));
+
+  // The columns as the threads read them; their arrays stay alive here.
+  std::vector<InputColumn> input(names.size());
+  std::vector<py::object> owners;
+  std::size_t rows = 0;
+  for (std::size_t c = 0; c < names.size(); ++c) {
+    InputColumn& column = input[c];
+    column.name = names[c];
+    const py::handle given = columns[c];
+    std::size_t length = 0;
+    if (py::isinstance<py::array>(given)) {
+      const py::dtype type = given.cast<py::array>().dtype();
+      if (type.kind() == 'f' && type.itemsize() == 8) {
+        auto array = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(given);
+        column.kind = InputColumn::Kind::Float;
+        column.floats = array.data();
+        length = static_cast<std::size_t>(array.size());
+        owners.push_back(std::move(array));
+      } else if (type.kind() == 'i' && type.itemsize() == 8) {
+        auto array = py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>::ensure(given);
+        column.kind = InputColumn::Kind::Integer;
+        column.integers = array.data();
+        length = static_cast<std::size_t>(array.size());
+        owners.push_back(std::move(array));
+      } else {
+        throw py::type_error("a column of numbers is float64 or int64");
+      }
+    } else {
+      column.texts = given.cast<std::vector<std::string>>();
+      length = column.texts.size();
+    }
+    if (c != 0 && length != rows) throw std::invalid_argument("the columns differ in length");
+    rows = length;
+  }
+
+  section_props::Options options;
+  options.sheet = sheet;
+  // The columns the tool writes: the input's, A, II, IT, the sheet's,
+  // error, sheet_error.
+  std::vector<OutputColumn> output;
+  for (const std::string& name : names) output.push_back({name, false, {}, {}});
+  for (const std::string_view name : {"A", "II", "IT"}) output.push_back({std::string(name), true, {}, {}});
+  if (sheet)
+    for (const section::SheetColumn& column : section::kSheetColumns)
+      output.push_back({std::string(column.name), true, {}, {}});
+  output.push_back({"error", false, {}, {}});
+  if (sheet) output.push_back({"sheet_error", false, {}, {}});
+
+  // Without the sheet a row takes a microsecond: a piece per thread. With
+  // it, one piece on the tool's threads, which hand its rows out by turns
+  // (rows of one table may differ a hundredfold in their solver's work).
+  const std::size_t smallestPiece = 4096;
+  std::size_t pieces = 1;
+  if (sheet) {
+    options.jobs = jobs;
+  } else {
+    pieces = std::clamp<std::size_t>((rows + smallestPiece - 1) / smallestPiece, 1, jobs);
+  }
+  for (OutputColumn& column : output) {
+    if (column.numeric) column.values.assign(rows, kEmpty);
+    column.texts.resize(pieces);
+  }
+  std::vector<Piece> work(pieces);
+  for (std::size_t k = 0; k < pieces; ++k) work[k] = {rows * k / pieces, rows * (k + 1) / pieces, k, 0, {}, {}};
+
+  {
+    py::gil_scoped_release released;
+    // Every piece on a thread of its own, the caller's thread waiting: the
+    // tool puts its floating-point modes in force on the thread it runs on,
+    // and the interpreter's thread keeps its own.
+    std::vector<std::thread> threads;
+    for (Piece& piece : work)
+      threads.emplace_back([&input, &options, &output, asText, &piece] { RunPiece(input, options, output, asText, piece); });
+    for (std::thread& thread : threads) thread.join();
+  }
+
+  for (const Piece& piece : work) {
+    if (piece.status != section_props::kEveryRowAccounted) throw py::value_error(ProgramMessage(piece.messages));
+    if (!piece.fault.empty()) throw std::runtime_error(piece.fault);
+  }
+
+  // [(name, floats or None, texts or None)], in the tool's order.
+  py::list result;
+  for (std::size_t c = 0; c < output.size(); ++c) {
+    OutputColumn& column = output[c];
+    py::object values = py::none();
+    if (column.numeric) {
+      py::array_t<double> array(static_cast<py::ssize_t>(rows));
+      std::copy(column.values.begin(), column.values.end(), array.mutable_data());
+      values = std::move(array);
+    }
+    py::object texts = py::none();
+    if (c >= input.size() || asText) {
+      py::list list(static_cast<py::ssize_t>(rows));
+      py::ssize_t at = 0;
+      for (const TextColumn& piece : column.texts)
+        for (std::size_t k = 0; k < piece.ends.size(); ++k) {
+          const std::string_view text = piece[k];
+          PyObject* item = PyUnicode_DecodeUTF8(text.data(), static_cast<py::ssize_t>(text.size()), "surrogateescape");
+          if (item == nullptr) throw py::error_already_set();
+          PyList_SET_ITEM(list.ptr(), at++, item);
+        }
+      texts = std::move(list);
+    }
+    result.append(py::make_tuple(column.name, values, texts));
+  }
+  return result;
+}
+
+// The batch tool's CSV of a table of texts: the header, the rows, each cell
+// as the tool writes it, each line ended by CRLF.
+py::bytes WriteCsv(const std::vector<std::string>& names, const std::vector<std::vector<std::string>>& columns) {
+  std::string csv;
+  const std::size_t rows = columns.empty() ? 0 : columns.front().size();
+  for (const auto& column : columns)
+    if (column.size() != rows) throw std::invalid_argument("the columns differ in length");
+  if (names.size() != columns.size()) throw std::invalid_argument("one name for each column");
+  for (std::size_t c = 0; c < names.size(); ++c) {
+    if (c != 0) csv += ',';
+    csv::WriteCell(csv, names[c], ',');
+  }
+  csv += "\r\n";
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (c != 0) csv += ',';
+      csv::WriteCell(csv, columns[c][row], ',');
+    }
+    csv += "\r\n";
+  }
+  return py::bytes(csv);
+}
+
+// Each family's short name in Python and its input symbols, in its order.
+py::dict Families() {
+  py::dict families;
+  for (const logic::Family& family : logic::kFamilies) {
+    const char* name = family.type == logic::MemberType::RectTBox     ? "rect"
+                       : family.type == logic::MemberType::HollowSlab ? "slab"
+                                                                        : "ring";
+    py::list symbols;
+    for (const logic::EditBox box : family.Boxes()) symbols.append(std::string(logic::BoxOf(box).symbol));
+    families[name] = symbols;
+  }
+  return families;
+}
+
+std::vector<std::string> SheetColumns() {
+  std::vector<std::string> names;
+  for (const section::SheetColumn& column : section::kSheetColumns) names.emplace_back(column.name);
+  return names;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_core, m) {
+  m.doc() = "The batch tool section-props, called in the process (see section_props).";
+  m.def("run", &Run, py::arg("names"), py::arg("columns"), py::arg("sheet"), py::arg("as_text"), py::arg("jobs"),
+        "The batch tool over columns: [(name, float64 array or None, list of str or None)].");
+  m.def("write_csv", &WriteCsv, py::arg("names"), py::arg("columns"),
+        "The batch tool's CSV bytes of a table of texts.");
+  m.def("families", &Families, "Each family's name and input symbols, in order.");
+  m.def("sheet_columns", &SheetColumns, "The property sheet's columns, in the batch tool's order.");
+  m.def("python_float_text", [](double value) {
+    std::string text;
+    AppendPythonFloat(text, value);
+    return text;
+  }, "A float's text as the table's CSV gets it (Python's repr).");
+}

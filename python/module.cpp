@@ -50,7 +50,9 @@ namespace {
 struct InputColumn {
   std::string name;
   enum class Kind { Text, Float, Integer } kind = Kind::Text;
-  std::vector<std::string> texts;
+  // The UTF-8 that each str of the column holds (CPython keeps it with the
+  // str, which the column's array keeps alive).
+  std::vector<std::string_view> texts;
   const double* floats = nullptr;
   const std::int64_t* integers = nullptr;
 };
@@ -162,7 +164,8 @@ struct TextColumn {
 // What the caller gets back, in the batch tool's order of columns.
 struct OutputColumn {
   std::string name;
-  bool numeric = false;  // its texts are also read as doubles
+  bool numeric = false;    // its texts are also read as doubles
+  bool keepTexts = false;  // its texts are handed back
   std::vector<double> values;
   std::vector<TextColumn> texts;  // one per piece of rows
 };
@@ -179,7 +182,7 @@ struct Piece {
 constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
 
 void RunPiece(const std::vector<InputColumn>& input, const section_props::Options& options,
-              std::vector<OutputColumn>& output, bool keepInputTexts, Piece& piece) {
+              std::vector<OutputColumn>& output, Piece& piece) {
   std::string csv = InputCsv(input, piece.begin, piece.end);
   StringInput buffer(csv);
   std::istream in(&buffer);
@@ -214,7 +217,7 @@ void RunPiece(const std::vector<InputColumn>& input, const section_props::Option
         }
         column.values[row] = value;
       }
-      if (c >= input.size() || keepInputTexts) {
+      if (column.keepTexts) {
         TextColumn& texts = column.texts[piece.index];
         texts.bytes += cell;
         texts.ends.push_back(texts.bytes.size());
@@ -234,7 +237,7 @@ std::string ProgramMessage(std::string text) {
   return text;
 }
 
-py::list Run(const std::vector<std::string>& names, const py::list& columns, bool sheet, bool asText,
+py::dict Run(const std::vector<std::string>& names, const py::list& columns, bool sheet, bool asText,
              unsigned jobs) {
   if (names.size() != columns.size()) throw std::invalid_argument("one name for each column");
   if (jobs < 1 || jobs > section_props::kMostJobs)
@@ -263,12 +266,25 @@ py::list Run(const std::vector<std::string>& names, const py::list& columns, boo
         column.integers = array.data();
         length = static_cast<std::size_t>(array.size());
         owners.push_back(std::move(array));
+      } else if (type.kind() == 'O') {
+        const auto array = given.cast<py::array>();
+        if (array.ndim() != 1) throw py::value_error("a column is one-dimensional");
+        length = static_cast<std::size_t>(array.size());
+        column.texts.reserve(length);
+        for (std::size_t k = 0; k < length; ++k) {
+          PyObject* item = *static_cast<PyObject* const*>(array.data(static_cast<py::ssize_t>(k)));
+          if (!PyUnicode_Check(item)) throw py::type_error("a column of texts holds str only");
+          py::ssize_t size = 0;
+          const char* utf8 = PyUnicode_AsUTF8AndSize(item, &size);
+          if (utf8 == nullptr) throw py::error_already_set();
+          column.texts.emplace_back(utf8, static_cast<std::size_t>(size));
+        }
+        owners.push_back(array);
       } else {
-        throw py::type_error("a column of numbers is float64 or int64");
+        throw py::type_error("a column is float64, int64 or str");
       }
     } else {
-      column.texts = given.cast<std::vector<std::string>>();
-      length = column.texts.size();
+      throw py::type_error("a column is a NumPy array");
     }
     if (c != 0 && length != rows) throw std::invalid_argument("the columns differ in length");
     rows = length;
@@ -279,13 +295,13 @@ py::list Run(const std::vector<std::string>& names, const py::list& columns, boo
   // The columns the tool writes: the input's, A, II, IT, the sheet's,
   // error, sheet_error.
   std::vector<OutputColumn> output;
-  for (const std::string& name : names) output.push_back({name, false, {}, {}});
-  for (const std::string_view name : {"A", "II", "IT"}) output.push_back({std::string(name), true, {}, {}});
+  for (const std::string& name : names) output.push_back({name, false, false, {}, {}});
+  for (const std::string_view name : {"A", "II", "IT"}) output.push_back({std::string(name), true, false, {}, {}});
   if (sheet)
     for (const section::SheetColumn& column : section::kSheetColumns)
-      output.push_back({std::string(column.name), true, {}, {}});
-  output.push_back({"error", false, {}, {}});
-  if (sheet) output.push_back({"sheet_error", false, {}, {}});
+      output.push_back({std::string(column.name), true, false, {}, {}});
+  output.push_back({"error", false, false, {}, {}});
+  if (sheet) output.push_back({"sheet_error", false, false, {}, {}});
 
   // Without the sheet a row takes a microsecond: a piece per thread. With
   // it, one piece on the tool's threads, which hand its rows out by turns
@@ -297,7 +313,10 @@ py::list Run(const std::vector<std::string>& names, const py::list& columns, boo
   } else {
     pieces = std::clamp<std::size_t>((rows + smallestPiece - 1) / smallestPiece, 1, jobs);
   }
-  for (OutputColumn& column : output) {
+  for (std::size_t c = 0; c < output.size(); ++c) {
+    OutputColumn& column = output[c];
+    const bool legacy = column.name == "A" || column.name == "II" || column.name == "IT";
+    column.keepTexts = asText || (c >= input.size() && (!column.numeric || legacy));
     if (column.numeric) column.values.assign(rows, kEmpty);
     column.texts.resize(pieces);
   }
@@ -311,7 +330,7 @@ py::list Run(const std::vector<std::string>& names, const py::list& columns, boo
     // and the interpreter's thread keeps its own.
     std::vector<std::thread> threads;
     for (Piece& piece : work)
-      threads.emplace_back([&input, &options, &output, asText, &piece] { RunPiece(input, options, output, asText, piece); });
+      threads.emplace_back([&input, &options, &output, &piece] { RunPiece(input, options, output, piece); });
     for (std::thread& thread : threads) thread.join();
   }
 
@@ -320,31 +339,52 @@ py::list Run(const std::vector<std::string>& names, const py::list& columns, boo
     if (!piece.fault.empty()) throw std::runtime_error(piece.fault);
   }
 
-  // [(name, floats or None, texts or None)], in the tool's order.
-  py::list result;
+  // The numbers as one block of float64, the texts as one block of str
+  // (rows along the second axis: each column's values lie together), and
+  // their names: {"numbers": (names, array), "texts": (names, array)}.
+  // Without as_text the texts are the error columns, then the window's
+  // texts of A, II and IT as A_text, II_text and IT_text.
+  std::vector<const OutputColumn*> numbers, texts;
+  std::vector<std::string> numberNames, textNames;
   for (std::size_t c = 0; c < output.size(); ++c) {
-    OutputColumn& column = output[c];
-    py::object values = py::none();
-    if (column.numeric) {
-      py::array_t<double> array(static_cast<py::ssize_t>(rows));
-      std::copy(column.values.begin(), column.values.end(), array.mutable_data());
-      values = std::move(array);
+    const OutputColumn& column = output[c];
+    if (asText) {
+      texts.push_back(&column);
+      textNames.push_back(column.name);
+    } else if (column.numeric) {
+      numbers.push_back(&column);
+      numberNames.push_back(column.name);
+    } else if (c >= input.size()) {
+      texts.push_back(&column);
+      textNames.push_back(column.name);
     }
-    py::object texts = py::none();
-    if (c >= input.size() || asText) {
-      py::list list(static_cast<py::ssize_t>(rows));
-      py::ssize_t at = 0;
-      for (const TextColumn& piece : column.texts)
-        for (std::size_t k = 0; k < piece.ends.size(); ++k) {
-          const std::string_view text = piece[k];
-          PyObject* item = PyUnicode_DecodeUTF8(text.data(), static_cast<py::ssize_t>(text.size()), "surrogateescape");
-          if (item == nullptr) throw py::error_already_set();
-          PyList_SET_ITEM(list.ptr(), at++, item);
-        }
-      texts = std::move(list);
-    }
-    result.append(py::make_tuple(column.name, values, texts));
   }
+  if (!asText)
+    for (const OutputColumn* column : numbers)
+      if (column->name == "A" || column->name == "II" || column->name == "IT") {
+        texts.push_back(column);
+        textNames.push_back(column->name + "_text");
+      }
+
+  const auto count = static_cast<py::ssize_t>(rows);
+  py::array_t<double> numberBlock({static_cast<py::ssize_t>(numbers.size()), count});
+  for (std::size_t k = 0; k < numbers.size(); ++k)
+    std::copy(numbers[k]->values.begin(), numbers[k]->values.end(), numberBlock.mutable_data(static_cast<py::ssize_t>(k), 0));
+  py::array textBlock(py::dtype("O"), {static_cast<py::ssize_t>(texts.size()), count});
+  // A new array of objects holds None in every place.
+  auto* places = static_cast<PyObject**>(textBlock.mutable_data());
+  for (const OutputColumn* column : texts)
+    for (const TextColumn& piece : column->texts)
+      for (std::size_t k = 0; k < piece.ends.size(); ++k) {
+        const std::string_view text = piece[k];
+        PyObject* item = PyUnicode_DecodeUTF8(text.data(), static_cast<py::ssize_t>(text.size()), "surrogateescape");
+        if (item == nullptr) throw py::error_already_set();
+        Py_XDECREF(*places);
+        *places++ = item;
+      }
+  py::dict result;
+  result["numbers"] = py::make_tuple(numberNames, numberBlock);
+  result["texts"] = py::make_tuple(textNames, textBlock);
   return result;
 }
 
@@ -396,7 +436,7 @@ std::vector<std::string> SheetColumns() {
 PYBIND11_MODULE(_core, m) {
   m.doc() = "The batch tool section-props, called in the process (see section_props).";
   m.def("run", &Run, py::arg("names"), py::arg("columns"), py::arg("sheet"), py::arg("as_text"), py::arg("jobs"),
-        "The batch tool over columns: [(name, float64 array or None, list of str or None)].");
+        "The batch tool over columns: {\"numbers\": (names, float64 block), \"texts\": (names, str block)}.");
   m.def("write_csv", &WriteCsv, py::arg("names"), py::arg("columns"),
         "The batch tool's CSV bytes of a table of texts.");
   m.def("families", &Families, "Each family's name and input symbols, in order.");

@@ -44,8 +44,6 @@ FAMILIES: dict[str, tuple[str, ...]] = {name: tuple(symbols) for name, symbols i
 #: The property sheet's columns, in the batch tool's order (after IT).
 SHEET_COLUMNS: tuple[str, ...] = tuple(_core.sheet_columns())
 
-_LEGACY = ("A", "II", "IT")
-
 
 def _default_jobs() -> int:
     try:
@@ -77,8 +75,9 @@ def _cell_text(value: Any) -> str:
 
 
 def _column(values: Any) -> Any:
-    """A column for the C++ side: a float64 or int64 array, or a list of str."""
+    """A column for the C++ side: a float64 or int64 array, or an array of str."""
     import numpy
+    import pandas
 
     array = numpy.asarray(values)
     if array.ndim != 1:
@@ -87,7 +86,11 @@ def _column(values: Any) -> Any:
         return numpy.ascontiguousarray(array, dtype=numpy.float64)
     if array.dtype.kind == "i" or (array.dtype.kind == "u" and (array.size == 0 or array.max() < 2**63)):
         return numpy.ascontiguousarray(array, dtype=numpy.int64)
-    return [_cell_text(value) for value in array]
+    if array.dtype.kind == "O" and pandas.api.types.infer_dtype(array, skipna=False) in ("string", "empty"):
+        return array
+    texts = numpy.empty(len(array), dtype=object)
+    texts[:] = [_cell_text(value) for value in array]
+    return texts
 
 
 def _frame(data: Any) -> Any:
@@ -137,28 +140,15 @@ def table(data: Any, sheet: bool = False, *, as_text: bool = False, jobs: int | 
 
     import pandas
 
-    out: list[Any] = []
-    out_names: list[str] = []
-    legacy_texts: list[tuple[str, list[str]]] = []
-    for k, (name, values, texts) in enumerate(result):
-        if as_text:
-            out.append(texts)
-        elif k < len(names):
-            out.append(frame.iloc[:, k].to_numpy())
-        elif values is not None:
-            out.append(values)
-            if name in _LEGACY:
-                legacy_texts.append((name + "_text", texts))
-        else:
-            out.append(texts)
-        out_names.append(name)
-    for name, texts in legacy_texts:
-        out.append(texts)
-        out_names.append(name)
-    # By position: an input column may have the name of an output one.
-    frame_out = pandas.DataFrame(dict(enumerate(out)), index=frame.index)
-    frame_out.columns = out_names
-    return frame_out
+    # Each block is one of pandas' own (its columns' values side by side),
+    # so that the frame is put together without copying them again.
+    text_names, texts = result["texts"]
+    text_frame = pandas.DataFrame(texts.T, index=frame.index, columns=text_names, copy=False)
+    if as_text:
+        return text_frame
+    number_names, numbers = result["numbers"]
+    number_frame = pandas.DataFrame(numbers.T, index=frame.index, columns=number_names, copy=False)
+    return pandas.concat([frame, number_frame, text_frame], axis=1, copy=False)
 
 
 def to_csv(frame: Any, path: str | os.PathLike[str] | None = None) -> bytes | None:
@@ -226,23 +216,19 @@ def sheet(section: str | os.PathLike[str], /, cells: Any = None, **dimensions: A
     if unknown:
         raise TypeError(f"sheet(): {section!r} has no input {unknown[0]!r}; its inputs are {', '.join(symbols)}")
     names = list(symbols)
-    columns = [[_cell_text(dimensions.get(symbol))] for symbol in symbols]
+    texts = [_cell_text(dimensions.get(symbol)) for symbol in symbols]
     if cells is not None:
         names.append("cells")
-        columns.append([_cell_text(cells)])
-    row = _core.run(names, columns, True, False, 1)
-    values: dict[str, float | str] = {}
-    texts: dict[str, str] = {}
-    problems: dict[str, str] = {}
-    for name, numbers, cell_texts in row[len(names):]:
-        if numbers is not None:
-            values[name] = float(numbers[0])
-            if name in _LEGACY:
-                texts[name + "_text"] = cell_texts[0]
-        else:
-            problems[name] = cell_texts[0]
-    problem = problems.get("error") or problems.get("sheet_error")
+        texts.append(_cell_text(cells))
+    columns = [_column([text]) for text in texts]
+    result = _core.run(names, columns, True, False, 1)
+    text_names, text_block = result["texts"]
+    row_texts = dict(zip(text_names, text_block[:, 0]))
+    problem = row_texts.pop("error") or row_texts.pop("sheet_error")
     if problem:
         raise ValueError(problem)
-    values.update(texts)
+    row_texts.pop("sheet_error", None)
+    number_names, number_block = result["numbers"]
+    values: dict[str, float | str] = {name: float(value) for name, value in zip(number_names, number_block[:, 0])}
+    values.update(row_texts)
     return values

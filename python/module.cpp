@@ -368,7 +368,7 @@ py::dict Run(const std::vector<std::string>& names, const py::list& columns, boo
 
   const auto count = static_cast<py::ssize_t>(rows);
   py::array_t<double> numberBlock({static_cast<py::ssize_t>(numbers.size()), count});
-  for (std::size_t k = 0; k < numbers.size(); ++k)
+  for (std::size_t k = 0; k < numbers.size() && rows != 0; ++k)
     std::copy(numbers[k]->values.begin(), numbers[k]->values.end(), numberBlock.mutable_data(static_cast<py::ssize_t>(k), 0));
   py::array textBlock(py::dtype("O"), {static_cast<py::ssize_t>(texts.size()), count});
   // A new array of objects holds None in every place.

@@ -200,15 +200,21 @@ def test_misuse_raises(call, error):
 
 def test_the_gil_is_released_while_the_rows_are_computed():
     # Sheets take milliseconds a row: while they are computed, this thread
-    # goes on running Python.
-    frame = sections(40, seed=9)
+    # goes on running Python. Held, the GIL would stop it for the whole
+    # computation; released, for a switch interval (5 ms) at a time.
+    import time
+
+    frame = sections(60, seed=9)
     worker = threading.Thread(target=section_props.table, args=(frame,), kwargs={"sheet": True, "jobs": 1})
-    turns = 0
+    start = last = time.perf_counter()
+    longest = 0.0
     worker.start()
     while worker.is_alive():
-        turns += 1
+        now = time.perf_counter()
+        longest = max(longest, now - last)
+        last = now
     worker.join()
-    assert turns > 10000
+    assert longest < 0.25 * (last - start)
 
 
 def test_the_package_is_the_installed_one():

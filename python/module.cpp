@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -112,8 +113,7 @@ void AppendPythonFloat(std::string& out, double value) {
 }
 
 // The CSV that the batch tool reads: the header, then rows [begin, end).
-std::string InputCsv(const std::vector<InputColumn>& columns, std::size_t begin, std::size_t end) {
-  std::string csv;
+void WriteInputCsv(std::string& csv, const std::vector<InputColumn>& columns, std::size_t begin, std::size_t end) {
   const auto lineEnd = [&csv] { csv += "\r\n"; };
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (c != 0) csv += ',';
@@ -141,13 +141,37 @@ std::string InputCsv(const std::vector<InputColumn>& columns, std::size_t begin,
     }
     lineEnd();
   }
-  return csv;
 }
 
 // A string read as an input stream, without a copy.
 class StringInput : public std::streambuf {
  public:
   explicit StringInput(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
+};
+
+// An output stream appending to a string, without a copy at the end.
+class StringOutput : public std::streambuf {
+ public:
+  explicit StringOutput(std::string& bytes) : bytes_(bytes) {}
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    bytes_.append(text, static_cast<std::size_t>(count));
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) bytes_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::string& bytes_;
+};
+
+// What a thread keeps from one piece of rows to the next: the CSV it
+// writes and the CSV the tool writes, whose memory is used again.
+struct Buffers {
+  std::string input, output;
 };
 
 // Texts one after another, with where each ends: a column of texts without
@@ -182,18 +206,20 @@ struct Piece {
 constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
 
 void RunPiece(const std::vector<InputColumn>& input, const section_props::Options& options,
-              std::vector<OutputColumn>& output, Piece& piece) {
-  std::string csv = InputCsv(input, piece.begin, piece.end);
-  StringInput buffer(csv);
-  std::istream in(&buffer);
-  std::ostringstream out, err;
+              std::vector<OutputColumn>& output, Buffers& buffers, Piece& piece) {
+  buffers.input.clear();
+  WriteInputCsv(buffers.input, input, piece.begin, piece.end);
+  StringInput inputBuffer(buffers.input);
+  std::istream in(&inputBuffer);
+  buffers.output.clear();
+  StringOutput outputBuffer(buffers.output);
+  std::ostream out(&outputBuffer);
+  std::ostringstream err;
   piece.status = section_props::RunSectionProps(in, out, err, options);
   piece.messages = err.str();
-  csv.clear();
-  csv.shrink_to_fit();
   if (piece.status != section_props::kEveryRowAccounted) return;
 
-  const std::string written = out.str();
+  const std::string& written = buffers.output;
   csv::RecordReader reader(std::string_view(written), csv::Dialect{','});
   csv::RecordView record;
   reader.Next(record);  // the header, which the columns already name
@@ -303,15 +329,19 @@ py::dict Run(const std::vector<std::string>& names, const py::list& columns, boo
   output.push_back({"error", false, false, {}, {}});
   if (sheet) output.push_back({"sheet_error", false, false, {}, {}});
 
-  // Without the sheet a row takes a microsecond: a piece per thread. With
-  // it, one piece on the tool's threads, which hand its rows out by turns
-  // (rows of one table may differ a hundredfold in their solver's work).
-  const std::size_t smallestPiece = 4096;
+  // Without the sheet a row takes a microsecond: pieces of rows that the
+  // threads take by turns, small enough for their CSV to stay in the cache
+  // (a piece's texts are 100 bytes a row). With it, one piece on the
+  // tool's own threads, which hand its rows out by turns (rows of one table
+  // may differ a hundredfold in their solver's work).
+  const std::size_t pieceRows = 8192;
   std::size_t pieces = 1;
+  std::size_t threadCount = 1;
   if (sheet) {
     options.jobs = jobs;
   } else {
-    pieces = std::clamp<std::size_t>((rows + smallestPiece - 1) / smallestPiece, 1, jobs);
+    pieces = std::max<std::size_t>((rows + pieceRows - 1) / pieceRows, 1);
+    threadCount = std::min<std::size_t>(pieces, jobs);
   }
   for (std::size_t c = 0; c < output.size(); ++c) {
     OutputColumn& column = output[c];
@@ -325,12 +355,16 @@ py::dict Run(const std::vector<std::string>& names, const py::list& columns, boo
 
   {
     py::gil_scoped_release released;
-    // Every piece on a thread of its own, the caller's thread waiting: the
+    // The pieces on threads of their own, the caller's thread waiting: the
     // tool puts its floating-point modes in force on the thread it runs on,
     // and the interpreter's thread keeps its own.
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&] {
+      Buffers buffers;
+      for (std::size_t k; (k = next.fetch_add(1)) < work.size();) RunPiece(input, options, output, buffers, work[k]);
+    };
     std::vector<std::thread> threads;
-    for (Piece& piece : work)
-      threads.emplace_back([&input, &options, &output, &piece] { RunPiece(input, options, output, piece); });
+    for (std::size_t k = 0; k < threadCount; ++k) threads.emplace_back(worker);
     for (std::thread& thread : threads) thread.join();
   }
 

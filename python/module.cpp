@@ -37,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "calc/numeric.h"
 #include "logic/families.h"
 #include "section/sheet.h"
 #include "tools/section-props/csv.h"
@@ -58,6 +59,57 @@ struct InputColumn {
   const std::int64_t* integers = nullptr;
 };
 
+// The shortest digits of a double and the place of its decimal point: the
+// value is 0.DIGITS times 10^point. For -0.0 and 0.0 the digit "0", point 1.
+struct ShortestDigits {
+  std::array<char, 20> digits{};
+  int count = 0;
+  int point = 0;
+};
+
+// Powers of ten, exact as doubles up to 10^22 (5^22 < 2^53).
+constexpr std::array<double, 9> kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+ShortestDigits Shortest(double magnitude) {
+  ShortestDigits shortest;
+  // The common case, a dimension of a few decimals: an integer m below
+  // 10^15 with m / 10^k == the value, k from 0 to 8. Both are exact
+  // doubles and the division is rounded correctly, so the decimal m·10^-k
+  // reads back as the value; no other decimal of at most 15 significant
+  // digits does (DBL_DIG = 15: two such decimals never round to the same
+  // double), so its digits are the shortest ones. The rounding is to
+  // nearest (the threads put the tool's numeric rules in force first).
+  for (std::size_t k = 0; k < kPowersOfTen.size(); ++k) {
+    const double scaled = magnitude * kPowersOfTen[k];
+    if (!(scaled < 1e15)) break;
+    // The nearest integer, without a call: below 2^52 (4.5e15), adding
+    // 2^52 leaves no bit below the units, and taking it away is exact.
+    const double m = (scaled + 0x1p52) - 0x1p52;
+    if (m / kPowersOfTen[k] != magnitude) continue;
+    auto integer = static_cast<std::uint64_t>(m);
+    if (integer == 0) break;  // 0: the general way below
+    std::array<char, 20> reversed{};
+    int length = 0;
+    for (; integer != 0; integer /= 10) reversed[static_cast<std::size_t>(length++)] = static_cast<char>('0' + integer % 10);
+    int trailing = 0;
+    while (reversed[static_cast<std::size_t>(trailing)] == '0') ++trailing;
+    for (int j = length - 1; j >= trailing; --j)
+      shortest.digits[static_cast<std::size_t>(shortest.count++)] = reversed[static_cast<std::size_t>(j)];
+    shortest.point = length - static_cast<int>(k);
+    return shortest;
+  }
+  // Else the shortest round trip of std::to_chars, "d.ddde+XX".
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific).ptr;
+  const char* c = text.data();
+  for (; c != end && *c != 'e'; ++c)
+    if (*c != '.') shortest.digits[static_cast<std::size_t>(shortest.count++)] = *c;
+  int exponent = 0;
+  std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+  shortest.point = exponent + 1;
+  return shortest;
+}
+
 // A float's text as Python's repr writes it (and pandas' to_csv, and
 // numpy's str): the shortest digits that read back to the same double, in
 // positional form when the decimal exponent lies from -4 up to 15, else in
@@ -65,33 +117,21 @@ struct InputColumn {
 //   0.1 -> "0.1"   1.0 -> "1.0"   1e16 -> "1e+16"   0.0001 -> "0.0001"
 //   1e-05 -> "1e-05"   -0.0 -> "-0.0"   1.5e300 -> "1.5e+300"   inf -> "inf"
 void AppendPythonFloat(std::string& out, double value) {
+  if (std::signbit(value)) out += '-';
   if (std::isinf(value)) {
-    out += value < 0 ? "-inf" : "inf";
+    out += "inf";
     return;
   }
-  // "d.ddde+XX": the shortest digits, with the exponent of the first.
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific).ptr;
-  std::string_view scientific(text.data(), static_cast<std::size_t>(end - text.data()));
-  if (scientific.front() == '-') {
-    out += '-';
-    scientific.remove_prefix(1);
-  }
-  const std::size_t e = scientific.find('e');
-  std::string digits;
-  for (const char c : scientific.substr(0, e))
-    if (c != '.') digits += c;
-  int exponent = 0;
-  std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.data() + scientific.size(),
-                  exponent);
-  // The place of the decimal point after the first `point` digits.
-  const int point = exponent + 1;
-  const int count = static_cast<int>(digits.size());
+  const ShortestDigits shortest = Shortest(std::fabs(value));
+  const std::string_view digits(shortest.digits.data(), static_cast<std::size_t>(shortest.count));
+  const int point = shortest.point;
+  const int count = shortest.count;
   if (point <= -4 || point > 16) {
+    const int exponent = point - 1;
     out += digits[0];
     if (count > 1) {
       out += '.';
-      out.append(digits, 1);
+      out += digits.substr(1);
     }
     out += exponent < 0 ? "e-" : "e+";
     const int magnitude = exponent < 0 ? -exponent : exponent;
@@ -106,9 +146,9 @@ void AppendPythonFloat(std::string& out, double value) {
     out.append(static_cast<std::size_t>(point - count), '0');
     out += ".0";
   } else {
-    out.append(digits, 0, static_cast<std::size_t>(point));
+    out += digits.substr(0, static_cast<std::size_t>(point));
     out += '.';
-    out.append(digits, static_cast<std::size_t>(point));
+    out += digits.substr(static_cast<std::size_t>(point));
   }
 }
 
@@ -360,6 +400,7 @@ py::dict Run(const std::vector<std::string>& names, const py::list& columns, boo
     // and the interpreter's thread keeps its own.
     std::atomic<std::size_t> next{0};
     const auto worker = [&] {
+      calc::PutNumericRulesInForce();
       Buffers buffers;
       for (std::size_t k; (k = next.fetch_add(1)) < work.size();) RunPiece(input, options, output, buffers, work[k]);
     };

@@ -81,13 +81,18 @@ def random_doubles(count, seed):
 
 
 EDGE_FLOATS = [0.0, -0.0, 1.0, 0.1, 1e15, 1e16, 123456789012345678.0, 1e-4, 1e-5, 0.00012345, 5e-324,
-               2.2250738585072014e-308, 1.7976931348623157e308, 2.5, 100000.0, 1e22, float("inf"), float("-inf")]
+               2.2250738585072014e-308, 1.7976931348623157e308, 2.5, 100000.0, 1e22, float("inf"), float("-inf"),
+               0.1 + 0.2, 999999999999999.0, 99999999999999.9, 0.30000000000000004, 1e-08, 1.5e-08, 12345.678901234,
+               123456789.87654321, 2.0 ** 53, 2.0 ** 52 + 0.5]
 
 
 def test_a_float_becomes_the_text_that_pandas_writes(tool, tmp_path):
     # The cell texts that the tool echoes are those of DataFrame.to_csv
     # (Python's repr), for doubles of every magnitude.
-    values = EDGE_FLOATS + random_doubles(20000, seed=11) + [round(v, 3) for v in random_doubles(2000, seed=12)]
+    rng = random.Random(13)
+    decimals = [round(rng.uniform(-10.0 ** e, 10.0 ** e), k) for e in range(-6, 17) for k in range(0, 12)
+                for _ in range(40)]
+    values = EDGE_FLOATS + random_doubles(20000, seed=11) + decimals
     frame = pandas.DataFrame({"R1": values, "R2": values})
     path = tmp_path / "rings.csv"
     frame.to_csv(path, index=False)

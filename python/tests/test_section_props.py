@@ -46,6 +46,10 @@ def test_integer_and_text_columns_give_the_tools_bytes(tool, tmp_path):
         "H1": [0.1, numpy.nan, 0.1, 0.1], "B1": [0.1, 0.05, 0.1, 0.1],
         "N": numpy.array([2, 4, 0, 12], dtype=numpy.int64),
         "note": ["a, quoted", 'say "hi"', "", "x\ny"],
+        # pandas' own types with a missing value: an empty cell.
+        "count": pandas.array([1, None, 3, 4], dtype="Int64"),
+        "weight": pandas.array([0.5, 1.25, None, 2.0], dtype="Float64"),
+        "checked": [True, False, True, False],
     })
     path = tmp_path / "slabs.csv"
     frame.to_csv(path, index=False)
@@ -228,6 +232,13 @@ def test_the_package_is_the_installed_one():
 
     assert section_props.__file__.startswith(sys.prefix)
     assert "site-packages" in section_props.__file__
+
+
+def test_the_examples_in_the_docstrings_hold():
+    import doctest
+
+    failures, tried = doctest.testmod(section_props)
+    assert tried > 0 and failures == 0
 
 
 def test_the_package_carries_its_type_hints():

@@ -8,8 +8,9 @@
 //
 // The road of one table (section_props.table in Python):
 //   the DataFrame's columns -> Run(names, columns, sheet, as_text, jobs)
-//   -> the rows cut into contiguous pieces, one per thread (with the sheet,
-//      one piece on the tool's own --jobs threads, which share its rows)
+//   -> the rows cut into contiguous pieces of 8192 that `jobs` threads take
+//      by turns (with the sheet, one piece on the tool's own --jobs
+//      threads, which share its rows)
 //   -> each piece written as CSV: a cell of text as it is (quoted where CSV
 //      needs), a float as Python's repr writes it (the text pandas' to_csv
 //      writes), an integer in decimal, NaN as an empty cell
@@ -402,7 +403,14 @@ py::dict Run(const std::vector<std::string>& names, const py::list& columns, boo
     const auto worker = [&] {
       calc::PutNumericRulesInForce();
       Buffers buffers;
-      for (std::size_t k; (k = next.fetch_add(1)) < work.size();) RunPiece(input, options, output, buffers, work[k]);
+      for (std::size_t k; (k = next.fetch_add(1)) < work.size();) {
+        // Nothing may leave a thread: memory that runs out ends the piece.
+        try {
+          RunPiece(input, options, output, buffers, work[k]);
+        } catch (const std::exception& failure) {
+          work[k].fault = failure.what();
+        }
+      }
     };
     std::vector<std::thread> threads;
     for (std::size_t k = 0; k < threadCount; ++k) threads.emplace_back(worker);

@@ -179,12 +179,30 @@ def to_csv(frame: Any, path: str | os.PathLike[str] | None = None) -> bytes | No
     return None
 
 
+def _sheet_of_file(path: str | os.PathLike[str]) -> dict[str, float | str]:
+    """The sheet of the section that a section file draws.
+
+    The hook of the section files' reader: the C++ side gains
+    ``_core.sheet_of_file(path)``, which reads the file (a message naming
+    the file, line and vertex where it is bad, raised as ValueError) and
+    returns the dict that sheet() returns for a family, without the legacy
+    columns, which a drawing from a file has not. Until then a name that is
+    no family is refused.
+    """
+    reader = getattr(_core, "sheet_of_file", None)
+    if reader is None:
+        raise NotImplementedError(f"no family {os.fspath(path)!r} (rect, slab or ring); "
+                                  "reading a section file is not available yet")
+    return reader(os.fspath(path))
+
+
 def sheet(section: str | os.PathLike[str], /, cells: Any = None, **dimensions: Any) -> dict[str, float | str]:
     """The property sheet of one section, as ``section-props --sheet`` computes its row.
 
     ``section``: the family, ``"rect"`` (rectangular, T or box: BS, HS, BX,
     HX, B11, B2, HF), ``"slab"`` (hollow-core slab: B, H, D, H1, B1, N) or
-    ``"ring"`` (annular: R1, R2); ``dimensions``: its inputs by symbol, in
+    ``"ring"`` (annular: R1, R2), or a section file's path (the hook of its
+    reader: until that comes, NotImplementedError); ``dimensions``: its inputs by symbol, in
     metres, as numbers or as the texts one would type (a missing one is an
     empty box, which the family's rule reads: an error for ``"rect"``, 0 for
     the others); ``cells``: the cells of a box (``"rect"``), as the column
@@ -207,9 +225,7 @@ def sheet(section: str | os.PathLike[str], /, cells: Any = None, **dimensions: A
     if isinstance(section, str) and section in FAMILIES:
         symbols = FAMILIES[section]
     elif isinstance(section, (str, os.PathLike)):
-        # A section file's path: its reader will hand its drawing to the sheet here.
-        raise NotImplementedError(f"no family {os.fspath(section)!r} (rect, slab or ring); "
-                                  "reading a section file is not available yet")
+        return _sheet_of_file(section)
     else:
         raise TypeError(f"sheet() takes a family's name (rect, slab or ring), not {type(section).__name__}")
     unknown = [name for name in dimensions if name not in symbols]

@@ -116,8 +116,8 @@ python:
 	@cmake --preset python >/dev/null
 	@$(LEG) build python python $(JOBS)
 
-python-test: python
-	@scripts/python-tests.sh
+python-test:
+	@JOBS=$(JOBS) scripts/python-tests.sh
 
 clean:
 	rm -rf build

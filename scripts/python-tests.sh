@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The leg of the Python module: its wheel (make python, build/python)
-# installed into a fresh venv, and its tests (python/tests) run with pytest
-# on the installed package, held against the batch tool of the same build.
-# Ends with one line "python: N passed, N failed[, N skipped]" (as
-# scripts/leg.sh), appended to SECTION_LEGS when that is set. Under CI=true a
-# test that was skipped, or a leg that cannot run, is a failure.
+# The leg of the Python module (make python-test): its packages, the build
+# of the `python` preset (make python: the wheel and the batch tool it is
+# held against), the wheel installed into a fresh venv, and its tests
+# (python/tests) run with pytest on the installed package. Ends with one line
+# "python: N passed, N failed[, N skipped]" (as scripts/leg.sh), appended to
+# SECTION_LEGS when that is set. Without its packages (not root) the leg is
+# skipped, and says so; under CI=true that, or a skipped test, is a failure.
 #
-#   scripts/python-tests.sh [PYTEST_ARGS...]
+#   scripts/python-tests.sh [PYTEST_ARGS...]      (JOBS from the environment)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=build/python
@@ -23,6 +24,14 @@ cannot() {
   closing 0 1 0
   exit 1
 }
+
+if ! scripts/install-deps.sh python; then
+  scripts/leg.sh skip python "packages of the Python module are missing (above; as root: scripts/install-deps.sh python)"
+  exit $?
+fi
+cmake --preset python >/dev/null || cannot "cmake --preset python failed"
+# A build that fails ends the leg with its own closing line.
+scripts/leg.sh build python python "${JOBS:-4}" || exit 1
 
 shopt -s nullglob
 wheels=("$build"/section_props-*.whl)

@@ -2,8 +2,9 @@
 
 sections(rows, seed): rectangular, T, I and box sections with dimensions in
 millimetres (three decimals of a metre), every hundredth row with HF missing
-(NaN: the batch tool's error for an empty box) and every thousandth with a
-negative web height; a name column first. The same seed gives the same table.
+(NaN: the batch tool's error for an empty box), every thousandth with a
+negative web height, every 997th of dimensions 1e300 (an overflow) and every
+991st of zeros (a division by zero); a name column first. The same seed gives the same table.
 """
 
 import numpy
@@ -32,4 +33,6 @@ def sections(rows: int, seed: int = 0) -> pandas.DataFrame:
     frame.loc[rng.random(rows) < 0.25, "B2"] = 0.0
     frame.loc[frame.index % 100 == 99, "HF"] = numpy.nan
     frame.loc[frame.index % 1000 == 500, "HF"] = -0.5
+    frame.loc[frame.index % 997 == 996, ["BS", "HS", "B11", "HF"]] = 1e300
+    frame.loc[frame.index % 991 == 990, ["BS", "HS", "BX", "HX", "B11", "B2", "HF"]] = 0.0
     return frame

@@ -87,15 +87,12 @@ ShortestDigits Shortest(double magnitude) {
     // 2^52 leaves no bit below the units, and taking it away is exact.
     const double m = (scaled + 0x1p52) - 0x1p52;
     if (m / kPowersOfTen[k] != magnitude) continue;
-    auto integer = static_cast<std::uint64_t>(m);
+    const auto integer = static_cast<std::uint64_t>(m);
     if (integer == 0) break;  // 0: the general way below
-    std::array<char, 20> reversed{};
-    int length = 0;
-    for (; integer != 0; integer /= 10) reversed[static_cast<std::size_t>(length++)] = static_cast<char>('0' + integer % 10);
-    int trailing = 0;
-    while (reversed[static_cast<std::size_t>(trailing)] == '0') ++trailing;
-    for (int j = length - 1; j >= trailing; --j)
-      shortest.digits[static_cast<std::size_t>(shortest.count++)] = reversed[static_cast<std::size_t>(j)];
+    char* const first = shortest.digits.data();
+    const int length = static_cast<int>(std::to_chars(first, first + shortest.digits.size(), integer).ptr - first);
+    shortest.count = length;
+    while (first[shortest.count - 1] == '0') --shortest.count;
     shortest.point = length - static_cast<int>(k);
     return shortest;
   }
@@ -118,39 +115,44 @@ ShortestDigits Shortest(double magnitude) {
 //   0.1 -> "0.1"   1.0 -> "1.0"   1e16 -> "1e+16"   0.0001 -> "0.0001"
 //   1e-05 -> "1e-05"   -0.0 -> "-0.0"   1.5e300 -> "1.5e+300"   inf -> "inf"
 void AppendPythonFloat(std::string& out, double value) {
-  if (std::signbit(value)) out += '-';
+  // The longest: "-" and 17 digits with "e-308", or 16 digits and ".0".
+  std::array<char, 32> text{};
+  char* at = text.data();
+  const auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+  if (std::signbit(value)) *at++ = '-';
   if (std::isinf(value)) {
-    out += "inf";
-    return;
-  }
-  const ShortestDigits shortest = Shortest(std::fabs(value));
-  const std::string_view digits(shortest.digits.data(), static_cast<std::size_t>(shortest.count));
-  const int point = shortest.point;
-  const int count = shortest.count;
-  if (point <= -4 || point > 16) {
-    const int exponent = point - 1;
-    out += digits[0];
-    if (count > 1) {
-      out += '.';
-      out += digits.substr(1);
-    }
-    out += exponent < 0 ? "e-" : "e+";
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-  } else if (point <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-point), '0');
-    out += digits;
-  } else if (point >= count) {
-    out += digits;
-    out.append(static_cast<std::size_t>(point - count), '0');
-    out += ".0";
+    put("inf");
   } else {
-    out += digits.substr(0, static_cast<std::size_t>(point));
-    out += '.';
-    out += digits.substr(static_cast<std::size_t>(point));
+    const ShortestDigits shortest = Shortest(std::fabs(value));
+    const std::string_view digits(shortest.digits.data(), static_cast<std::size_t>(shortest.count));
+    const int point = shortest.point;
+    const int count = shortest.count;
+    if (point <= -4 || point > 16) {
+      const int exponent = point - 1;
+      *at++ = digits[0];
+      if (count > 1) {
+        *at++ = '.';
+        put(digits.substr(1));
+      }
+      put(exponent < 0 ? "e-" : "e+");
+      const int magnitude = exponent < 0 ? -exponent : exponent;
+      if (magnitude < 10) *at++ = '0';
+      at = std::to_chars(at, text.data() + text.size(), magnitude).ptr;
+    } else if (point <= 0) {
+      put("0.");
+      at = std::fill_n(at, -point, '0');
+      put(digits);
+    } else if (point >= count) {
+      put(digits);
+      at = std::fill_n(at, point - count, '0');
+      put(".0");
+    } else {
+      put(digits.substr(0, static_cast<std::size_t>(point)));
+      *at++ = '.';
+      put(digits.substr(static_cast<std::size_t>(point)));
+    }
   }
+  out.append(text.data(), at);
 }
 
 // The CSV that the batch tool reads: the header, then rows [begin, end).

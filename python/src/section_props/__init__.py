@@ -162,14 +162,16 @@ def to_csv(frame: Any, path: str | os.PathLike[str] | None = None) -> bytes | No
     no str (a float could not say which of the texts that read as it the
     batch tool wrote).
     """
+    import pandas
+
     names = [str(name) for name in frame.columns]
     columns: list[list[str]] = []
     for k, name in enumerate(names):
         cells = frame.iloc[:, k].tolist()
-        for row, cell in enumerate(cells):
-            if not isinstance(cell, str):
-                raise TypeError(f"to_csv writes texts (table(..., as_text=True)); column {name!r} row {row} "
-                                f"holds {type(cell).__name__} {cell!r}")
+        if pandas.api.types.infer_dtype(cells, skipna=False) not in ("string", "empty"):
+            row, cell = next((row, cell) for row, cell in enumerate(cells) if not isinstance(cell, str))
+            raise TypeError(f"to_csv writes texts (table(..., as_text=True)); column {name!r} row {row} "
+                            f"holds {type(cell).__name__} {cell!r}")
         columns.append(cells)
     data = _core.write_csv(names, columns)
     if path is None:

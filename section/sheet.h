@@ -61,18 +61,20 @@ SheetOrProblem ExactSheet(const Drawing& drawing);
 
 // J and J_error by SolveTorsion, and IT_over_J from `legacyIT` when there
 // is one (TakeTorsion). A solver that fails, or gives a J that cannot be
-// right, leaves them empty and is the message.
+// right, leaves them empty and is the message, its amounts written with
+// `decimalPoint`.
 void SolveSheetTorsion(const Drawing& drawing, std::optional<double> legacyIT, SheetOrProblem& sheet,
-                       const TorsionOptions& options = {});
+                       const TorsionOptions& options = {}, char32_t decimalPoint = U'.');
 
 // The solver's J and J_error into the sheet, with IT_over_J, or the message
 // when they cannot be right: J not a positive finite number, or above the
 // polar moment Iy + Iz, which bounds the torsion constant of every section.
-void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOrProblem& sheet);
+void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOrProblem& sheet,
+                 char32_t decimalPoint = U'.');
 
 // The whole sheet: ExactSheet, then SolveSheetTorsion when it succeeded.
 SheetOrProblem ComputeSheet(const Drawing& drawing, std::optional<double> legacyIT,
-                            const TorsionOptions& options = {});
+                            const TorsionOptions& options = {}, char32_t decimalPoint = U'.');
 
 struct SheetColumn {
   std::string_view name;

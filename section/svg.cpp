@@ -28,9 +28,11 @@ constexpr const char* kInk = "#1f3a5f";
 // A coordinate in pixels with two decimals, "-0.00" as "0.00" (so that a
 // picture's bytes do not hang on the sign of a zero). Written here, not by
 // std::to_chars, which emscripten's library lacks for doubles; the rounding
-// is one multiplication and floor, the same on every edition. Callers keep
-// coordinates far inside ±1e9 px.
+// is one multiplication and floor, the same on every edition. Coordinates lie
+// within the picture; anything beyond ±1e9 px (and NaN) is held there, so
+// that the conversion to an integer stays defined.
 std::string Px(double value) {
+  if (!(value > -1e9 && value < 1e9)) value = value > 0 ? 1e9 : -1e9;  // never reached: the picture's own bounds
   const double hundredths = std::floor(value * 100 + 0.5);
   const bool negative = hundredths < 0;
   const auto whole = static_cast<std::uint64_t>(negative ? -hundredths : hundredths);

@@ -162,18 +162,18 @@ double Extent(const Drawing& drawing) {
   return std::max(maxX - minX, maxY - minY);
 }
 
-std::string ResolutionProblem(const Drawing& drawing) {
+std::string ResolutionProblem(const Drawing& drawing, char32_t point) {
   const double extent = Extent(drawing);
   const double resolution = kResolution * extent;
   std::vector<const Piece*> pieces;
   for (const Loop& loop : drawing.loops)
     for (const Piece& piece : loop.pieces) pieces.push_back(&piece);
   const auto below = [&](const std::string& what, Point at) {
-    return what + " near (" + RoundedText(at.x, 6) + ", " + RoundedText(at.y, 6) +
+    return what + " near (" + RoundedText(at.x, 6, point) + ", " + RoundedText(at.y, 6, point) +
            ") m: below the drawing's resolution, 1e-9 of its extent " +
-           RoundedText(extent, 6) + " m";
+           RoundedText(extent, 6, point) + " m";
   };
-  const auto metres = [](double d) { return RoundedText(d, 3) + " m"; };
+  const auto metres = [point](double d) { return RoundedText(d, 3, point) + " m"; };
   // Coordinates far beyond the extent leave too few of their digits to the
   // section: within 10^6 extents of the origin a coordinate's last place is
   // at most 2^-52 · 10^6 < 2.3·10^-10 of the extent, under the resolution.

@@ -26,6 +26,7 @@ double Extent(const Drawing& drawing);
 // from every part it does not touch, and every arc's radius at least that;
 // otherwise one line, e.g.
 //   parts of the section lie 2.5e-10 m apart near (0.25, 0.6) m: below the drawing's resolution, 1e-9 of its extent 0.7 m
-std::string ResolutionProblem(const Drawing& drawing);
+// Amounts are written with `decimalPoint`.
+std::string ResolutionProblem(const Drawing& drawing, char32_t decimalPoint = U'.');
 
 }  // namespace section

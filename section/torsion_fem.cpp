@@ -791,7 +791,9 @@ double MeshSolver::Area() {
     const int points = RulePoints(mesh.elements[e], 2);
     std::vector<ElementGeometry>& kept = cache_->geometry[points];
     if (kept.empty()) kept.resize(mesh.elements.size());
-    ElementGeometry& g = kept[e];
+    // Kept for Solve(2) but for the affine elements' (see Solve).
+    ElementGeometry own;
+    ElementGeometry& g = mesh.elements[e].affine >= 0 ? own : kept[e];
     if (g.x.size() == 0) {
       auto found = rules.find(points);
       if (found == rules.end()) {
@@ -838,14 +840,22 @@ Bracket MeshSolver::Solve(int p) {
                                                       : std::vector<ElementGeometry>(elements);
   }
   cache_->geometry.clear();
+  // The maps of blended elements are kept from degree to degree; those of a
+  // triangle's quadrilaterals, affine images of a bilinear map, cost less to
+  // make again than to keep (most of a large mesh's memory otherwise).
+  ElementGeometry made;
+  GeometryScratch madeScratch;
+  std::vector<double> relative(elements, 0);
   const auto geometryOf = [&](std::size_t e) -> const ElementGeometry& {
     const Element& element = mesh.elements[e];
     const int points = RulePoints(element, p);
-    ElementGeometry& g = geometry[points][e];
-    if (g.x.size() == 0) {
-      const Basis1D& basis = basisFor(points);
-      g = GeometryOf(mesh, element, basis.points, basis.weights);
+    const Basis1D& basis = basisFor(points);
+    if (element.affine >= 0) {
+      GeometryInto(mesh, element, basis.points, basis.weights, basis.points, basis.weights, made, madeScratch);
+      return made;
     }
+    ElementGeometry& g = geometry[points][e];
+    if (g.x.size() == 0) g = GeometryOf(mesh, element, basis.points, basis.weights);
     return g;
   };
 
@@ -864,6 +874,7 @@ Bracket MeshSolver::Solve(int p) {
     const Element& element = mesh.elements[e];
     const Basis1D& basis = basisFor(RulePoints(element, p));
     const ElementGeometry& rule = geometryOf(e);
+    relative[e] = rule.relative;
     const double orientation = rule.orientation;
     // The stiffness by the element's kind, and the key of its inputs.
     std::optional<Trapezoid>& trapezoid = trapezoids[e];
@@ -1093,7 +1104,7 @@ Bracket MeshSolver::Solve(int p) {
       // A map off by a relative r is an element of another shape, whose
       // share of the functional differs by about r of its terms.
       product.noalias() = c.shape->S * exterior;
-      mapSizes += geometryOf(e).relative *
+      mapSizes += relative[e] *
                   (std::fabs(4 * c.loadE.dot(exterior)) + std::fabs(exterior.dot(product)) + 4 * c.selfLoad);
     }
     bracket.lower = J;

@@ -189,7 +189,393 @@ struct Condensed {
   Vector warpY;         // L^-1 warp_I, for the interior's values
 };
 
+// One degree's solve on a mesh, in its steps: the elements condensed
+// (CondenseElements), the boundaries found and the stress function's
+// unknowns numbered (NumberUnknowns), then each bound from its own solve
+// (LowerBound, UpperBound).
+class DegreeSolve {
+ public:
+  DegreeSolve(const Mesh& ofMesh, const Topology& ofTopology, const std::vector<int>& eliminationOrder, double x0,
+              double y0, std::map<int, std::vector<ElementGeometry>>& kept, int degree)
+      : mesh(ofMesh), topology(ofTopology), order(eliminationOrder), elements(ofMesh.elements.size()),
+        space(SpaceOf(ofTopology, elements, degree)), p(degree), n(degree + 1),
+        nE(static_cast<Eigen::Index>(space.exteriorLocal.size())), nI(static_cast<Eigen::Index>(space.interiorLocal.size())),
+        originX(x0), originY(y0), relative(elements, 0), edgeArea(static_cast<std::size_t>(ofTopology.edges), 0),
+        condensed(elements) {
+    // The maps at the rules this degree uses, the others dropped.
+    for (const Element& element : mesh.elements) {
+      const int points = RulePoints(element, p);
+      if (geometry.count(points)) continue;
+      auto found = kept.find(points);
+      geometry[points] = found != kept.end() ? std::move(found->second) : std::vector<ElementGeometry>(elements);
+    }
+    kept.clear();
+  }
+
+  // The maps kept for the next degree.
+  std::map<int, std::vector<ElementGeometry>> TakeGeometry() { return std::move(geometry); }
+
+  int Unknowns() const { return count + static_cast<int>(elements * static_cast<std::size_t>(nI)); }
+
+  // Each element's stiffness condensed onto its sides with its loads, and
+  // the boundary edges' shares of the areas they enclose.
+  void CondenseElements() {
+    std::map<std::array<double, 5>, std::shared_ptr<const Shape>> shapes;
+    std::map<std::array<double, 5>, Reference> references;  // by the reference block and part of it
+    // Storage kept from element to element.
+    Vector load(n * n), warp(n * n), wy, wx, warpXi, warpEta, loadY(nI);
+    Matrix rowSum;
+    for (std::size_t e = 0; e < elements; ++e) {
+      const Element& element = mesh.elements[e];
+      const Basis1D& basis = basisFor(RulePoints(element, p));
+      const ElementGeometry& rule = geometryOf(e);
+      relative[e] = rule.relative;
+      const double orientation = rule.orientation;
+      // The stiffness by the element's kind; rectangles of one shape share it.
+      std::shared_ptr<const Shape> own;
+      std::shared_ptr<const Shape>* shared = &own;
+      double hx = 0, hy = 0;
+      if (element.rectangle) {
+        const Point a = mesh.At(element, -1, -1), b = mesh.At(element, 1, 1);
+        hx = std::fabs(b.x - a.x), hy = std::fabs(b.y - a.y);
+        shared = &shapes[{0, hy / hx, hx / hy, 0, 0}];
+      }
+      if (!*shared) {
+        Matrix K;
+        if (element.rectangle) {
+          K = RectangleStiffness(hx, hy, basis);
+        } else if (element.affine >= 0) {
+          const std::array<double, 5> part{static_cast<double>(element.block), element.u0, element.u1, element.v0,
+                                           element.v1};
+          auto found = references.find(part);
+          if (found == references.end()) {
+            Element unmapped = element;
+            unmapped.affine = -1;
+            const Basis1D& fine = basisFor(ReferencePoints(p));
+            found = references.emplace(part, ReferenceOf(GeometryOf(mesh, unmapped, fine.points, fine.weights), fine)).first;
+          }
+          K = AffineStiffness(found->second, mesh.affines[static_cast<std::size_t>(element.affine)]);
+        } else {
+          K = StiffnessOf(rule, basis);
+        }
+        *shared = Condense(K, space.interiorLocal, space.exteriorLocal);
+      }
+      const Shape& shape = **shared;
+
+      // The loads: int N, and int grad N . (y, -x) = int (a wy - c wx) dN/dxi
+      // + (b wy - d wx) dN/deta with wy = w (y - y0), wx = w (x - x0).
+      load.setZero(), warp.setZero();
+      AddTensorSum(rule.weight, basis.value, basis.value, load, rowSum);
+      wy = rule.weight.cwiseProduct((rule.y.array() - originY).matrix());
+      wx = rule.weight.cwiseProduct((rule.x.array() - originX).matrix());
+      warpXi = rule.a.cwiseProduct(wy) - rule.c.cwiseProduct(wx);
+      warpEta = rule.b.cwiseProduct(wy) - rule.d.cwiseProduct(wx);
+      AddTensorSum(warpXi, basis.derivative, basis.value, warp, rowSum);
+      AddTensorSum(warpEta, basis.value, basis.derivative, warp, rowSum);
+
+      // The loads condensed: b_E - Y^T L^-1 b_I.
+      Condensed& c = condensed[e];
+      c.shape = *shared;
+      c.warpY.resize(nI);
+      for (Eigen::Index r = 0; r < nI; ++r) {
+        loadY(r) = load(space.interiorLocal[static_cast<std::size_t>(r)]);
+        c.warpY(r) = warp(space.interiorLocal[static_cast<std::size_t>(r)]);
+      }
+      ForwardSolve(shape.L, loadY.data());
+      ForwardSolve(shape.L, c.warpY.data());
+      c.loadE.resize(nE), c.warpE.resize(nE);
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        double sumLoad = load(space.exteriorLocal[static_cast<std::size_t>(r)]);
+        double sumWarp = warp(space.exteriorLocal[static_cast<std::size_t>(r)]);
+        for (Eigen::Index k = 0; k < nI; ++k) {
+          sumLoad -= shape.Y(k, r) * loadY(k);
+          sumWarp -= shape.Y(k, r) * c.warpY(k);
+        }
+        c.loadE(r) = sumLoad, c.warpE(r) = sumWarp;
+      }
+      c.selfLoad = loadY.squaredNorm();
+
+      // The boundary edges' share of the enclosed areas.
+      for (std::size_t s = 0; s < 4; ++s) {
+        const int edge = topology.elementEdges[e][s];
+        if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) continue;
+        // The side as a path in the element's counter-clockwise sense (for a
+        // positive Jacobian): bottom and right forwards, top and left backwards.
+        const double direction = (s < 2 ? 1.0 : -1.0) * (orientation > 0 ? 1.0 : -1.0);
+        double sum = 0;
+        for (std::size_t q = 0; q < basis.points.size(); ++q) {
+          const double t = basis.points[q];
+          const double xi = s == 0 || s == 2 ? t : s == 1 ? 1 : -1;
+          const double eta = s == 1 || s == 3 ? t : s == 0 ? -1 : 1;
+          const Point at = mesh.At(element, xi, eta);
+          const auto jacobian = mesh.Jacobian(element, xi, eta);
+          const double dy = s == 0 || s == 2 ? jacobian[1] : jacobian[3];
+          sum += basis.weights[q] * (at.x - originX) * dy;
+        }
+        edgeArea[static_cast<std::size_t>(edge)] = direction * sum;
+      }
+    }
+  }
+
+  // The boundaries: which side nodes lie on the outer boundary (fixed), on a
+  // void's (its one constant) or inside; their numbering in the order of
+  // elimination.
+  void NumberUnknowns() {
+    // The boundaries: the connected sets of boundary edges. One that encloses
+    // area counter-clockwise is an outer boundary; clockwise, a void's.
+    std::vector<int> parent(static_cast<std::size_t>(topology.vertices));
+    for (int v = 0; v < topology.vertices; ++v) parent[static_cast<std::size_t>(v)] = v;
+    const auto root = [&parent](int v) {
+      while (parent[static_cast<std::size_t>(v)] != v) v = parent[static_cast<std::size_t>(v)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
+      return v;
+    };
+    std::vector<char> onBoundary(static_cast<std::size_t>(topology.vertices), 0);
+    for (int edge = 0; edge < topology.edges; ++edge) {
+      if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) continue;
+      const auto [a, b] = topology.edgeVertices[static_cast<std::size_t>(edge)];
+      onBoundary[static_cast<std::size_t>(a)] = onBoundary[static_cast<std::size_t>(b)] = 1;
+      parent[static_cast<std::size_t>(root(a))] = root(b);
+    }
+    std::map<int, double> enclosed;
+    for (int edge = 0; edge < topology.edges; ++edge)
+      if (topology.edgeUses[static_cast<std::size_t>(edge)] == 1)
+        enclosed[root(topology.edgeVertices[static_cast<std::size_t>(edge)][0])] += edgeArea[static_cast<std::size_t>(edge)];
+
+    // The stress function's unknowns: none on an outer boundary, one per void.
+    unknown.assign(static_cast<std::size_t>(space.sideNodes), 0);
+    std::map<int, int> voidUnknown;
+    for (const auto& [boundary, area] : enclosed) {
+      if (!(std::fabs(area) > 1e-27 * mesh.size * mesh.size))
+        throw std::logic_error("the torsion mesh has a boundary that encloses no area");
+      if (area < 0) {
+        voidUnknown[boundary] = voids++;
+        voidArea.push_back(-area);
+      }
+    }
+    const auto boundaryOf = [&](int node) -> int {
+      if (node < topology.vertices) return onBoundary[static_cast<std::size_t>(node)] ? root(node) : -1;
+      const int edge = (node - topology.vertices) / (p - 1);
+      if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) return -1;
+      return root(topology.edgeVertices[static_cast<std::size_t>(edge)][0]);
+    };
+    // The side nodes in the mesh's order of elimination: each vertex, each
+    // edge's nodes together.
+    sequence.reserve(static_cast<std::size_t>(space.sideNodes));
+    for (const int group : order) {
+      if (group < topology.vertices) sequence.push_back(group);
+      else
+        for (int k = 0; k < p - 1; ++k) sequence.push_back(topology.vertices + (group - topology.vertices) * (p - 1) + k);
+    }
+    // The stress function's unknowns in that order, the voids' constants last
+    // (each couples a whole boundary).
+    count = 0;
+    for (const int node : sequence) {
+      const int boundary = boundaryOf(node);
+      if (boundary < 0) unknown[static_cast<std::size_t>(node)] = count++;
+      else if (const auto found = voidUnknown.find(boundary); found != voidUnknown.end())
+        unknown[static_cast<std::size_t>(node)] = -2 - found->second;
+      else unknown[static_cast<std::size_t>(node)] = kFixed;
+    }
+    firstVoid = count;
+    count += voids;
+    for (int& at : unknown)
+      if (at <= -2) at = firstVoid + (-2 - at);
+  }
+
+  // Prandtl's stress function: the lower bound.
+  void LowerBound(Bracket& bracket) const {
+    // Prandtl: K phi = 2 (int N, plus the void's area on its constant).
+    {
+      Vector extra = Vector::Zero(voids);
+      for (int k = 0; k < voids; ++k) extra(k) = 2 * voidArea[static_cast<std::size_t>(k)];
+      const Vector phi = Solve(unknown, count, [](const Condensed& c, Eigen::Index r) { return 2 * c.loadE(r); }, extra);
+      // The functional itself at the computed phi, not 2 b.phi: it is a lower
+      // bound for any admissible phi, so the factorisation's rounding cannot
+      // lift it above J. With the interiors at their optimum for the sides'
+      // values it is, element by element, 4 b~.phi_E - phi_E S phi_E + 4 b_I K_II^-1 b_I.
+      double J = 0, sizes = 0, mapSizes = 0;
+      for (int k = 0; k < voids; ++k) {
+        J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k);
+        sizes += std::fabs(4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k));
+      }
+      Vector exterior(nE), product(nE), magnitude(nE), across(nI);
+      for (std::size_t e = 0; e < elements; ++e) {
+        const Condensed& c = condensed[e];
+        for (Eigen::Index r = 0; r < nE; ++r) {
+          const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+          exterior(r) = at == kFixed ? 0 : phi(at);
+        }
+        product.noalias() = c.shape->S * exterior;
+        J += 4 * c.loadE.dot(exterior) - exterior.dot(product) + 4 * c.selfLoad;
+        // The sizes of the terms, and of those S = K_EE - Y^T Y was made of.
+        magnitude = exterior.cwiseAbs();
+        product.noalias() = c.shape->S.cwiseAbs() * magnitude;
+        across.noalias() = c.shape->Y.cwiseAbs() * magnitude;
+        sizes += 4 * c.loadE.cwiseAbs().dot(magnitude) + magnitude.dot(product) + across.squaredNorm() + 4 * c.selfLoad;
+        // A map off by a relative r is an element of another shape, whose
+        // share of the functional differs by about r of its terms.
+        product.noalias() = c.shape->S * exterior;
+        mapSizes += relative[e] *
+                    (std::fabs(4 * c.loadE.dot(exterior)) + std::fabs(exterior.dot(product)) + 4 * c.selfLoad);
+      }
+      bracket.lower = J;
+      // Each term's rounding is a few units of the last place per operation
+      // that made it: the element sums (n^2 points, nE + nI nodes) and the
+      // solution's sum over elements.
+      bracket.lowerRounding = kUnit * (4.0 * static_cast<double>(nE + nI) + 4.0 * n * n) * sizes + 4 * mapSizes;
+    }
+  }
+
+  // The warping function: the upper bound.
+  void UpperBound(Bracket& bracket) {
+    // Warping: K omega = int grad N . (y, -x), one node pinned. The bound is
+    // the functional int |grad omega - (y, -x)|^2 at the computed omega, an
+    // upper bound for any omega, summed point by point: the integrand is small
+    // where omega is good, so nothing cancels (Ip - int |grad omega|^2 would
+    // lose Ip/J, 10^4 and more for thin walls, times the rounding of either).
+    {
+      std::vector<int> all(static_cast<std::size_t>(space.sideNodes));
+      int next = 0;
+      for (const int node : sequence) all[static_cast<std::size_t>(node)] = node == 0 ? kFixed : next++;
+      const Vector omega =
+          Solve(all, space.sideNodes - 1, [](const Condensed& c, Eigen::Index r) { return c.warpE(r); }, Vector());
+      double J = 0;
+      Vector exterior(nE), interior(nI), local(n * n), gx, gy, sx, sy, magnitudeLocal;
+      double sizesUpper = 0;
+      Basis1D absolute;
+      ElementGeometry sized;
+      GradientScratch products;
+      for (std::size_t e = 0; e < elements; ++e) {
+        const Condensed& c = condensed[e];
+        for (Eigen::Index r = 0; r < nE; ++r) {
+          const int at = all[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+          exterior(r) = at == kFixed ? 0 : omega(at);
+        }
+        // The interior at its optimum for the sides: K_II^-1 (warp_I - K_IE omega_E).
+        interior = c.warpY - c.shape->Y * exterior;
+        BackSolve(c.shape->L, interior.data());
+        for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
+        for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
+        // The gradients from the element's map, by sum factorisation.
+        const ElementGeometry& rule = geometryOf(e);
+        const Basis1D& basis = basisFor(RulePoints(mesh.elements[e], p));
+        GradientAt(rule, basis, basis, local, gx, gy, products);
+        // The gradient's rounding at each point: a few units of the last place
+        // of the sizes of the sums that made it (the same sums over |u|, the
+        // tables' and the map's sizes).
+        if (absolute.p != p || absolute.points.size() != basis.points.size()) {
+          absolute = basis;
+          absolute.value = basis.value.cwiseAbs();
+          absolute.derivative = basis.derivative.cwiseAbs();
+        }
+        sized.x = rule.x, sized.y = rule.y, sized.weight = rule.weight;
+        sized.a = rule.a.cwiseAbs(), sized.b = rule.b.cwiseAbs(), sized.c = rule.c.cwiseAbs(), sized.d = rule.d.cwiseAbs();
+        magnitudeLocal = local.cwiseAbs();
+        GradientAt(sized, absolute, absolute, magnitudeLocal, sx, sy, products);
+        gx -= (rule.y.array() - originY).matrix();
+        gy += (rule.x.array() - originX).matrix();
+        J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());
+        {
+          const double scale = kUnit * 4.0 * (n + 2);
+          for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
+            const double dx = scale * (sx(q) + std::fabs(rule.y(q) - originY)),
+                         dy = scale * (sy(q) + std::fabs(rule.x(q) - originX));
+            sizesUpper += rule.weight(q) * (2 * std::fabs(gx(q)) * dx + dx * dx + 2 * std::fabs(gy(q)) * dy + dy * dy);
+            // The map's rounding r: the warping function's gradient off by r of
+            // itself, the weight by r.
+            const double ry = rule.y(q) - originY, rx = rule.x(q) - originX;
+            const double ox = gx(q) + ry, oy = gy(q) - rx;  // the warping function's own gradient
+            const double miss = std::sqrt(gx(q) * gx(q) + gy(q) * gy(q)), slope = std::sqrt(ox * ox + oy * oy);
+            sizesUpper += 2 * rule.relative * rule.weight(q) * (2 * miss * slope + miss * miss);
+          }
+        }
+      }
+      bracket.upper = J;
+      bracket.upperRounding = sizesUpper + kUnit * 4.0 * static_cast<double>(elements) * J;
+    }
+  }
+
+ private:
+  static constexpr int kFixed = -1;
+
+  const Basis1D& basisFor(int points) {
+    auto found = bases.find(points);
+    if (found == bases.end()) found = bases.emplace(points, MakeBasis(p, points)).first;
+    return found->second;
+  }
+  // The maps of blended elements are kept from degree to degree; those of a
+  // triangle's quadrilaterals, affine images of a bilinear map, cost less to
+  // make again than to keep (most of a large mesh's memory otherwise).
+  const ElementGeometry& geometryOf(std::size_t e) {
+    const Element& element = mesh.elements[e];
+    const int points = RulePoints(element, p);
+    const Basis1D& basis = basisFor(points);
+    if (element.affine >= 0) {
+      GeometryInto(mesh, element, basis.points, basis.weights, basis.points, basis.weights, made, madeScratch);
+      return made;
+    }
+    ElementGeometry& g = geometry[points][e];
+    if (g.x.size() == 0) g = GeometryOf(mesh, element, basis.points, basis.weights);
+    return g;
+  }
+
+  // The system of the side nodes numbered by `map` (kFixed: not an
+  // unknown), assembled from the condensed elements, factored and solved.
+  template <class LoadOf>
+  Vector Solve(const std::vector<int>& map, int size, LoadOf loadOf, Vector extra) const {
+    std::vector<Eigen::Triplet<double>> triplets;
+    triplets.reserve(elements * static_cast<std::size_t>(nE * nE));
+    Vector rhs = Vector::Zero(size);
+    rhs.tail(extra.size()) = extra;
+    for (std::size_t e = 0; e < elements; ++e) {
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        const int row = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+        if (row == kFixed) continue;
+        rhs(row) += loadOf(condensed[e], r);
+        for (Eigen::Index s = 0; s < nE; ++s) {
+          const int column = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(s)])];
+          // The upper triangle only, in the order of elimination: the
+          // factorisation reads it as it stands.
+          if (column != kFixed && row <= column) triplets.emplace_back(row, column, condensed[e].shape->S(r, s));
+        }
+      }
+    }
+    Eigen::SparseMatrix<double> matrix(size, size);
+    matrix.setFromTriplets(triplets.begin(), triplets.end());
+    triplets = {};
+    const PreorderedLDLT factor(matrix);
+    if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
+    Vector solution = factor.solve(rhs);
+    if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's solution failed");
+    return solution;
+  }
+
+  const Mesh& mesh;
+  const Topology& topology;
+  const std::vector<int>& order;
+  const std::size_t elements;
+  const Space space;
+  const int p, n;
+  const Eigen::Index nE, nI;
+  const double originX, originY;
+  std::map<int, Basis1D> bases;
+  std::map<int, std::vector<ElementGeometry>> geometry;
+  ElementGeometry made;
+  GeometryScratch madeScratch;
+  std::vector<double> relative;
+  // Each boundary edge's contribution to the enclosed area, int x dy along
+  // it with the material on the left.
+  std::vector<double> edgeArea;
+  std::vector<Condensed> condensed;
+  // The stress function's numbering: per side node its unknown or kFixed;
+  // the voids' constants last, from firstVoid.
+  std::vector<int> unknown, sequence;
+  std::vector<double> voidArea;
+  int count = 0, firstVoid = 0, voids = 0;
+};
+
 }  // namespace
+
 
 std::array<double, 6> MeshIntegrals(const Mesh& mesh, int p) {
   std::array<double, 6> sums{};
@@ -273,354 +659,16 @@ double MeshSolver::Nodes(int p) const {
 
 Bracket MeshSolver::Solve(int p) {
   if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
-  const Mesh& mesh = cache_->mesh;
-  const Topology& topology = cache_->topology;
-  const std::size_t elements = mesh.elements.size();
-  const Space space = SpaceOf(topology, elements, p);
-  const int n = p + 1;
-  const auto nE = static_cast<Eigen::Index>(space.exteriorLocal.size());
-  const auto nI = static_cast<Eigen::Index>(space.interiorLocal.size());
-  const double originX = cache_->originX, originY = cache_->originY;
-
-  std::map<int, Basis1D> bases;
-  const auto basisFor = [&](int points) -> const Basis1D& {
-    auto found = bases.find(points);
-    if (found == bases.end()) found = bases.emplace(points, MakeBasis(p, points)).first;
-    return found->second;
-  };
-  // The maps at the rules this degree uses, the others dropped.
-  std::map<int, std::vector<ElementGeometry>> geometry;
-  for (const Element& element : mesh.elements) {
-    const int points = RulePoints(element, p);
-    if (geometry.count(points)) continue;
-    auto kept = cache_->geometry.find(points);
-    geometry[points] = kept != cache_->geometry.end() ? std::move(kept->second)
-                                                      : std::vector<ElementGeometry>(elements);
-  }
-  cache_->geometry.clear();
-  // The maps of blended elements are kept from degree to degree; those of a
-  // triangle's quadrilaterals, affine images of a bilinear map, cost less to
-  // make again than to keep (most of a large mesh's memory otherwise).
-  ElementGeometry made;
-  GeometryScratch madeScratch;
-  std::vector<double> relative(elements, 0);
-  const auto geometryOf = [&](std::size_t e) -> const ElementGeometry& {
-    const Element& element = mesh.elements[e];
-    const int points = RulePoints(element, p);
-    const Basis1D& basis = basisFor(points);
-    if (element.affine >= 0) {
-      GeometryInto(mesh, element, basis.points, basis.weights, basis.points, basis.weights, made, madeScratch);
-      return made;
-    }
-    ElementGeometry& g = geometry[points][e];
-    if (g.x.size() == 0) g = GeometryOf(mesh, element, basis.points, basis.weights);
-    return g;
-  };
-
-  // Each boundary edge's contribution to the enclosed area, int x dy along
-  // it with the material on the left, and which vertices bound.
-  std::vector<double> edgeArea(static_cast<std::size_t>(topology.edges), 0);
-
-  std::vector<Condensed> condensed(elements);
-  std::map<std::array<double, 5>, std::shared_ptr<const Shape>> shapes;
-  std::map<std::array<double, 5>, Reference> references;  // by the reference block and part of it
-  // Storage kept from element to element.
-  Vector load(n * n), warp(n * n), wy, wx, warpXi, warpEta, loadY(nI);
-  Matrix rowSum;
-  for (std::size_t e = 0; e < elements; ++e) {
-    const Element& element = mesh.elements[e];
-    const Basis1D& basis = basisFor(RulePoints(element, p));
-    const ElementGeometry& rule = geometryOf(e);
-    relative[e] = rule.relative;
-    const double orientation = rule.orientation;
-    // The stiffness by the element's kind; rectangles of one shape share it.
-    std::shared_ptr<const Shape> own;
-    std::shared_ptr<const Shape>* shared = &own;
-    double hx = 0, hy = 0;
-    if (element.rectangle) {
-      const Point a = mesh.At(element, -1, -1), b = mesh.At(element, 1, 1);
-      hx = std::fabs(b.x - a.x), hy = std::fabs(b.y - a.y);
-      shared = &shapes[{0, hy / hx, hx / hy, 0, 0}];
-    }
-    if (!*shared) {
-      Matrix K;
-      if (element.rectangle) {
-        K = RectangleStiffness(hx, hy, basis);
-      } else if (element.affine >= 0) {
-        const std::array<double, 5> part{static_cast<double>(element.block), element.u0, element.u1, element.v0,
-                                         element.v1};
-        auto found = references.find(part);
-        if (found == references.end()) {
-          Element unmapped = element;
-          unmapped.affine = -1;
-          const Basis1D& fine = basisFor(ReferencePoints(p));
-          found = references.emplace(part, ReferenceOf(GeometryOf(mesh, unmapped, fine.points, fine.weights), fine)).first;
-        }
-        K = AffineStiffness(found->second, mesh.affines[static_cast<std::size_t>(element.affine)]);
-      } else {
-        K = StiffnessOf(rule, basis);
-      }
-      *shared = Condense(K, space.interiorLocal, space.exteriorLocal);
-    }
-    const Shape& shape = **shared;
-
-    // The loads: int N, and int grad N . (y, -x) = int (a wy - c wx) dN/dxi
-    // + (b wy - d wx) dN/deta with wy = w (y - y0), wx = w (x - x0).
-    load.setZero(), warp.setZero();
-    AddTensorSum(rule.weight, basis.value, basis.value, load, rowSum);
-    wy = rule.weight.cwiseProduct((rule.y.array() - originY).matrix());
-    wx = rule.weight.cwiseProduct((rule.x.array() - originX).matrix());
-    warpXi = rule.a.cwiseProduct(wy) - rule.c.cwiseProduct(wx);
-    warpEta = rule.b.cwiseProduct(wy) - rule.d.cwiseProduct(wx);
-    AddTensorSum(warpXi, basis.derivative, basis.value, warp, rowSum);
-    AddTensorSum(warpEta, basis.value, basis.derivative, warp, rowSum);
-
-    // The loads condensed: b_E - Y^T L^-1 b_I.
-    Condensed& c = condensed[e];
-    c.shape = *shared;
-    c.warpY.resize(nI);
-    for (Eigen::Index r = 0; r < nI; ++r) {
-      loadY(r) = load(space.interiorLocal[static_cast<std::size_t>(r)]);
-      c.warpY(r) = warp(space.interiorLocal[static_cast<std::size_t>(r)]);
-    }
-    ForwardSolve(shape.L, loadY.data());
-    ForwardSolve(shape.L, c.warpY.data());
-    c.loadE.resize(nE), c.warpE.resize(nE);
-    for (Eigen::Index r = 0; r < nE; ++r) {
-      double sumLoad = load(space.exteriorLocal[static_cast<std::size_t>(r)]);
-      double sumWarp = warp(space.exteriorLocal[static_cast<std::size_t>(r)]);
-      for (Eigen::Index k = 0; k < nI; ++k) {
-        sumLoad -= shape.Y(k, r) * loadY(k);
-        sumWarp -= shape.Y(k, r) * c.warpY(k);
-      }
-      c.loadE(r) = sumLoad, c.warpE(r) = sumWarp;
-    }
-    c.selfLoad = loadY.squaredNorm();
-
-    // The boundary edges' share of the enclosed areas.
-    for (std::size_t s = 0; s < 4; ++s) {
-      const int edge = topology.elementEdges[e][s];
-      if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) continue;
-      // The side as a path in the element's counter-clockwise sense (for a
-      // positive Jacobian): bottom and right forwards, top and left backwards.
-      const double direction = (s < 2 ? 1.0 : -1.0) * (orientation > 0 ? 1.0 : -1.0);
-      double sum = 0;
-      for (std::size_t q = 0; q < basis.points.size(); ++q) {
-        const double t = basis.points[q];
-        const double xi = s == 0 || s == 2 ? t : s == 1 ? 1 : -1;
-        const double eta = s == 1 || s == 3 ? t : s == 0 ? -1 : 1;
-        const Point at = mesh.At(element, xi, eta);
-        const auto jacobian = mesh.Jacobian(element, xi, eta);
-        const double dy = s == 0 || s == 2 ? jacobian[1] : jacobian[3];
-        sum += basis.weights[q] * (at.x - originX) * dy;
-      }
-      edgeArea[static_cast<std::size_t>(edge)] = direction * sum;
-    }
-  }
-
-  // The boundaries: the connected sets of boundary edges. One that encloses
-  // area counter-clockwise is an outer boundary; clockwise, a void's.
-  std::vector<int> parent(static_cast<std::size_t>(topology.vertices));
-  for (int v = 0; v < topology.vertices; ++v) parent[static_cast<std::size_t>(v)] = v;
-  const auto root = [&parent](int v) {
-    while (parent[static_cast<std::size_t>(v)] != v) v = parent[static_cast<std::size_t>(v)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
-    return v;
-  };
-  std::vector<char> onBoundary(static_cast<std::size_t>(topology.vertices), 0);
-  for (int edge = 0; edge < topology.edges; ++edge) {
-    if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) continue;
-    const auto [a, b] = topology.edgeVertices[static_cast<std::size_t>(edge)];
-    onBoundary[static_cast<std::size_t>(a)] = onBoundary[static_cast<std::size_t>(b)] = 1;
-    parent[static_cast<std::size_t>(root(a))] = root(b);
-  }
-  std::map<int, double> enclosed;
-  for (int edge = 0; edge < topology.edges; ++edge)
-    if (topology.edgeUses[static_cast<std::size_t>(edge)] == 1)
-      enclosed[root(topology.edgeVertices[static_cast<std::size_t>(edge)][0])] += edgeArea[static_cast<std::size_t>(edge)];
-
-  // The stress function's unknowns: none on an outer boundary, one per void.
-  constexpr int kFixed = -1;
-  std::vector<int> unknown(static_cast<std::size_t>(space.sideNodes), 0);
-  std::map<int, int> voidUnknown;
-  std::vector<double> voidArea;
-  int voids = 0;
-  for (const auto& [boundary, area] : enclosed) {
-    if (!(std::fabs(area) > 1e-27 * mesh.size * mesh.size))
-      throw std::logic_error("the torsion mesh has a boundary that encloses no area");
-    if (area < 0) {
-      voidUnknown[boundary] = voids++;
-      voidArea.push_back(-area);
-    }
-  }
-  const auto boundaryOf = [&](int node) -> int {
-    if (node < topology.vertices) return onBoundary[static_cast<std::size_t>(node)] ? root(node) : -1;
-    const int edge = (node - topology.vertices) / (p - 1);
-    if (topology.edgeUses[static_cast<std::size_t>(edge)] != 1) return -1;
-    return root(topology.edgeVertices[static_cast<std::size_t>(edge)][0]);
-  };
-  // The side nodes in the mesh's order of elimination: each vertex, each
-  // edge's nodes together.
-  std::vector<int> sequence;
-  sequence.reserve(static_cast<std::size_t>(space.sideNodes));
-  for (const int group : cache_->order) {
-    if (group < topology.vertices) sequence.push_back(group);
-    else
-      for (int k = 0; k < p - 1; ++k) sequence.push_back(topology.vertices + (group - topology.vertices) * (p - 1) + k);
-  }
-  // The stress function's unknowns in that order, the voids' constants last
-  // (each couples a whole boundary).
-  int count = 0;
-  for (const int node : sequence) {
-    const int boundary = boundaryOf(node);
-    if (boundary < 0) unknown[static_cast<std::size_t>(node)] = count++;
-    else if (const auto found = voidUnknown.find(boundary); found != voidUnknown.end())
-      unknown[static_cast<std::size_t>(node)] = -2 - found->second;
-    else unknown[static_cast<std::size_t>(node)] = kFixed;
-  }
-  const int firstVoid = count;
-  count += voids;
-  for (int& at : unknown)
-    if (at <= -2) at = firstVoid + (-2 - at);
-
-  const auto solve = [&](const std::vector<int>& map, int size, auto&& loadOf, Vector extra) {
-    std::vector<Eigen::Triplet<double>> triplets;
-    triplets.reserve(elements * static_cast<std::size_t>(nE * nE));
-    Vector rhs = Vector::Zero(size);
-    rhs.tail(extra.size()) = extra;
-    for (std::size_t e = 0; e < elements; ++e) {
-      for (Eigen::Index r = 0; r < nE; ++r) {
-        const int row = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
-        if (row == kFixed) continue;
-        rhs(row) += loadOf(condensed[e], r);
-        for (Eigen::Index s = 0; s < nE; ++s) {
-          const int column = map[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(s)])];
-          // The upper triangle only, in the order of elimination: the
-          // factorisation reads it as it stands.
-          if (column != kFixed && row <= column) triplets.emplace_back(row, column, condensed[e].shape->S(r, s));
-        }
-      }
-    }
-    Eigen::SparseMatrix<double> matrix(size, size);
-    matrix.setFromTriplets(triplets.begin(), triplets.end());
-    triplets = {};
-    const PreorderedLDLT factor(matrix);
-    if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
-    Vector solution = factor.solve(rhs);
-    if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's solution failed");
-    return solution;
-  };
-
+  DegreeSolve degree(cache_->mesh, cache_->topology, cache_->order, cache_->originX, cache_->originY,
+                     cache_->geometry, p);
+  degree.CondenseElements();
+  degree.NumberUnknowns();
   Bracket bracket;
   bracket.p = p;
-  bracket.unknowns = count + static_cast<int>(elements * static_cast<std::size_t>(nI));
-
-  // Prandtl: K phi = 2 (int N, plus the void's area on its constant).
-  {
-    Vector extra = Vector::Zero(voids);
-    for (int k = 0; k < voids; ++k) extra(k) = 2 * voidArea[static_cast<std::size_t>(k)];
-    const Vector phi = solve(unknown, count, [](const Condensed& c, Eigen::Index r) { return 2 * c.loadE(r); }, extra);
-    // The functional itself at the computed phi, not 2 b.phi: it is a lower
-    // bound for any admissible phi, so the factorisation's rounding cannot
-    // lift it above J. With the interiors at their optimum for the sides'
-    // values it is, element by element, 4 b~.phi_E - phi_E S phi_E + 4 b_I K_II^-1 b_I.
-    double J = 0, sizes = 0, mapSizes = 0;
-    for (int k = 0; k < voids; ++k) {
-      J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k);
-      sizes += std::fabs(4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k));
-    }
-    Vector exterior(nE), product(nE), magnitude(nE), across(nI);
-    for (std::size_t e = 0; e < elements; ++e) {
-      const Condensed& c = condensed[e];
-      for (Eigen::Index r = 0; r < nE; ++r) {
-        const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
-        exterior(r) = at == kFixed ? 0 : phi(at);
-      }
-      product.noalias() = c.shape->S * exterior;
-      J += 4 * c.loadE.dot(exterior) - exterior.dot(product) + 4 * c.selfLoad;
-      // The sizes of the terms, and of those S = K_EE - Y^T Y was made of.
-      magnitude = exterior.cwiseAbs();
-      product.noalias() = c.shape->S.cwiseAbs() * magnitude;
-      across.noalias() = c.shape->Y.cwiseAbs() * magnitude;
-      sizes += 4 * c.loadE.cwiseAbs().dot(magnitude) + magnitude.dot(product) + across.squaredNorm() + 4 * c.selfLoad;
-      // A map off by a relative r is an element of another shape, whose
-      // share of the functional differs by about r of its terms.
-      product.noalias() = c.shape->S * exterior;
-      mapSizes += relative[e] *
-                  (std::fabs(4 * c.loadE.dot(exterior)) + std::fabs(exterior.dot(product)) + 4 * c.selfLoad);
-    }
-    bracket.lower = J;
-    // Each term's rounding is a few units of the last place per operation
-    // that made it: the element sums (n^2 points, nE + nI nodes) and the
-    // solution's sum over elements.
-    bracket.lowerRounding = kUnit * (4.0 * static_cast<double>(nE + nI) + 4.0 * n * n) * sizes + 4 * mapSizes;
-  }
-
-  // Warping: K omega = int grad N . (y, -x), one node pinned. The bound is
-  // the functional int |grad omega - (y, -x)|^2 at the computed omega, an
-  // upper bound for any omega, summed point by point: the integrand is small
-  // where omega is good, so nothing cancels (Ip - int |grad omega|^2 would
-  // lose Ip/J, 10^4 and more for thin walls, times the rounding of either).
-  {
-    std::vector<int> all(static_cast<std::size_t>(space.sideNodes));
-    int next = 0;
-    for (const int node : sequence) all[static_cast<std::size_t>(node)] = node == 0 ? kFixed : next++;
-    const Vector omega =
-        solve(all, space.sideNodes - 1, [](const Condensed& c, Eigen::Index r) { return c.warpE(r); }, Vector());
-    double J = 0;
-    Vector exterior(nE), interior(nI), local(n * n), gx, gy, sx, sy, magnitudeLocal;
-    double sizesUpper = 0;
-    Basis1D absolute;
-    ElementGeometry sized;
-    GradientScratch products;
-    for (std::size_t e = 0; e < elements; ++e) {
-      const Condensed& c = condensed[e];
-      for (Eigen::Index r = 0; r < nE; ++r) {
-        const int at = all[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
-        exterior(r) = at == kFixed ? 0 : omega(at);
-      }
-      // The interior at its optimum for the sides: K_II^-1 (warp_I - K_IE omega_E).
-      interior = c.warpY - c.shape->Y * exterior;
-      BackSolve(c.shape->L, interior.data());
-      for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
-      for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
-      // The gradients from the element's map, by sum factorisation.
-      const ElementGeometry& rule = geometryOf(e);
-      const Basis1D& basis = basisFor(RulePoints(mesh.elements[e], p));
-      GradientAt(rule, basis, basis, local, gx, gy, products);
-      // The gradient's rounding at each point: a few units of the last place
-      // of the sizes of the sums that made it (the same sums over |u|, the
-      // tables' and the map's sizes).
-      if (absolute.p != p || absolute.points.size() != basis.points.size()) {
-        absolute = basis;
-        absolute.value = basis.value.cwiseAbs();
-        absolute.derivative = basis.derivative.cwiseAbs();
-      }
-      sized.x = rule.x, sized.y = rule.y, sized.weight = rule.weight;
-      sized.a = rule.a.cwiseAbs(), sized.b = rule.b.cwiseAbs(), sized.c = rule.c.cwiseAbs(), sized.d = rule.d.cwiseAbs();
-      magnitudeLocal = local.cwiseAbs();
-      GradientAt(sized, absolute, absolute, magnitudeLocal, sx, sy, products);
-      gx -= (rule.y.array() - originY).matrix();
-      gy += (rule.x.array() - originX).matrix();
-      J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());
-      {
-        const double scale = kUnit * 4.0 * (n + 2);
-        for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
-          const double dx = scale * (sx(q) + std::fabs(rule.y(q) - originY)),
-                       dy = scale * (sy(q) + std::fabs(rule.x(q) - originX));
-          sizesUpper += rule.weight(q) * (2 * std::fabs(gx(q)) * dx + dx * dx + 2 * std::fabs(gy(q)) * dy + dy * dy);
-          // The map's rounding r: the warping function's gradient off by r of
-          // itself, the weight by r.
-          const double ry = rule.y(q) - originY, rx = rule.x(q) - originX;
-          const double ox = gx(q) + ry, oy = gy(q) - rx;  // the warping function's own gradient
-          const double miss = std::sqrt(gx(q) * gx(q) + gy(q) * gy(q)), slope = std::sqrt(ox * ox + oy * oy);
-          sizesUpper += 2 * rule.relative * rule.weight(q) * (2 * miss * slope + miss * miss);
-        }
-      }
-    }
-    bracket.upper = J;
-    bracket.upperRounding = sizesUpper + kUnit * 4.0 * static_cast<double>(elements) * J;
-  }
-  cache_->geometry = std::move(geometry);
+  bracket.unknowns = degree.Unknowns();
+  degree.LowerBound(bracket);
+  degree.UpperBound(bracket);
+  cache_->geometry = degree.TakeGeometry();
   return bracket;
 }
 

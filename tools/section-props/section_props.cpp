@@ -256,6 +256,7 @@ void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Opt
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     calc::PutNumericRulesInForce();
+    const calc::NumericRulesScope rules;  // the inner scopes then read no register
     for (std::size_t k; (k = next.fetch_add(1)) < rows.size();) AppendResults(rows[k], layout, options);
   };
   std::vector<std::thread> started;
@@ -471,6 +472,9 @@ std::string HexText(double value) {
 int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
                     OutputFile* outputFile) {
   calc::PutNumericRulesInForce();
+  // One scope for the whole table: the scopes of every row's reading,
+  // calculation and writing inside it then cost a test of a flag.
+  const calc::NumericRulesScope rules;
   const char delimiter = DelimiterFor(options.decimalPoint);
   Writer writer(out, err, options.lineBuffered, outputFile);
   csv::RecordReader reader(in, csv::Dialect{delimiter});
@@ -523,6 +527,9 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   reader.BeforeWaiting([&] {
     writeBatch();
     writer.Flush();
+    // Waiting for the input is where something outside the tool may run
+    // (a library's hook on the wait): the modes are checked again.
+    if (!calc::NumericRulesInForce()) calc::PutNumericRulesInForce();
   });
 
   int status = kEveryRowAccounted;

@@ -375,6 +375,69 @@ std::string ReadingFailed(const csv::RecordReader& reader) {
   return text + "; the rest of the table is missing";
 }
 
+// Whether a character leaves no mark of its own where it is written: a
+// control (C0, DEL, C1), a blank or separator (Zs, Zl, Zp), a format
+// character (Cf: the zero-width ones, the byte order mark, the
+// bidirectional controls, the tags), a combining mark's most used blocks and
+// the variation selectors (they attach to the digit before them), the
+// Hangul fillers, a private-use character or a noncharacter. As decimal
+// points they would make `0<U+200B>785398` look like 0785398.
+bool Invisible(char32_t c) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range kInvisible[] = {
+      {0x0000, 0x0020},    // C0 controls, the blank
+      {0x007F, 0x00A0},    // DEL, C1 controls, no-break space
+      {0x00AD, 0x00AD},    // soft hyphen
+      {0x0300, 0x036F},    // combining diacritical marks (U+034F grapheme joiner among them)
+      {0x0600, 0x0605},    // Arabic number signs
+      {0x061C, 0x061C},    // Arabic letter mark
+      {0x06DD, 0x06DD},    // Arabic end of ayah
+      {0x070F, 0x070F},    // Syriac abbreviation mark
+      {0x0890, 0x0891},    // Arabic pound and piastre marks above
+      {0x08E2, 0x08E2},    // Arabic disputed end of ayah
+      {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
+      {0x1680, 0x1680},    // Ogham space mark
+      {0x180B, 0x180F},    // Mongolian free variation selectors, vowel separator
+      {0x1AB0, 0x1AFF},    // combining diacritical marks extended
+      {0x1DC0, 0x1DFF},    // combining diacritical marks supplement
+      {0x2000, 0x200F},    // spaces, zero-width space, joiners, LRM, RLM
+      {0x2028, 0x202F},    // line and paragraph separators, embeddings, narrow no-break space
+      {0x205F, 0x206F},    // medium mathematical space, word joiner, invisible operators, isolates
+      {0x20D0, 0x20FF},    // combining marks for symbols
+      {0x3000, 0x3000},    // ideographic space
+      {0x3164, 0x3164},    // Hangul filler
+      {0xE000, 0xF8FF},    // private use
+      {0xFDD0, 0xFDEF},    // noncharacters
+      {0xFE00, 0xFE0F},    // variation selectors
+      {0xFE20, 0xFE2F},    // combining half marks
+      {0xFEFF, 0xFEFF},    // zero-width no-break space, the byte order mark
+      {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
+      {0xFFF9, 0xFFFB},    // interlinear annotation controls
+      {0x110BD, 0x110BD},  // Kaithi number sign
+      {0x110CD, 0x110CD},  // Kaithi number sign above
+      {0x13430, 0x1343F},  // Egyptian hieroglyph format controls
+      {0x1BCA0, 0x1BCA3},  // shorthand format controls
+      {0x1D173, 0x1D17A},  // musical symbol format controls
+      {0xE0000, 0xE0FFF},  // tags, variation selectors supplement
+      {0xF0000, 0x10FFFF}, // supplementary private use
+  };
+  if ((c & 0xFFFE) == 0xFFFE) return true;  // U+FFFE, U+FFFF of every plane: noncharacters
+  for (const Range& range : kInvisible)
+    if (c >= range.first && c <= range.last) return true;
+  return false;
+}
+
+// "U+200B".
+std::string CodePoint(char32_t c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = "U+";
+  const int digits = c > 0xFFFF ? (c > 0xFFFFF ? 6 : 5) : 4;
+  for (int k = digits - 1; k >= 0; --k) text += kHex[(c >> (4 * k)) & 0xF];
+  return text;
+}
+
 }  // namespace
 
 std::string Quoted(std::string_view text) {
@@ -451,6 +514,10 @@ bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::strin
   }
   if (c == U'"' || c == U'\r' || c == U'\n') {
     problem = "--decimal-point cannot be the quote or a line end of the table";
+    return false;
+  }
+  if (Invisible(c)) {
+    problem = "--decimal-point " + CodePoint(c) + " is no visible character: a number would not show it";
     return false;
   }
   decimalPoint = c;

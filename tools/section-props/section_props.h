@@ -67,8 +67,11 @@ char DelimiterFor(char32_t decimalPoint);
 // The decimal point that an option value names, or a reason to refuse it.
 // It must be one character (UTF-8), and none that a number text or the CSV
 // framing already gives a meaning: no digit, "+", "-", "E", "e", blank,
-// quote, CR or LF.
-//   "." -> '.'    "," -> ','    "·" -> U'·'    ",," / "" / "e" / "\"" -> refused
+// quote, CR or LF; and none that leaves no mark where it is written: no
+// control (the tab included), other blank, separator, format character
+// (U+200B, the byte order mark, the bidirectional controls), combining mark
+// or private-use character.
+//   "." -> '.'    "," -> ','    "·" -> U'·'    ",," / "" / "e" / "\"" / "\t" / U+200B -> refused
 bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::string& problem);
 
 // A file name or an option value as the messages quote it, so that every

@@ -184,16 +184,30 @@ RowResult Compute(const Layout& layout, const std::vector<std::string_view>& cel
 void AppendLineEnd(std::string& line) { line += "\r\n"; }
 
 // The rows computed together: enough to keep every thread busy for a
-// while, few enough to hold (a sheet row takes milliseconds).
+// while, few enough to hold (a sheet row takes milliseconds). A batch also
+// ends once its rows hold kBatchBytes, so that wide rows (up to the
+// reader's 1 MiB each) keep the memory flat: 4 MiB is some 8,000 rows of
+// the usual 500 bytes, so only rows of more than 4 KiB meet it.
 constexpr std::size_t kBatchRows = 1024;
+constexpr std::size_t kBatchBytes = std::size_t{4} << 20;
 
 // A row read and not yet computed: its own cells as they are written out,
-// and a copy of them to compute from (the reader's views do not outlive
-// the next record).
+// and a copy of the few that the calculation reads (the reader's views do
+// not outlive the next record): the family's, in its order, then the
+// cells column if there is one; the rest of a row of any width is only in
+// `line`.
 struct PendingRow {
   std::string line;
-  std::vector<std::string> cells;
+  std::array<std::string, logic::kMostBoxes + 1> cells;
 };
+
+// Where a PendingRow holds the cells that `layout` reads.
+Layout PendingLayout(const Layout& layout) {
+  Layout pending = layout;
+  for (std::size_t k = 0; k < layout.family->size; ++k) pending.columns[k] = k;
+  if (layout.cells) pending.cells = layout.family->size;
+  return pending;
+}
 
 // Appends the row's results to its line: A, II, IT, the sheet, error,
 // sheet_error, the hexadecimal doubles, and the line end.
@@ -238,6 +252,7 @@ void AppendResults(std::string& line, const std::vector<std::string_view>& cells
   AppendLineEnd(line);
 }
 
+// `layout`: PendingLayout's.
 void AppendResults(PendingRow& row, const Layout& layout, const Options& options) {
   AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options);
 }
@@ -583,13 +598,16 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   // their order: when the batch is full, and whenever the input may have to
   // wait (the writer's own flush then follows), and at the end.
   std::vector<PendingRow> pending;
+  std::size_t pendingBytes = 0;
+  const Layout pendingLayout = PendingLayout(*layout);
   const auto writeBatch = [&] {
-    ComputeBatch(pending, *layout, options);
+    ComputeBatch(pending, pendingLayout, options);
     for (PendingRow& row : pending) {
       line += row.line;
       writer.EndRow();
     }
     pending.clear();
+    pendingBytes = 0;
   };
   reader.BeforeWaiting([&] {
     writeBatch();
@@ -624,8 +642,10 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
     }
     PendingRow& row = pending.emplace_back();
     csv::WriteRecord(row.line, record, delimiter);
-    row.cells.assign(record.cells.begin(), record.cells.end());
-    if (options.lineBuffered || pending.size() == kBatchRows) writeBatch();
+    for (std::size_t k = 0; k < layout->family->size; ++k) row.cells[k] = record.cells[layout->columns[k]];
+    if (layout->cells) row.cells[layout->family->size] = record.cells[*layout->cells];
+    pendingBytes += row.line.size();
+    if (options.lineBuffered || pending.size() == kBatchRows || pendingBytes >= kBatchBytes) writeBatch();
   }
 
   writeBatch();

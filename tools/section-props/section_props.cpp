@@ -86,6 +86,38 @@ struct Layout {
   std::optional<std::size_t> cells;                      // the column named cells, if any
 };
 
+std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, std::string& problem);
+
+// The header's cells split again at `other`, the delimiter the table was not
+// read with.
+std::vector<std::string_view> SplitAgain(const std::vector<std::string_view>& header, char other) {
+  std::vector<std::string_view> cells;
+  for (std::string_view cell : header) {
+    for (std::size_t at; (at = cell.find(other)) != std::string_view::npos; cell.remove_prefix(at + 1))
+      cells.push_back(cell.substr(0, at));
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// The layout that the header's cells name, or the reason there is none. A
+// header that would name a family when split at the other delimiter says
+// which option reads it: a table of ";" read without --decimal-point ",",
+// or the other way round.
+std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, std::string& problem,
+                                 char delimiter) {
+  std::optional<Layout> layout = ReadHeader(header, problem);
+  if (layout) return layout;
+  const char other = delimiter == ',' ? ';' : ',';
+  std::string ignored;
+  if (!ReadHeader(SplitAgain(header, other), ignored)) return layout;
+  problem += delimiter == ','
+                 ? "; its cells are separated by \";\": a table with the decimal comma is read with "
+                   "--decimal-point ,"
+                 : "; its cells are separated by \",\": with --decimal-point , they are separated by \";\"";
+  return layout;
+}
+
 // The layout that the header's cells name, or the reason there is none.
 std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, std::string& problem) {
   const auto named = [&header](std::string_view symbol) {
@@ -294,8 +326,9 @@ void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Opt
 // where each row ends among those in the last piece.
 class Writer {
  public:
-  Writer(std::ostream& out, std::ostream& err, bool lineBuffered, OutputFile* file)
-      : out_(out), err_(err), lineBuffered_(lineBuffered), file_(file) {
+  // `source`: how the messages name the input ("'rings.csv'", "standard input").
+  Writer(std::ostream& out, std::ostream& err, bool lineBuffered, OutputFile* file, std::string source)
+      : out_(out), err_(err), lineBuffered_(lineBuffered), file_(file), source_(std::move(source)) {
     rows_.reserve(kFullBytes + 4096);
   }
 
@@ -310,10 +343,12 @@ class Writer {
     }
   }
 
-  // A message of the tool, naming the line it is about; "\n" is added.
+  // A message of the tool, naming the input and the line it is about; "\n"
+  // is added.
   void Message(std::size_t line, std::string_view text) {
     messages_ += kProgram;
-    messages_ += "line ";
+    messages_ += source_;
+    messages_ += ", line ";
     messages_ += std::to_string(line);
     messages_ += ": ";
     messages_ += text;
@@ -375,6 +410,7 @@ class Writer {
   std::ostream& err_;
   bool lineBuffered_;
   OutputFile* file_;
+  std::string source_;
   bool messagesLost_ = false;
   bool cutBack_ = false;
   std::string rows_;
@@ -558,7 +594,8 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   // calculation and writing inside it then cost a test of a flag.
   const calc::NumericRulesScope rules;
   const char delimiter = DelimiterFor(options.decimalPoint);
-  Writer writer(out, err, options.lineBuffered, outputFile);
+  const std::string source = options.inputName.empty() ? "standard input" : Quoted(options.inputName);
+  Writer writer(out, err, options.lineBuffered, outputFile, source);
   csv::RecordReader reader(in, csv::Dialect{delimiter});
   reader.BeforeWaiting([&writer] { writer.Flush(); });
   csv::RecordView record;
@@ -571,12 +608,12 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   };
   if (!reader.Next(record)) {
     if (reader.InputFailed()) return unusable(reader.NextLine(), ReadingFailed(reader));
-    err << kProgram << "the input is empty: a header line naming the input columns is needed\n";
+    err << kProgram << source << ": the input is empty: a header line naming the input columns is needed\n";
     return kUnusable;
   }
   if (!record.malformed.empty()) return unusable(record.line, "the header cannot be read: " + record.malformed);
   std::string problem;
-  const std::optional<Layout> layout = ReadHeader(record.cells, problem);
+  const std::optional<Layout> layout = ReadHeader(record.cells, problem, delimiter);
   if (!layout) return unusable(record.line, problem);
 
   std::string& line = writer.Rows();
@@ -728,6 +765,7 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
   }
 
   if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options, outputFile);
+  options.inputName = std::string(*file);
   std::ifstream in;
   if (!OpenFile(in, *file)) {
     err << kProgram << "cannot open " << Quoted(*file) << ": " << std::strerror(errno) << '\n';

@@ -55,6 +55,10 @@ struct Options {
   bool sheet = false;
   // The threads that compute the sheets (the output is the same for any).
   unsigned jobs = 1;
+  // The name of the file read, which every message about the input gives
+  // before its line ("section-props: 'rings.csv', line 3: ..."); empty for
+  // standard input ("section-props: standard input, line 3: ...").
+  std::string inputName;
 };
 
 // The most threads --jobs takes.
@@ -89,7 +93,7 @@ std::string Quoted(std::string_view text);
 std::string HexText(double value);
 
 // Reads the table from `in` and writes the results to `out`, messages to
-// `err`, each message naming the line it is about. Returns an ExitStatus.
+// `err`, each message naming the input and the line it is about. Returns an ExitStatus.
 // `outputFile`, when given, is the file behind `out`: after a failed write
 // a regular file is cut back to the end of its last whole row; otherwise
 // the message says that the last row may be cut short.

@@ -5,7 +5,9 @@
 #   end_to_end.sh TOOL CASES_DIR EXAMPLES_DIR
 #
 # A case NAME compares the output with CASES_DIR/NAME.out and the messages
-# with CASES_DIR/NAME.err (no file: nothing expected). The cases run in
+# with CASES_DIR/NAME.err (no file: nothing expected), or with
+# CASES_DIR/$err_case.err when err_case is set (the messages name the input:
+# the same table read from a file and from standard input). The cases run in
 # CASES_DIR, so that the file names in the messages are the short ones.
 set -u
 tool=$1
@@ -32,6 +34,7 @@ check() {
   fi
   for stream in out err; do
     local expected="$cases/$name.$stream"
+    [ "$stream" = err ] && [ -n "${err_case:-}" ] && expected="$cases/$err_case.err"
     [ -f "$expected" ] || expected=/dev/null
     if ! cmp -s "$work/$stream" "$expected"; then
       echo "FAIL $name: the $stream stream differs from $expected (od -c, expected <, got >):"
@@ -46,8 +49,8 @@ check() {
 # and line ends, good rows, empty, bad and faulting cells, rows of the wrong
 # length, a blank line, text after a closing quote, no line end at the end.
 check mixed 1 /dev/null mixed.csv
-check mixed 1 mixed.csv
-check mixed 1 mixed.csv -
+err_case=mixed-stdin check mixed 1 mixed.csv
+err_case=mixed-stdin check mixed 1 mixed.csv -
 # The documented examples.
 check sections 0 /dev/null "$examples/sections.csv"
 check sections-exact 0 /dev/null --exact "$examples/sections.csv"
@@ -81,7 +84,7 @@ if [ "$platform" = windows ]; then
   check directory-input-file-windows 2 /dev/null .
 else
   check directory-input 2 .
-  check directory-input 2 /dev/null .
+  err_case=directory-input-file check directory-input 2 /dev/null .
 fi
 
 # expect NAME WANTED GOT: one more check of a value.
@@ -111,7 +114,7 @@ printf '0.5\n' >&"${props[1]}"
 exec {props[1]}>&-
 wait "$props_pid"
 expect coprocess-status 1 "$?"
-expect coprocess-message "section-props: line 3: 1 cells where the header has 2; row left out" \
+expect coprocess-message "section-props: standard input, line 3: 1 cells where the header has 2; row left out" \
   "$(cat "$work/coprocess.err")"
 
 # The same bytes on any number of threads: a table of every family's

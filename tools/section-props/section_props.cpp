@@ -307,7 +307,11 @@ void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Opt
     for (std::size_t k; (k = next.fetch_add(1)) < rows.size();) AppendResults(rows[k], layout, options);
   };
   std::vector<std::thread> started;
-  for (std::size_t k = 1; k < threads; ++k) started.emplace_back(work);
+  {
+    // The thread that writes takes the termination signals (output_file.h).
+    const TerminationSignalsBlocked blocked;
+    for (std::size_t k = 1; k < threads; ++k) started.emplace_back(work);
+  }
   work();
   calc::PutNumericRulesInForce();
   for (std::thread& thread : started) thread.join();
@@ -381,6 +385,7 @@ class Writer {
     out_.flush();
     if (out_) {
       flushed_ += rows_.size();
+      if (file_ != nullptr) file_->WholeRowsWritten(flushed_);
     } else {
       CutBack();
     }

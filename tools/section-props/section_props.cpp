@@ -43,7 +43,8 @@ bool OpenFile(std::ifstream& in, std::string_view name) {
 }
 
 constexpr std::string_view kUsage =
-    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered] [FILE]\n"
+    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered]\n"
+    "                     [--progress] [FILE]\n"
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"
     "or, without FILE or with \"-\", from standard input; writes the table with the\n"
     "results to standard output.\n"
@@ -57,7 +58,9 @@ constexpr std::string_view kUsage =
     "                     after error; a column cells gives a box's cells\n"
     "  --jobs N           compute the rows on N threads (default: one per core);\n"
     "                     the output is the same for every N\n"
-    "  --line-buffered    write out every row as soon as it is computed\n";
+    "  --line-buffered    write out every row as soon as it is computed\n"
+    "  --progress         show the rows done, the rate and the time left on\n"
+    "                     standard error, also when it is no terminal\n";
 
 // Each family's input columns, named by the symbols of its boxes, in the
 // family's order (logic/families.h).
@@ -360,6 +363,34 @@ class Writer {
     if (lineBuffered_ || messages_.size() >= kFullBytes) WriteMessages();
   }
 
+  // The progress line (progress.h): in place, over the one shown before,
+  // or as a line of its own. Messages held come first.
+  void ShowProgress(std::string_view text, bool inPlace) {
+    WriteMessages();
+    std::string line;
+    if (inPlace) {
+      line = '\r';
+      line += text;
+      if (shown_ > text.size()) line.append(shown_ - text.size(), ' ');
+      shown_ = text.size();
+    } else {
+      line = text;
+      line += '\n';
+    }
+    err_.write(line.data(), static_cast<std::streamsize>(line.size()));
+    err_.flush();
+  }
+  // The line shown in place, blanked; the cursor back at its start.
+  void EraseProgress() {
+    if (shown_ == 0) return;
+    std::string blank = "\r";
+    blank.append(shown_, ' ');
+    blank += '\r';
+    shown_ = 0;
+    err_.write(blank.data(), static_cast<std::streamsize>(blank.size()));
+    err_.flush();
+  }
+
   // Both buffers to their streams, and the streams flushed.
   void Flush() {
     WriteRows();
@@ -405,6 +436,7 @@ class Writer {
   }
   void WriteMessages() {
     if (messages_.empty()) return;
+    EraseProgress();
     err_.write(messages_.data(), static_cast<std::streamsize>(messages_.size()));
     err_.flush();
     if (!err_) messagesLost_ = true;
@@ -416,6 +448,7 @@ class Writer {
   bool lineBuffered_;
   OutputFile* file_;
   std::string source_;
+  std::size_t shown_ = 0;  // the length of the progress line in place, 0 when none is shown
   bool messagesLost_ = false;
   bool cutBack_ = false;
   std::string rows_;
@@ -639,6 +672,15 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   // Rows wait in a batch, computed on the threads together and written in
   // their order: when the batch is full, and whenever the input may have to
   // wait (the writer's own flush then follows), and at the end.
+  // The progress, after a batch and every 256 rows (a clock read takes
+  // some 20 ns, a row without the sheet some 200).
+  Progress progress(options.progress, options.inputBytes, options.clock);
+  std::uint64_t rowsDone = 0;
+  const auto showProgress = [&] {
+    if (const std::optional<std::string> text = progress.Update(rowsDone, reader.BytesRead()))
+      writer.ShowProgress(*text, progress.Display() == ProgressDisplay::InPlace);
+  };
+
   std::vector<PendingRow> pending;
   std::size_t pendingBytes = 0;
   const Layout pendingLayout = PendingLayout(*layout);
@@ -648,8 +690,10 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
       line += row.line;
       writer.EndRow();
     }
+    rowsDone += pending.size();
     pending.clear();
     pendingBytes = 0;
+    showProgress();
   };
   reader.BeforeWaiting([&] {
     writeBatch();
@@ -680,6 +724,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
       csv::WriteRecord(line, record, delimiter);
       AppendResults(line, record.cells, *layout, options);
       writer.EndRow();
+      if ((++rowsDone & 255) == 0) showProgress();
       continue;
     }
     PendingRow& row = pending.emplace_back();
@@ -691,6 +736,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   }
 
   writeBatch();
+  writer.EraseProgress();
   if (reader.InputFailed()) {
     unusable(reader.NextLine(), ReadingFailed(reader));
     return kUnusable;
@@ -710,12 +756,18 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   return status;
 }
 
+ProgressDisplay ProgressFor(const Console& console, bool asked) {
+  if (console.errorIsTerminal && (asked || !console.outputIsTerminal)) return ProgressDisplay::InPlace;
+  return asked ? ProgressDisplay::Lines : ProgressDisplay::None;
+}
+
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err, OutputFile* outputFile) {
+                     std::ostream& out, std::ostream& err, OutputFile* outputFile, const Console& console) {
   Options options;
   options.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
   std::optional<std::string_view> file;
   bool optionsEnded = false;
+  bool progressAsked = false;
   const auto refuse = [&err](const std::string& problem) {
     err << kProgram << problem << '\n' << kUsage;
     return kUnusable;
@@ -736,6 +788,8 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
         options.lineBuffered = true;
       } else if (arg == "--sheet") {
         options.sheet = true;
+      } else if (arg == "--progress") {
+        progressAsked = true;
       } else if (arg == "--jobs" || arg.starts_with("--jobs=")) {
         std::string_view value;
         if (arg == "--jobs") {
@@ -769,12 +823,24 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
     file = arg;
   }
 
-  if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options, outputFile);
+  options.progress = ProgressFor(console, progressAsked);
+
+  if (!file || *file == "-") {
+    options.inputBytes = console.inputBytes;
+    return RunSectionProps(standardInput, out, err, options, outputFile);
+  }
   options.inputName = std::string(*file);
   std::ifstream in;
   if (!OpenFile(in, *file)) {
     err << kProgram << "cannot open " << Quoted(*file) << ": " << std::strerror(errno) << '\n';
     return kUnusable;
+  }
+  // Opened, so the name is one the path takes.
+  std::error_code sizeUnknown;
+  const std::filesystem::path path(std::u8string(file->begin(), file->end()));
+  if (std::filesystem::is_regular_file(path, sizeUnknown)) {
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeUnknown);
+    if (!sizeUnknown) options.inputBytes = size;
   }
   return RunSectionProps(in, out, err, options, outputFile);
 }

@@ -28,6 +28,7 @@
 // written, or a standard error that cannot be written while rows were left
 // out. A closed pipe ends the process by SIGPIPE, as it does other tools.
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "tools/section-props/output_file.h"
+#include "tools/section-props/progress.h"
 
 namespace section_props {
 
@@ -55,6 +57,12 @@ struct Options {
   bool sheet = false;
   // The threads that compute the sheets (the output is the same for any).
   unsigned jobs = 1;
+  // The progress of a long table on standard error (progress.h).
+  ProgressDisplay progress = ProgressDisplay::None;
+  // The size of the input in bytes, for the time left; 0 when unknown.
+  std::uint64_t inputBytes = 0;
+  // The progress's clock: a steady clock unless given (the tests give one).
+  Progress::Clock clock;
   // The name of the file read, which every message about the input gives
   // before its line ("section-props: 'rings.csv', line 3: ..."); empty for
   // standard input ("section-props: standard input, line 3: ...").
@@ -100,11 +108,26 @@ std::string HexText(double value);
 int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
                     OutputFile* outputFile = nullptr);
 
+// What the entry point knows of the process's standard streams.
+struct Console {
+  bool errorIsTerminal = false;   // standard error is a terminal
+  bool outputIsTerminal = false;  // standard output is one
+  std::uint64_t inputBytes = 0;   // the size of standard input when it is a regular file, else 0
+};
+
+// How the progress is shown: in place when standard error is a terminal
+// and standard output is not (the rows would run through the line), or
+// with --progress (`asked`) whatever standard output is; as lines of their
+// own with --progress into anything else; else not at all.
+ProgressDisplay ProgressFor(const Console& console, bool asked);
+
 // The whole command: `section-props [--exact] [--sheet] [--jobs N]
-// [--decimal-point C] [--line-buffered] [FILE]`, `args` without the
-// program's name. FILE absent or "-" reads `standardInput`; --jobs is one
-// thread per core unless given.
+// [--decimal-point C] [--line-buffered] [--progress] [FILE]`, `args`
+// without the program's name. FILE absent or "-" reads `standardInput`;
+// --jobs is one thread per core unless given; the progress as ProgressFor
+// says.
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err, OutputFile* outputFile = nullptr);
+                     std::ostream& out, std::ostream& err, OutputFile* outputFile = nullptr,
+                     const Console& console = {});
 
 }  // namespace section_props

@@ -216,7 +216,7 @@ RowResult Compute(const Layout& layout, const std::vector<std::string_view>& cel
   return result;
 }
 
-void AppendLineEnd(std::string& line) { line += "\r\n"; }
+void AppendLineEnd(std::string& line) { line.append("\r\n", 2); }
 
 // The rows computed together: enough to keep every thread busy for a
 // while, few enough to hold (a sheet row takes milliseconds). A batch also

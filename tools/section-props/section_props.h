@@ -26,7 +26,9 @@
 // family, an input that fails while being read (the row it cuts short is
 // never written; the message names its line), an output that cannot be
 // written, or a standard error that cannot be written while rows were left
-// out. A closed pipe ends the process by SIGPIPE, as it does other tools.
+// out. A closed pipe ends the process by SIGPIPE, as it does other tools;
+// SIGINT, SIGTERM and SIGHUP end it by that signal, an output file first cut
+// back to its last whole row (output_file.h).
 
 #include <cstdint>
 #include <istream>

@@ -51,6 +51,8 @@ TEST(PortableMath, GivesExactValuesAndItsDomain) {
       {"hypot with inf", Hypot(kInf, std::nan("")), kInf},
       {"hypot of huge sides", Hypot(3e300, 4e300), 5e300},
       {"hypot of tiny sides", Hypot(0x3p-1060, 0x4p-1060), 0x5p-1060},
+      {"hypot of one subnormal side", Hypot(0x1p-1063, 0), 0x1p-1063},
+      {"hypot of one tiny side", Hypot(0, -0x1.8p-600), 0x1.8p-600},
   };
   for (const Case& c : cases) EXPECT_EQ(BitsOf(c.got), BitsOf(c.expected)) << c.name << ": " << c.got;
   EXPECT_TRUE(std::signbit(Sin(-0.0)));

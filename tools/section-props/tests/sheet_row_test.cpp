@@ -55,15 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Modes, SheetRowUnderForeignModes,
 
 TEST(SheetRow, TheSubnormalIsPartOfTheSection) {
   // In order, the subnormal bottom slab is narrower than the webs, and the
-  // ring's hole of radius 1e-320 takes its second moments below the range
-  // of doubles: both are refused, unlike the sections drawn without them.
+  // ring's hole of radius 1e-320 is too small to mesh: both say so, unlike
+  // the sections drawn without them.
   const SheetRow box = ComputeSheetRow(MemberType::RectTBox, kSubnormalCases[0].texts, std::nullopt, U'.',
                                        std::nullopt);
   EXPECT_EQ(box.error, "the webs do not fit in the narrower slab: B11 + B2 = 1 m > min(BS, BX) = 1e-320 m");
   const SheetRow ring = ComputeSheetRow(MemberType::Annular, kSubnormalCases[1].texts, std::nullopt, U'.',
                                         std::nullopt);
   const SheetRow disc = ComputeSheetRow(MemberType::Annular, {{"1", "0"}}, std::nullopt, U'.', std::nullopt);
-  EXPECT_EQ(ring.error, "the section's properties lie beyond the range of double arithmetic");
+  EXPECT_EQ(ring.error, "the torsion could not be solved: the torsion solver cannot mesh this drawing: the inner "
+                        "radius is nonzero but below 1e-6 of the outer one");
   EXPECT_EQ(disc.error, "");
 }
 

@@ -14,8 +14,8 @@ namespace section {
 namespace {
 
 // An amount in a message: 15 significant digits, in metres.
-std::string Metres(double value) { return RoundedText(value, 15) + " m"; }
-std::string Count(double value) { return RoundedText(value, 15); }
+std::string Metres(double value, char32_t point) { return RoundedText(value, 15, point) + " m"; }
+std::string Count(double value, char32_t point) { return RoundedText(value, 15, point); }
 // How a larger or equal amount compares: "1.1 m > B = 1 m", "1 m ≥ B = 1 m".
 std::string_view NotBelow(double a, double b) { return a > b ? ">" : "≥"; }
 
@@ -26,14 +26,14 @@ struct Named {
 
 // Every length finite and not negative (a zero of either sign is zero);
 // the first one that is not, in the family's order, is the message.
-bool CheckLengths(std::initializer_list<Named> lengths, std::string& problem) {
+bool CheckLengths(std::initializer_list<Named> lengths, char32_t point, std::string& problem) {
   for (const Named& length : lengths) {
     if (!std::isfinite(length.value)) {
       problem = std::string(length.name) + " is not a finite number";
       return false;
     }
     if (length.value < 0) {
-      problem = std::string(length.name) + " = " + Metres(length.value) + " is negative";
+      problem = std::string(length.name) + " = " + Metres(length.value, point) + " is negative";
       return false;
     }
   }
@@ -41,16 +41,16 @@ bool CheckLengths(std::initializer_list<Named> lengths, std::string& problem) {
 }
 
 // A count (cells, N): finite, not negative, whole, and at most `most`.
-bool CheckCount(Named count, int most, std::string& problem) {
+bool CheckCount(Named count, int most, char32_t point, std::string& problem) {
   const std::string name(count.name);
   if (!std::isfinite(count.value)) {
     problem = name + " is not a finite number";
   } else if (count.value < 0) {
-    problem = name + " = " + Count(count.value) + " is negative";
+    problem = name + " = " + Count(count.value, point) + " is negative";
   } else if (count.value != std::floor(count.value)) {
-    problem = name + " = " + Count(count.value) + " is not a whole number";
+    problem = name + " = " + Count(count.value, point) + " is not a whole number";
   } else if (count.value > most) {
-    problem = name + " = " + Count(count.value) + " is more than " + std::to_string(most);
+    problem = name + " = " + Count(count.value, point) + " is more than " + std::to_string(most);
   } else {
     return true;
   }
@@ -88,6 +88,21 @@ Loop Polygon(std::vector<Point> corners) {
   for (std::size_t k = 0; k < corners.size(); ++k)
     loop.pieces.push_back(Segment(corners[k], corners[(k + 1) % corners.size()]));
   return loop;
+}
+
+DimensionLine Dimension(std::string symbol, double value, Point from, Point to, DimensionLine::Place place) {
+  return {std::move(symbol), value, from, to, place, 0};
+}
+
+// The symbol of each web of the rectangular/T/box section, in the words of
+// its boxes: the one web of an open section B11 + B2 (B11 alone when B2 = 0);
+// the two webs of one cell B11/2 each, or B11 and B2; with more cells B11/2
+// outside and the inner ones sharing B2.
+std::string WebSymbol(std::size_t index, std::size_t count, double B2) {
+  if (count == 1) return B2 == 0 ? "B11" : "B11 + B2";
+  if (count == 2) return B2 == 0 ? "B11/2" : index == 0 ? "B11" : "B2";
+  if (index == 0 || index + 1 == count) return "B11/2";
+  return count == 3 ? "B2" : "B2/" + std::to_string(count - 2);
 }
 
 Piece ArcPiece(Point start, Point end, Point centre, bool counterClockwise) {
@@ -128,15 +143,15 @@ std::vector<Loop> LoopsOfLayers(const std::vector<Layer>& layers) {
 
 int DefaultCells(const RectTBoxDimensions& d) { return d.BS != 0 && d.BX != 0 && d.B2 != 0 ? 2 : 0; }
 
-Drawn DrawRectTBox(const RectTBoxDimensions& d) {
+Drawn DrawRectTBox(const RectTBoxDimensions& d, char32_t point) {
   Drawn out;
   std::string& problem = out.problem;
   if (!CheckLengths({{"BS", d.BS}, {"HS", d.HS}, {"BX", d.BX}, {"HX", d.HX}, {"B11", d.B11}, {"B2", d.B2}, {"HF", d.HF}},
-                    problem))
+                    point, problem))
     return out;
   int cells = DefaultCells(d);
   if (d.cells) {
-    if (!CheckCount({"cells", *d.cells}, kMostCells, problem)) return out;
+    if (!CheckCount({"cells", *d.cells}, kMostCells, point, problem)) return out;
     cells = static_cast<int>(*d.cells);
   }
   const std::string cellsAre = "cells = " + std::to_string(cells);
@@ -153,7 +168,7 @@ Drawn DrawRectTBox(const RectTBoxDimensions& d) {
   std::vector<std::pair<double, double>> webSpans;
   if (cells == 0) {
     if (top && bottom && !webs && d.HF > 0) {
-      problem = "the slabs are not joined: HF = " + Metres(d.HF) + " with no webs, B11 + B2 = 0";
+      problem = "the slabs are not joined: HF = " + Metres(d.HF, point) + " with no webs, B11 + B2 = 0";
       return out;
     }
     webSpans.push_back({-BW / 2, BW / 2});
@@ -166,8 +181,8 @@ Drawn DrawRectTBox(const RectTBoxDimensions& d) {
     if (!problem.empty()) return out;
     const double narrower = std::min(d.BS, d.BX);
     if (BW >= narrower) {
-      problem = "the webs do not fit in the narrower slab: B11 + B2 = " + Metres(BW) + " " +
-                std::string(NotBelow(BW, narrower)) + " min(BS, BX) = " + Metres(narrower);
+      problem = "the webs do not fit in the narrower slab: B11 + B2 = " + Metres(BW, point) + " " +
+                std::string(NotBelow(BW, narrower)) + " min(BS, BX) = " + Metres(narrower, point);
       return out;
     }
     const double left = -narrower / 2, right = narrower / 2;
@@ -210,14 +225,42 @@ Drawn DrawRectTBox(const RectTBoxDimensions& d) {
     for (const auto& [l, r] : layer.spans) drawing.rectangles.push_back({l, layer.bottom, r, layer.top});
   drawing.loops = LoopsOfLayers(layers);
   drawing.height = y;
+
+  // The dimension lines: the slabs' widths above and below, their depths on
+  // the right, the webs' height on the left and each kind of web across it.
+  using Place = DimensionLine::Place;
+  std::vector<DimensionLine>& lines = out.dimensions;
+  if (top) {
+    lines.push_back(Dimension("BS", d.BS, {-d.BS / 2, y}, {d.BS / 2, y}, Place::Above));
+    lines.push_back(Dimension("HS", d.HS, {d.BS / 2, y - d.HS}, {d.BS / 2, y}, Place::Right));
+  }
+  if (bottom) {
+    lines.push_back(Dimension("BX", d.BX, {-d.BX / 2, 0}, {d.BX / 2, 0}, Place::Below));
+    lines.push_back(Dimension("HX", d.HX, {d.BX / 2, 0}, {d.BX / 2, d.HX}, Place::Right));
+  }
+  if (webs) {
+    const double webBottom = bottom ? d.HX : 0;
+    lines.push_back(Dimension("HF", d.HF, {webSpans.front().first, webBottom},
+                              {webSpans.front().first, webBottom + d.HF}, Place::Left));
+    std::vector<std::string> drawn;
+    for (std::size_t k = 0; k < webSpans.size(); ++k) {
+      std::string symbol = WebSymbol(k, webSpans.size(), d.B2);
+      if (std::find(drawn.begin(), drawn.end(), symbol) != drawn.end()) continue;
+      drawn.push_back(symbol);
+      // Alternate heights, so that the labels of neighbouring webs stand apart.
+      const double at = webBottom + d.HF * (drawn.size() % 2 == 1 ? 0.5 : 0.3);
+      const auto [left, right] = webSpans[k];
+      lines.push_back(Dimension(std::move(symbol), right - left, {left, at}, {right, at}, Place::Inside));
+    }
+  }
   return out;
 }
 
-Drawn DrawHollowSlab(const HollowSlabDimensions& d) {
+Drawn DrawHollowSlab(const HollowSlabDimensions& d, char32_t point) {
   Drawn out;
   std::string& problem = out.problem;
-  if (!CheckLengths({{"B", d.B}, {"H", d.H}, {"D", d.D}, {"H1", d.H1}, {"B1", d.B1}}, problem)) return out;
-  if (!CheckCount({"N", d.N}, kMostVoids, problem)) return out;
+  if (!CheckLengths({{"B", d.B}, {"H", d.H}, {"D", d.D}, {"H1", d.H1}, {"B1", d.B1}}, point, problem)) return out;
+  if (!CheckCount({"N", d.N}, kMostVoids, point, problem)) return out;
   if (d.B == 0 || d.H == 0) {
     problem = "the slab has no material: B·H = 0";
     return out;
@@ -229,13 +272,13 @@ Drawn DrawHollowSlab(const HollowSlabDimensions& d) {
     if (d.D == 0) {
       problem = "the voids have no diameter: D = 0";
     } else if (depth >= d.H) {
-      problem = "the voids break through the faces: D + H1 = " + Metres(depth) + " " +
-                std::string(NotBelow(depth, d.H)) + " H = " + Metres(d.H);
+      problem = "the voids break through the faces: D + H1 = " + Metres(depth, point) + " " +
+                std::string(NotBelow(depth, d.H)) + " H = " + Metres(d.H, point);
     } else if (N >= 2 && d.B1 == 0) {
       problem = "neighbouring voids touch: B1 = 0";
     } else if (width >= d.B) {
-      problem = "the voids do not fit in the slab: N·D + (N − 1)·B1 = " + Metres(width) + " " +
-                std::string(NotBelow(width, d.B)) + " B = " + Metres(d.B);
+      problem = "the voids do not fit in the slab: N·D + (N − 1)·B1 = " + Metres(width, point) + " " +
+                std::string(NotBelow(width, d.B)) + " B = " + Metres(d.B, point);
     }
     if (!problem.empty()) return out;
   }
@@ -261,20 +304,42 @@ Drawn DrawHollowSlab(const HollowSlabDimensions& d) {
     loop.pieces.push_back(ArcPiece({west, upper}, {east, upper}, {x, upper}, false));
     drawing.loops.push_back(std::move(loop));
   }
+
+  // The slab's width above and depth on the right; across the first void
+  // its diameter, up its straight part H1, and B1 to the next void.
+  using Place = DimensionLine::Place;
+  std::vector<DimensionLine>& lines = out.dimensions;
+  lines.push_back(Dimension("B", d.B, {left, d.H}, {right, d.H}, Place::Above));
+  lines.push_back(Dimension("H", d.H, {right, 0}, {right, d.H}, Place::Right));
+  if (N >= 1) {
+    const Stadium& first = drawing.voids.front();
+    const double upper = middle + half;
+    lines.push_back(Dimension("D", d.D, {first.centreX - radius, upper}, {first.centreX + radius, upper},
+                              Place::Inside));
+    if (half > 0) {
+      const double x = first.centreX + radius / 2;
+      lines.push_back(Dimension("H1", d.H1, {x, middle - half}, {x, middle + half}, Place::Inside));
+    }
+    if (N >= 2) {
+      const double y = middle - half - radius / 2;
+      lines.push_back(Dimension("B1", d.B1, {first.centreX + radius, y}, {drawing.voids[1].centreX - radius, y},
+                                Place::Inside));
+    }
+  }
   return out;
 }
 
-Drawn DrawAnnular(const AnnularDimensions& d) {
+Drawn DrawAnnular(const AnnularDimensions& d, char32_t point) {
   Drawn out;
   std::string& problem = out.problem;
-  if (!CheckLengths({{"R1", d.R1}, {"R2", d.R2}}, problem)) return out;
+  if (!CheckLengths({{"R1", d.R1}, {"R2", d.R2}}, point, problem)) return out;
   if (d.R1 == 0) {
     problem = "the section has no material: R1 = 0";
     return out;
   }
   if (d.R2 >= d.R1) {
-    problem = "the inner radius is not less than the outer: R2 = " + Metres(d.R2) + " " +
-              std::string(NotBelow(d.R2, d.R1)) + " R1 = " + Metres(d.R1);
+    problem = "the inner radius is not less than the outer: R2 = " + Metres(d.R2, point) + " " +
+              std::string(NotBelow(d.R2, d.R1)) + " R1 = " + Metres(d.R1, point);
     return out;
   }
   Drawing& drawing = out.drawing;
@@ -290,7 +355,32 @@ Drawn DrawAnnular(const AnnularDimensions& d) {
   if (d.R2 > 0)
     drawing.loops.push_back({{ArcPiece({d.R2, d.R1}, {-d.R2, d.R1}, centre, false),
                               ArcPiece({-d.R2, d.R1}, {d.R2, d.R1}, centre, false)}});
+
+  // The radii from the centre: R1 up to the right, R2 down to the left, at
+  // 45° (cos 45° = sin 45° = √½, written to the double's last digit).
+  constexpr double diagonal = 0.70710678118654752;
+  out.dimensions.push_back(Dimension("R1", d.R1, centre, {diagonal * d.R1, d.R1 + diagonal * d.R1},
+                                     DimensionLine::Place::Radius));
+  if (d.R2 > 0)
+    out.dimensions.push_back(Dimension("R2", d.R2, centre, {-diagonal * d.R2, d.R1 - diagonal * d.R2},
+                                       DimensionLine::Place::Radius));
   return out;
+}
+
+Drawn Draw(Shape family, std::span<const double> v, std::optional<double> cells, char32_t point) {
+  const std::size_t needed = family == Shape::RectTBox ? 7 : family == Shape::HollowSlab ? 6 : 2;
+  if (v.size() < needed) {
+    Drawn out;
+    out.problem = "the section needs " + std::to_string(needed) + " dimensions, " + std::to_string(v.size()) +
+                  " are given";
+    return out;
+  }
+  switch (family) {
+    case Shape::RectTBox: return DrawRectTBox({v[0], v[1], v[2], v[3], v[4], v[5], v[6], cells}, point);
+    case Shape::HollowSlab: return DrawHollowSlab({v[0], v[1], v[2], v[3], v[4], v[5]}, point);
+    case Shape::Annular: break;
+  }
+  return DrawAnnular({v[0], v[1]}, point);
 }
 
 }  // namespace section

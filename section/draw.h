@@ -22,10 +22,20 @@
 // A drawing that cannot be made is a message instead, one line naming the
 // dimensions and the amounts, e.g.
 //   the voids do not fit in the slab: N·D + (N − 1)·B1 = 1.1 m > B = 1 m
-// (every message is listed in docs/formulas.md and pinned by the tests).
+// (every message is listed in docs/formulas.md and pinned by the tests),
+// its amounts written with the decimal point given ("1,1 m > B = 1 m").
+//
+// Beside the drawing come its dimension lines, one for each dimension that
+// the drawing shows, marked with its box's symbol (section/svg.h draws
+// them): BS, HS, BX, HX, HF and one for each kind of web (B11 + B2 for the
+// one web of an open section, B11 or B11/2 and B2 or B2/(k − 1) for the
+// webs of cells); B, H, D, H1 and B1 of a slab, H1 and B1 only where they
+// are more than 0; R1 and R2 of a ring, R2 only where it is more than 0.
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "section/drawing.h"
 
@@ -44,9 +54,10 @@ struct AnnularDimensions {
   double R1 = 0, R2 = 0;
 };
 
-// A drawing, or why there is none.
+// A drawing with its dimension lines, or why there is none.
 struct Drawn {
   Drawing drawing;
+  std::vector<DimensionLine> dimensions;
   std::string problem;  // empty when drawn
 
   bool ok() const { return problem.empty(); }
@@ -59,8 +70,18 @@ inline constexpr int kMostVoids = 100;
 
 int DefaultCells(const RectTBoxDimensions& dimensions);
 
-Drawn DrawRectTBox(const RectTBoxDimensions& dimensions);
-Drawn DrawHollowSlab(const HollowSlabDimensions& dimensions);
-Drawn DrawAnnular(const AnnularDimensions& dimensions);
+Drawn DrawRectTBox(const RectTBoxDimensions& dimensions, char32_t decimalPoint = U'.');
+Drawn DrawHollowSlab(const HollowSlabDimensions& dimensions, char32_t decimalPoint = U'.');
+Drawn DrawAnnular(const AnnularDimensions& dimensions, char32_t decimalPoint = U'.');
+
+// The family's drawing from its values in the order of its boxes (the order
+// of logic/families.h):
+//   Shape::RectTBox    BS, HS, BX, HX, B11, B2, HF   (and `cells`)
+//   Shape::HollowSlab  B, H, D, H1, B1, N
+//   Shape::Annular     R1, R2
+// `cells` counts for the rectangular/T/box section only. Values too few for
+// the family are a message, not a read beyond them.
+Drawn Draw(Shape family, std::span<const double> values, std::optional<double> cells = std::nullopt,
+           char32_t decimalPoint = U'.');
 
 }  // namespace section

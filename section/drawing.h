@@ -72,4 +72,23 @@ struct Drawing {
   double height = 0;
 };
 
+// A dimension line of a drawing: the length `value` between two points of
+// the section, marked with the symbol of what it is ("B11/2", "D").
+struct DimensionLine {
+  enum class Place {
+    Above,   // outside the section, above it, with extension lines
+    Below,   // likewise below
+    Left,    // likewise on the left
+    Right,   // likewise on the right
+    Inside,  // from `from` to `to` across the material or a void
+    Radius,  // from the centre `from` to the circle at `to`, one arrowhead
+  };
+  std::string symbol;
+  double value = 0;  // in metres
+  Point from;
+  Point to;
+  Place place = Place::Inside;
+  int level = 0;  // Above to Right: the row outwards from the section, 0 nearest
+};
+
 }  // namespace section

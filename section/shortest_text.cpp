@@ -315,7 +315,56 @@ std::string Text(double value, char32_t decimalPoint, int significantDigits) {
 
 std::string ShortestText(double value, char32_t decimalPoint) { return Text(value, decimalPoint, 17); }
 
-std::string RoundedText(double value, int significantDigits) { return Text(value, U'.', significantDigits); }
+std::string RoundedText(double value, int significantDigits, char32_t decimalPoint) {
+  return Text(value, decimalPoint, significantDigits);
+}
+
+std::string PrecisionText(double value, int significantDigits, char32_t decimalPoint) {
+  if (std::isnan(value)) return "nan";
+  const std::string sign = std::signbit(value) && value != 0 ? "-" : "";
+  if (std::isinf(value)) return sign + "inf";
+  const int p = significantDigits;
+  std::string digits;
+  int k = 1;  // the value is 0.digits × 10^k
+  if (value == 0) {
+    digits.assign(static_cast<std::size_t>(p), '0');
+  } else {
+    Digits d = ShortestDigits(std::fabs(value));
+    k = d.exponent;
+    if (d.count > p) {
+      const bool up = d.digits[p] >= '5';
+      d.count = p;
+      for (int q = p - 1; up && q >= 0; --q) {
+        if (d.digits[q] != '9') {
+          ++d.digits[q];
+          break;
+        }
+        d.digits[q] = '0';
+        if (q == 0) {
+          d.digits[0] = '1';
+          ++k;
+        }
+      }
+    }
+    digits.assign(d.digits, static_cast<std::size_t>(d.count));
+    digits.resize(static_cast<std::size_t>(p), '0');
+  }
+  const std::string point = Utf8(decimalPoint);
+  const int power = k - 1;
+  std::string text;
+  if (power < -6 || power >= p) {
+    text = digits.substr(0, 1);
+    if (p > 1) text += point + digits.substr(1);
+    text += power < 0 ? "E-" : "E";
+    text += std::to_string(power < 0 ? -power : power);
+  } else if (power < 0) {
+    text = "0" + point + std::string(static_cast<std::size_t>(-power - 1), '0') + digits;
+  } else {
+    text = digits.substr(0, static_cast<std::size_t>(power + 1));
+    if (power + 1 < p) text += point + digits.substr(static_cast<std::size_t>(power + 1));
+  }
+  return sign + text;
+}
 
 std::string WithDecimalPoint(std::string_view message, char32_t decimalPoint) {
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };

@@ -25,7 +25,17 @@ std::string ShortestText(double value, char32_t decimalPoint = U'.');
 // The same with at most `significantDigits` digits (1 to 17), the shortest
 // ones rounded half up: the amounts in messages, 15 digits there.
 //   0.8 + 0.3 = 1.1000000000000001 -> "1.1"
-std::string RoundedText(double value, int significantDigits);
+std::string RoundedText(double value, int significantDigits, char32_t decimalPoint = U'.');
+
+// A value for people to read: exactly `significantDigits` digits (1 to 17,
+// the shortest ones rounded half up, zeros kept), in the fixed form for
+// exponents from -6 to significantDigits - 1 and otherwise with an "E" and
+// the exponent unsigned when positive (the window's style, and JavaScript's
+// toPrecision with its "e+" written "E"):
+//   0.785398163397448 (6) -> "0.785398"     0.5 (6) -> "0.500000"
+//   1.23456789e-7 (6) -> "1.23457E-7"      1234567 (6) -> "1.23457E6"
+//   -0.0 -> "0.00000" (no sign for a zero)  inf -> "inf", nan -> "nan"
+std::string PrecisionText(double value, int significantDigits, char32_t decimalPoint = U'.');
 
 // A message whose amounts were written by RoundedText, with `decimalPoint`
 // for the "." of each amount (a "." between two digits: the messages' own

@@ -12,6 +12,7 @@
 #include "logic/number_text.h"
 #include "section/draw.h"
 #include "section/shortest_text.h"
+#include "section/svg.h"
 
 namespace desktop {
 
@@ -41,102 +42,43 @@ Typed ReadTyped(const logic::WindowModel& window, char32_t decimalPoint) {
   return typed;
 }
 
+section::Shape ShapeOf(logic::MemberType family) {
+  switch (family) {
+    case logic::MemberType::HollowSlab: return section::Shape::HollowSlab;
+    case logic::MemberType::Annular: return section::Shape::Annular;
+    default: return section::Shape::RectTBox;
+  }
+}
+
+// The drawing of the typed values; `cells` (the rectangular/T/box section's
+// only) read as a number, empty for the default.
 section::Drawn Draw(const Typed& typed, std::string_view cells, char32_t decimalPoint) {
-  const std::vector<double>& v = typed.values;
-  section::Drawn drawn;
-  switch (typed.family) {
-    case logic::MemberType::RectTBox: {
-      section::RectTBoxDimensions d{v[0], v[1], v[2], v[3], v[4], v[5], v[6], std::nullopt};
-      if (!cells.empty()) {
-        try {
-          d.cells = calc::ToDouble(logic::TextToNumber(cells, decimalPoint));
-        } catch (const logic::NumberTextError& bad) {
-          return {{}, "cells: " + bad.Message()};
-        }
-      }
-      drawn = section::DrawRectTBox(d);
-      break;
-    }
-    case logic::MemberType::HollowSlab: drawn = section::DrawHollowSlab({v[0], v[1], v[2], v[3], v[4], v[5]}); break;
-    case logic::MemberType::Annular: drawn = section::DrawAnnular({v[0], v[1]}); break;
-    case logic::MemberType::None: return {{}, "no member type is chosen"};
-  }
-  drawn.problem = section::WithDecimalPoint(drawn.problem, decimalPoint);
-  return drawn;
-}
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+  std::optional<double> count;
+  if (typed.family == logic::MemberType::RectTBox && !cells.empty()) {
+    try {
+      count = calc::ToDouble(logic::TextToNumber(cells, decimalPoint));
+    } catch (const logic::NumberTextError& bad) {
+      return {{}, {}, "cells: " + bad.Message()};
     }
   }
-  return out;
+  return section::Draw(ShapeOf(typed.family), typed.values, count, decimalPoint);
 }
 
-std::string Coordinate(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
-std::string EmptySvg(std::string_view title, std::string_view hint) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"120\" viewBox=\"0 0 400 120\"><title>" +
-         Escaped(title) + "</title><rect width=\"100%\" height=\"100%\" fill=\"#fff\"/><text x=\"12\" y=\"24\" " +
-         "font-family=\"sans-serif\" font-size=\"13\">" + Escaped(hint) + "</text></svg>";
-}
-
-std::string SectionSvg(const section::Drawing& drawing) {
-  double left = 0, right = 0, bottom = 0, top = drawing.height;
-  for (const section::Loop& loop : drawing.loops)
-    for (const section::Piece& p : loop.pieces) {
-      left = std::min({left, p.start.x, p.end.x});
-      right = std::max({right, p.start.x, p.end.x});
-    }
-  if (drawing.shape == section::Shape::Annular) left = -drawing.outerRadius, right = drawing.outerRadius;
-  const double width = 400, most = 240, margin = 12;
-  if (!(right > left) || !(top > bottom)) return EmptySvg("Nothing to draw", "Nothing to draw");
-  const double scale = std::min((width - 2 * margin) / (right - left), (most - 2 * margin) / (top - bottom));
-  const double height = std::ceil((top - bottom) * scale + 2 * margin);
-  const double x0 = (width - (right - left) * scale) / 2;
-  const auto X = [&](double x) { return Coordinate(x0 + (x - left) * scale); };
-  const auto Y = [&](double y) { return Coordinate(margin + (top - y) * scale); };
-  std::string path;
-  for (const section::Loop& loop : drawing.loops) {
-    if (loop.pieces.empty()) continue;
-    path += "M" + X(loop.pieces.front().start.x) + " " + Y(loop.pieces.front().start.y);
-    for (const section::Piece& p : loop.pieces) {
-      if (!p.arc) {
-        path += " L" + X(p.end.x) + " " + Y(p.end.y);
-        continue;
-      }
-      const double r = std::hypot(p.start.x - p.centre.x, p.start.y - p.centre.y) * scale;
-      const std::string sweep = p.counterClockwise ? " 0 " : " 1 ";
-      const std::string radius = " A" + Coordinate(r) + " " + Coordinate(r) + " 0 0";
-      // Halves through the opposite point: every arc of a drawing is at most
-      // a whole circle.
-      const double ox = 2 * p.centre.x - p.start.x, oy = 2 * p.centre.y - p.start.y;
-      path += radius + sweep + X(ox) + " " + Y(oy) + radius + sweep + X(p.end.x) + " " + Y(p.end.y);
-    }
-    path += " Z ";
-  }
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"" + Coordinate(height) +
-         "\" viewBox=\"0 0 400 " + Coordinate(height) + "\"><title>The section to scale</title>" +
-         "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/><path fill=\"#c8d4e3\" stroke=\"#1f3b5c\" " +
-         "fill-rule=\"evenodd\" d=\"" + path + "\"/></svg>";
+section::SvgOptions PictureOptions(char32_t decimalPoint, std::string title) {
+  section::SvgOptions options;
+  options.decimalPoint = decimalPoint;
+  options.title = std::move(title);
+  return options;
 }
 
 SheetTexts TextsOf(const section::SheetOrProblem& sheet, char32_t decimalPoint) {
   SheetTexts out;
   out.message = section::WithDecimalPoint(sheet.problem, decimalPoint);
   for (std::size_t k = 0; k < kColumnCount; ++k)
-    if (const std::optional<double> value = section::kSheetColumns[k].value(sheet.sheet))
+    if (const std::optional<double> value = section::kSheetColumns[k].value(sheet.sheet)) {
       out.texts[k] = section::ShortestText(*value, decimalPoint);
+      out.values[k] = value;
+    }
   return out;
 }
 
@@ -161,32 +103,36 @@ std::string Localised(std::string text, char32_t decimalPoint) {
   return section::WithDecimalPoint(text, decimalPoint);
 }
 
-double ReadBack(std::string_view text, char32_t decimalPoint) {
-  try {
-    return calc::ToDouble(logic::TextToNumber(text, decimalPoint));
-  } catch (const logic::NumberTextError&) {
-    return NAN;
-  }
-}
-
 }  // namespace
 
 Picture DrawTyped(const logic::WindowModel& window, std::string_view cells, char32_t decimalPoint) {
+  // The window's thread may hold a library's modes: the drawing's arithmetic
+  // is done under the program's own, the thread's given back after.
+  const calc::NumericRulesScope rules;
   const Typed typed = ReadTyped(window, decimalPoint);
   if (typed.family == logic::MemberType::None)
-    return {EmptySvg("No member type chosen", "Choose a member type: its section is drawn here to scale"), ""};
-  if (!typed.message.empty()) return {EmptySvg("No drawing", "Nothing to draw"), typed.message};
+    return {section::MessageSvg("Choose a member type: its section is drawn here to scale",
+                                PictureOptions(decimalPoint, "No member type chosen")),
+            ""};
+  std::string message = typed.message;
   try {
-    const section::Drawn drawn = Draw(typed, cells, decimalPoint);
-    if (!drawn.ok()) return {EmptySvg("No drawing", "Nothing to draw"), drawn.problem};
-    return {SectionSvg(drawn.drawing), ""};
+    if (message.empty()) {
+      const section::Drawn drawn = Draw(typed, cells, decimalPoint);
+      if (drawn.ok())
+        return {section::SectionSvg(drawn.drawing, drawn.dimensions,
+                                    PictureOptions(decimalPoint, "The section to scale")),
+                ""};
+      message = drawn.problem;
+    }
   } catch (const std::exception& failure) {
-    return {EmptySvg("No drawing", "Nothing to draw"), failure.what()};
+    message = failure.what();
   }
+  return {section::MessageSvg(message, PictureOptions(decimalPoint, "No drawing")), message};
 }
 
 SheetStart StartSheet(const logic::WindowModel& window, std::string_view cells, char32_t decimalPoint,
                       double legacyIT) {
+  const calc::NumericRulesScope rules;
   SheetStart start;
   try {
     const Typed typed = ReadTyped(window, decimalPoint);
@@ -228,29 +174,16 @@ SheetTexts FinishSheet(const TorsionJob& job) {
 
 ColumnText ColumnTextOf(std::size_t column) { return kColumnTexts.at(column); }
 
-std::string ShownValue(std::size_t column, std::string_view text, char32_t decimalPoint) {
-  if (text.empty()) return "";
-  const double value = ReadBack(text, decimalPoint);
-  std::string shown(text);
-  if (std::isfinite(value)) {
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.6G", value);
-    shown = digits;
-    // The window's style of exponent: "1.23457E-5".
-    if (const auto e = shown.find('E'); e != std::string::npos) {
-      const int exponent = std::atoi(shown.c_str() + e + 1);
-      std::string mantissa = shown.substr(0, e);
-      shown = mantissa + "E" + std::to_string(exponent);
-    }
-    shown = Localised(shown, decimalPoint);
-  }
+std::string ShownValue(std::size_t column, std::optional<double> value, char32_t decimalPoint) {
+  if (!value) return "";
+  const std::string shown = section::PrecisionText(*value, 6, decimalPoint);
   const std::string_view unit = ColumnTextOf(column).unit;
   return unit.empty() ? shown : shown + " " + std::string(unit);
 }
 
-std::string RatioSentence(std::string_view legacyIT, std::string_view ratioText, char32_t decimalPoint) {
-  const double ratio = ReadBack(ratioText, decimalPoint);
-  if (!std::isfinite(ratio) || ratio <= 0) return "";
+std::string RatioSentence(std::string_view legacyIT, std::optional<double> value, char32_t decimalPoint) {
+  if (!value || !std::isfinite(*value) || *value <= 0) return "";
+  const double ratio = *value;
   const auto words = [decimalPoint](double v) {
     const int digits = v >= 10 ? 0 : v >= 1 ? 1 : std::max(1, 1 - static_cast<int>(std::floor(std::log10(v))));
     char text[64];

@@ -46,6 +46,7 @@ Picture DrawTyped(const logic::WindowModel& window, std::string_view cells, char
 // values out.
 struct SheetTexts {
   std::array<std::string, kColumnCount> texts;
+  std::array<std::optional<double>, kColumnCount> values;  // the doubles of those texts
   std::string message;
 };
 
@@ -64,7 +65,9 @@ struct SheetStart {
 };
 
 // After a Run that succeeded: the sheet of the section as the boxes hold it.
-// `legacyIT`: the Run's IT, as the store holds it.
+// `legacyIT`: the Run's IT, as the store holds it. Like DrawTyped, it
+// computes under the program's numeric rules whatever modes the calling
+// thread has, and gives that thread's modes back.
 SheetStart StartSheet(const logic::WindowModel& window, std::string_view cells, char32_t decimalPoint,
                       double legacyIT);
 
@@ -75,11 +78,11 @@ SheetTexts FinishSheet(const TorsionJob& job);
 
 // A column's value as the window shows it: 6 significant digits and the
 // unit ("0.0612345 m⁴"); the empty text for none.
-std::string ShownValue(std::size_t column, std::string_view text, char32_t decimalPoint);
+std::string ShownValue(std::size_t column, std::optional<double> value, char32_t decimalPoint);
 
 // The sentence under the sheet comparing the formula's IT with J, from the
-// result box's IT and the IT_over_J text; empty without a ratio.
-std::string RatioSentence(std::string_view legacyIT, std::string_view ratio, char32_t decimalPoint);
+// result box's IT and IT_over_J; empty without a ratio.
+std::string RatioSentence(std::string_view legacyIT, std::optional<double> ratio, char32_t decimalPoint);
 
 // The columns' names, units and meanings, in the order of kSheetColumns.
 struct ColumnText {

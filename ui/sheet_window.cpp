@@ -231,7 +231,7 @@ void SheetWindow::ShowTorsion(std::uint64_t run, const desktop::SheetTexts& text
   if (run != run_) return;  // a later Run has come meanwhile
   solving_ = false;
   ShowTexts(texts);
-  const std::string& ratio = texts.texts[ColumnNamed("IT_over_J")];
+  const std::optional<double> ratio = texts.values[ColumnNamed("IT_over_J")];
   ratio_->setText(FromUtf8(desktop::RatioSentence(legacyIT_, ratio, form_.DecimalPoint())));
   // The sentence is what a screen reader announces once the sheet is
   // complete.
@@ -244,7 +244,7 @@ void SheetWindow::ShowTexts(const desktop::SheetTexts& texts) {
   shown_ = texts;
   for (std::size_t k = 0; k < desktop::kColumnCount; ++k) {
     QTableWidgetItem* item = table_->item(static_cast<int>(k), kValueColumn);
-    item->setText(FromUtf8(desktop::ShownValue(k, texts.texts[k], form_.DecimalPoint())));
+    item->setText(FromUtf8(desktop::ShownValue(k, texts.values[k], form_.DecimalPoint())));
     // The value as the batch tool writes it, for the screen reader and the
     // tool tip: every digit.
     item->setToolTip(FromUtf8(texts.texts[k]));
@@ -265,7 +265,7 @@ void SheetWindow::CopyTable() {
 bool SheetWindow::SaveDrawingTo(const QString& path) const {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + QByteArray::fromStdString(picture_.svg) + "\n";
+  const QByteArray text = QByteArray::fromStdString(picture_.svg);
   return file.write(text) == text.size() && file.flush();
 }
 

@@ -44,17 +44,18 @@ TEST(DrawTyped, SaysWhyNothingIsDrawn) {
   FakeWindow none;
   const std::vector<Case> cases = {
       {"no member type", none, "", ""},
-      {"a text that is no number", Rectangle("1x", "0.2"), "", "BS: 'BS' "},
+      {"a text that is no number", Rectangle("1x", "0.2"), "", "BS: '1x'"},
       {"cells that are no number", Rectangle("1", "0.2"), "two", "cells: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Picture picture = DrawTyped(c.window, c.cells, U'.');
-    EXPECT_TRUE(picture.svg.starts_with("<svg")) << picture.svg;
-    EXPECT_EQ(picture.svg.find("NaN"), std::string::npos);
-    EXPECT_EQ(picture.message.substr(0, c.message.size()).size(), c.message.size());
-    if (c.message.empty()) EXPECT_EQ(picture.message, "");
-    else EXPECT_FALSE(picture.message.empty());
+    EXPECT_NE(picture.svg.find("<svg"), std::string::npos) << picture.svg;
+    EXPECT_EQ(picture.svg.find("<path"), std::string::npos) << picture.svg;
+    EXPECT_TRUE(picture.message.starts_with(c.message)) << picture.message;
+    if (c.message.empty()) {
+      EXPECT_EQ(picture.message, "");
+    }
   }
 }
 
@@ -92,19 +93,19 @@ TEST(Sheet, FinishSheetPutsTheNumericRulesInForceOnItsThread) {
 TEST(Sheet, ShownValueHasSixDigitsAndTheUnit) {
   struct Case {
     const char* column;
-    const char* text;
+    std::optional<double> value;
     char32_t decimalPoint;
     const char* shown;
   };
   for (const Case& c : std::vector<Case>{
-           {"A_exact", "0.5", U'.', "0.5 m²"},
-           {"Iy", "0.0104166666666666661", U'.', "0.0104167 m⁴"},
-           {"J_error", "1.2345678E-5", U'.', "1.23457E-5"},
-           {"YC", "0,25", U',', "0,25 m"},
-           {"J", "", U'.', ""},
+           {"A_exact", 0.5, U'.', "0.500000 m²"},
+           {"Iy", 1.0 / 96, U'.', "0.0104167 m⁴"},
+           {"J_error", 1.2345678e-7, U'.', "1.23457E-7"},
+           {"YC", 0.25, U',', "0,250000 m"},
+           {"J", std::nullopt, U'.', ""},
        }) {
     SCOPED_TRACE(c.column);
-    EXPECT_EQ(ShownValue(Column(c.column), c.text, c.decimalPoint), c.shown);
+    EXPECT_EQ(ShownValue(Column(c.column), c.value, c.decimalPoint), c.shown);
   }
 }
 

@@ -82,7 +82,7 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   return out;
 }
 
-void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOrProblem& out) {
+void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOrProblem& out, char32_t decimalPoint) {
   Sheet& s = out.sheet;
   if (!Usable(torsion.J) || !std::isfinite(torsion.error) || torsion.error < 0) {
     out.problem = "the torsion solver gave no usable J";
@@ -92,8 +92,8 @@ void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOr
   // above the polar moment about the centroid, whatever the shape.
   const double polar = s.Iy + s.Iz;
   if (torsion.J > polar * (1 + torsion.error + 1e-12)) {
-    out.problem = "the torsion solver gave J = " + RoundedText(torsion.J, 6) + " m⁴, above the polar moment Iy + Iz = " +
-                  RoundedText(polar, 6) + " m⁴ that bounds it; J is left out";
+    out.problem = "the torsion solver gave J = " + RoundedText(torsion.J, 6, decimalPoint) +
+                  " m⁴, above the polar moment Iy + Iz = " + RoundedText(polar, 6, decimalPoint) + " m⁴ that bounds it; J is left out";
     return;
   }
   s.J = torsion.J;
@@ -102,17 +102,18 @@ void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOr
 }
 
 void SolveSheetTorsion(const Drawing& drawing, std::optional<double> legacyIT, SheetOrProblem& out,
-                       const TorsionOptions& options) {
+                       const TorsionOptions& options, char32_t decimalPoint) {
   try {
-    TakeTorsion(SolveTorsion(drawing, options), legacyIT, out);
+    TakeTorsion(SolveTorsion(drawing, options), legacyIT, out, decimalPoint);
   } catch (const std::exception& failure) {
     out.problem = std::string("the torsion could not be solved: ") + failure.what();
   }
 }
 
-SheetOrProblem ComputeSheet(const Drawing& drawing, std::optional<double> legacyIT, const TorsionOptions& options) {
+SheetOrProblem ComputeSheet(const Drawing& drawing, std::optional<double> legacyIT, const TorsionOptions& options,
+                            char32_t decimalPoint) {
   SheetOrProblem out = ExactSheet(drawing);
-  if (out.sheet.integrated) SolveSheetTorsion(drawing, legacyIT, out, options);
+  if (out.sheet.integrated) SolveSheetTorsion(drawing, legacyIT, out, options, decimalPoint);
   return out;
 }
 

@@ -17,8 +17,9 @@
 //   J_error    J's estimated relative error                      1
 //   IT_over_J  the legacy IT over J                              1
 //
-// The table of columns (kSheetColumns) is the one list of these names: the
-// batch tool's header and the page's panel both come from it.
+// The table of columns (kSheetColumns) is the one list of these names, their
+// units and meanings: the batch tool's header and the page's panel both come
+// from it.
 
 #include <array>
 #include <optional>
@@ -61,22 +62,26 @@ SheetOrProblem ExactSheet(const Drawing& drawing);
 
 // J and J_error by SolveTorsion, and IT_over_J from `legacyIT` when there
 // is one (TakeTorsion). A solver that fails, or gives a J that cannot be
-// right, leaves them empty and is the message.
+// right, leaves them empty and is the message, its amounts written with
+// `decimalPoint`.
 void SolveSheetTorsion(const Drawing& drawing, std::optional<double> legacyIT, SheetOrProblem& sheet,
-                       const TorsionOptions& options = {});
+                       const TorsionOptions& options = {}, char32_t decimalPoint = U'.');
 
 // The solver's J and J_error into the sheet, with IT_over_J, or the message
 // when they cannot be right: J not a positive finite number, or above the
 // polar moment Iy + Iz, which bounds the torsion constant of every section.
-void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOrProblem& sheet);
+void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOrProblem& sheet,
+                 char32_t decimalPoint = U'.');
 
 // The whole sheet: ExactSheet, then SolveSheetTorsion when it succeeded.
 SheetOrProblem ComputeSheet(const Drawing& drawing, std::optional<double> legacyIT,
-                            const TorsionOptions& options = {});
+                            const TorsionOptions& options = {}, char32_t decimalPoint = U'.');
 
 struct SheetColumn {
   std::string_view name;
   std::optional<double> (*value)(const Sheet&);
+  std::string_view unit;     // "m⁴"; empty for a ratio
+  std::string_view meaning;  // in a few words, for a panel or a help text
 };
 
 // An exact column's value, once the integrals are done.
@@ -90,22 +95,22 @@ std::optional<double> TorsionValue(const Sheet& sheet) {
   return sheet.*member;
 }
 
-// In the order the batch tool writes them.
+// In the order the batch tool writes them, each with its unit and meaning.
 inline constexpr std::array<SheetColumn, 14> kSheetColumns = {{
-    {"A_exact", ExactValue<&Sheet::A_exact>},
-    {"YC", ExactValue<&Sheet::YC>},
-    {"Iy", ExactValue<&Sheet::Iy>},
-    {"Iz", ExactValue<&Sheet::Iz>},
-    {"Wy_top", ExactValue<&Sheet::Wy_top>},
-    {"Wy_bottom", ExactValue<&Sheet::Wy_bottom>},
-    {"Wz", ExactValue<&Sheet::Wz>},
-    {"iy", ExactValue<&Sheet::iy>},
-    {"iz", ExactValue<&Sheet::iz>},
-    {"Wpl_y", ExactValue<&Sheet::Wpl_y>},
-    {"Wpl_z", ExactValue<&Sheet::Wpl_z>},
-    {"J", TorsionValue<&Sheet::J>},
-    {"J_error", TorsionValue<&Sheet::J_error>},
-    {"IT_over_J", TorsionValue<&Sheet::IT_over_J>},
+    {"A_exact", ExactValue<&Sheet::A_exact>, "m²", "area"},
+    {"YC", ExactValue<&Sheet::YC>, "m", "height of the centroid above the bottom face"},
+    {"Iy", ExactValue<&Sheet::Iy>, "m⁴", "second moment about the horizontal centroidal axis (exact II)"},
+    {"Iz", ExactValue<&Sheet::Iz>, "m⁴", "second moment about the vertical centroidal axis"},
+    {"Wy_top", ExactValue<&Sheet::Wy_top>, "m³", "section modulus, top face"},
+    {"Wy_bottom", ExactValue<&Sheet::Wy_bottom>, "m³", "section modulus, bottom face"},
+    {"Wz", ExactValue<&Sheet::Wz>, "m³", "section modulus, farthest side"},
+    {"iy", ExactValue<&Sheet::iy>, "m", "radius of gyration about the horizontal axis"},
+    {"iz", ExactValue<&Sheet::iz>, "m", "radius of gyration about the vertical axis"},
+    {"Wpl_y", ExactValue<&Sheet::Wpl_y>, "m³", "plastic modulus about the horizontal axis"},
+    {"Wpl_z", ExactValue<&Sheet::Wpl_z>, "m³", "plastic modulus about the vertical axis"},
+    {"J", TorsionValue<&Sheet::J>, "m⁴", "Saint-Venant torsion constant"},
+    {"J_error", TorsionValue<&Sheet::J_error>, "", "estimated relative error of J"},
+    {"IT_over_J", TorsionValue<&Sheet::IT_over_J>, "", "the formula's IT divided by J"},
 }};
 
 }  // namespace section

@@ -35,6 +35,9 @@ std::string RoundedText(double value, int significantDigits, char32_t decimalPoi
 //   0.785398163397448 (6) -> "0.785398"     0.5 (6) -> "0.500000"
 //   1.23456789e-7 (6) -> "1.23457E-7"      1234567 (6) -> "1.23457E6"
 //   -0.0 -> "0.00000" (no sign for a zero)  inf -> "inf", nan -> "nan"
+// Being the shortest digits rounded, they can differ from the exact value's
+// (toPrecision's) in the last place, where the shortest digits are fewer
+// than asked for: 5e-324 -> "5.00000E-324", the exact 4.94066E-324.
 std::string PrecisionText(double value, int significantDigits, char32_t decimalPoint = U'.');
 
 // A message whose amounts were written by RoundedText, with `decimalPoint`

@@ -140,8 +140,9 @@ struct Spot {
 
 Box BoxOf(const Spot& spot, double width) {
   const double left = spot.anchor == Spot::Start ? spot.x : spot.anchor == Spot::Middle ? spot.x - width / 2 : spot.x - width;
-  // From the ascender above the baseline to the descender below it.
-  return {left, spot.y - 0.8 * kLineHeight, left + width, spot.y + 0.2 * kLineHeight + 1};
+  // From the ascender above the baseline (0.93 em in DejaVu Sans, 0.91 in
+  // Arial) to the descender below it (0.24 em, 0.21).
+  return {left, spot.y - 0.95 * kFontSize, left + width, spot.y + 0.25 * kFontSize};
 }
 
 const char* AnchorName(Spot::Anchor anchor) {
@@ -239,10 +240,12 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
     return MessageSvg("The section cannot be drawn: its size lies beyond the range of double arithmetic "
                       "(1.8e308 m).",
                       options);
-  if (!(sectionWidth > 0 && sectionDepth > 0))
-    return MessageSvg("The section cannot be drawn: it is " + Metres(sectionWidth, point) + " wide and " +
-                          Metres(sectionDepth, point) + " deep.",
-                      options);
+  // A size that the arithmetic cannot scale to pixels (a width or depth
+  // that underflows, 1e-320 m, or a scale beyond the doubles).
+  const std::string tooSmall = "The section cannot be drawn to scale: at most " +
+                               Metres(std::max(sectionWidth, sectionDepth), point) +
+                               " across, it is too small for double arithmetic.";
+  if (!(sectionWidth > 0 && sectionDepth > 0)) return MessageSvg(tooSmall, options);
 
   // The dimension lines drawn: one per symbol, the first of each, with
   // finite points and value.
@@ -273,10 +276,7 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
   const double drawWidth = std::max(roomWidth - marginLeft - marginRight, 20.0);
   const double drawHeight = std::max(roomHeight - marginTop - marginBottom - captionRoom, 20.0);
   const double scale = std::min(drawWidth / sectionWidth, drawHeight / sectionDepth);
-  if (!(std::isfinite(scale) && scale > 0))
-    return MessageSvg("The section cannot be drawn to scale: at " + Metres(sectionWidth, point) + " wide and " +
-                          Metres(sectionDepth, point) + " deep it is too small for double arithmetic.",
-                      options);
+  if (!(std::isfinite(scale) && scale > 0)) return MessageSvg(tooSmall, options);
   const double width = std::max(marginLeft + sectionWidth * scale + marginRight, options.caption.empty() ? 0.0 : TextWidth(options.caption) + 2 * kMargin);
   const double height = marginTop + sectionDepth * scale + marginBottom + captionRoom;
   // Centred across the picture.
@@ -332,10 +332,11 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
     thin += "<rect x=\"" + Px(cx - tw / 2) + "\" y=\"" + Px(cy - th / 2) + "\" width=\"" + Px(tw) + "\" height=\"" +
             Px(th) + "\"/>";
   }
-  if (!thin.empty()) body += "  <g class=\"thin\" fill=\"#000\">" + thin + "</g>\n";
+  if (!thin.empty()) body += "  <g class=\"thin\" fill=\"#333\">" + thin + "</g>\n";
 
   // The centroid, where the section's area is within the range of doubles.
   std::string centroidNote;
+  std::vector<Box> centroidMark;  // kept clear of labels
   {
     const double middleY = b.bottom + sectionDepth / 2, middleX = b.left + sectionWidth / 2;
     const double area = Moment(drawing, Line::Horizontal, middleY, 0);
@@ -343,6 +344,7 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
     const double XC = middleX + Moment(drawing, Line::Vertical, middleX, 1) / area;
     if (area > 0 && Finite({area, YC, XC})) {
       const double cx = X(XC), cy = Y(YC);
+      centroidMark.push_back({cx - 7, cy - 7, cx + 7, cy + 7});
       body += "  <g class=\"centroid\" stroke=\"#a33\" fill=\"none\"><title>" +
               Escaped("the centroid, YC = " + Metres(YC, point) + " above the bottom face") + "</title>";
       body += "<line x1=\"" + Px(kMargin / 2) + "\" y1=\"" + Px(cy) + "\" x2=\"" + Px(width - kMargin / 2) + "\" y2=\"" +
@@ -356,7 +358,7 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
 
   // The dimension lines, and their labels where they fit.
   const Box frame{X(b.left), Y(b.top), X(b.right), Y(b.bottom)};
-  std::vector<Box> taken;
+  std::vector<Box> taken = centroidMark;
   std::vector<std::string> leftOut;
   std::string marks, labels;
   const auto line = [&](double x1, double y1, double x2, double y2, const char* kind) {
@@ -373,7 +375,7 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
   };
   for (const DimensionLine* d : lines) {
     const double x1 = X(d->from.x), y1 = Y(d->from.y), x2 = X(d->to.x), y2 = Y(d->to.y);
-    const double out = kRow * (std::max(d->level, 0) + 1) - 6;
+    const double out = kRow * (std::max(d->level, 0) + 1) - 8;
     double ax = x1, ay = y1, bx = x2, by = y2;
     std::vector<Spot> spots;
     const double midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;

@@ -1,70 +1,30 @@
 #include "docs/figures/drawings.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "docs/figures/svg.h"
 #include "section/draw.h"
-#include "section/integrals.h"
-#include "section/sheet.h"
+#include "section/svg.h"
 
 namespace figures {
 
 namespace {
 
-// The drawing to scale in a picture 360 px wide at most and 220 px high at
-// most, material shaded, its loops outlined, the centroid marked (+) with
-// the horizontal centroidal axis dashed; the caption below.
+// The drawing as the program's one writer draws it (section/svg.h), in a
+// picture 380 px wide and 280 px high at most, with the caption below.
 std::string Svg(const section::Drawn& drawn, std::string_view what, std::string_view caption) {
   if (!drawn.ok()) {
     std::fprintf(stderr, "formula-figures: %s cannot be drawn: %s\n", std::string(what).c_str(), drawn.problem.c_str());
     std::exit(3);
   }
-  const section::Drawing& d = drawn.drawing;
-  const section::Bounds b = section::BoundsOf(d);
-  const section::Sheet sheet = section::ExactSheet(d).sheet;
-  const double width = 360, height = 220, margin = 20;
-  const double scale = std::min(width / (b.right - b.left), height / (b.top - b.bottom));
-  const double pictureWidth = (b.right - b.left) * scale + 2 * margin;
-  const double pictureHeight = (b.top - b.bottom) * scale + 2 * margin + 40;
-  const auto X = [&](double x) { return Px(margin + (x - b.left) * scale); };
-  const auto Y = [&](double y) { return Px(margin + (b.top - y) * scale); };
-
-  std::string path;
-  for (const section::Loop& loop : d.loops) {
-    path += "M" + X(loop.pieces[0].start.x) + "," + Y(loop.pieces[0].start.y);
-    for (const section::Piece& piece : loop.pieces) {
-      if (piece.arc) {
-        const double r = std::hypot(piece.start.x - piece.centre.x, piece.start.y - piece.centre.y) * scale;
-        // y runs down the picture: a counter-clockwise arc has sweep 0.
-        path += " A" + Px(r) + "," + Px(r) + " 0 0 " + (piece.counterClockwise ? "0 " : "1 ") + X(piece.end.x) + "," +
-                Y(piece.end.y);
-      } else {
-        path += " L" + X(piece.end.x) + "," + Y(piece.end.y);
-      }
-    }
-    path += " Z ";
-  }
-  path.pop_back();
-
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<!-- " + Escaped(what) + ", as the program draws it; to scale. Made by formula-figures. -->\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(pictureWidth) + "\" height=\"" + Px(pictureHeight) +
-         "\" viewBox=\"0 0 " + Px(pictureWidth) + " " + Px(pictureHeight) +
-         "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"13\">\n";
-  svg += "  <rect width=\"" + Px(pictureWidth) + "\" height=\"" + Px(pictureHeight) + "\" fill=\"#fff\"/>\n";
-  svg += "  <path fill=\"#cfd8e3\" stroke=\"#000\" stroke-width=\"1.2\" fill-rule=\"evenodd\" d=\"" + path + "\"/>\n";
-  const std::string cx = X(sheet.XC), cy = Y(sheet.YC);
-  svg += "  <line x1=\"" + Px(margin / 2) + "\" y1=\"" + cy + "\" x2=\"" + Px(pictureWidth - margin / 2) + "\" y2=\"" + cy +
-         "\" stroke=\"#a33\" stroke-dasharray=\"6,4\"/>\n";
-  svg += "  <path stroke=\"#a33\" stroke-width=\"1.5\" d=\"M" + Px(margin + (sheet.XC - b.left) * scale - 6) + "," + cy +
-         " h12 M" + cx + "," + Px(margin + (b.top - sheet.YC) * scale - 6) + " v12\"/>\n";
-  svg += "  <text x=\"" + Px(margin) + "\" y=\"" + Px(pictureHeight - 14) + "\">" + Escaped(caption) + "</text>\n";
-  svg += "</svg>\n";
-  return svg;
+  section::SvgOptions options;
+  options.width = 380;
+  options.height = 280;
+  options.title = std::string(what) + ", to scale";
+  options.caption = std::string(caption);
+  options.comment = std::string(what) + ", as the program draws it; to scale. Made by formula-figures.";
+  return section::SectionSvg(drawn.drawing, drawn.dimensions, options);
 }
 
 }  // namespace

@@ -191,6 +191,66 @@ TEST(Draw, NamesTheDimensionsAndAmountsOfWhatCannotBeDrawn) {
   for (const Case& c : cases) EXPECT_EQ(c.drawn.problem, c.problem) << c.name;
 }
 
+TEST(Draw, WritesTheAmountsWithTheDecimalPointGiven) {
+  struct Case {
+    const char* name;
+    Drawn drawn;
+    const char* problem;
+  } cases[] = {
+      {"voids wider than the slab", DrawHollowSlab({1, 0.5, 0.4, 0.05, 0.3, 2}, U','),
+       "the voids do not fit in the slab: N·D + (N − 1)·B1 = 1,1 m > B = 1 m"},
+      {"negative length", DrawRectTBox({2, -0.25, 0, 0, 0.5, 0, 1}, U','), "HS = -0,25 m is negative"},
+      {"fractional cells", DrawRectTBox({2, 0.25, 2, 0.25, 0.5, 0, 1, 1.5}, U','), "cells = 1,5 is not a whole number"},
+      {"radii swapped", DrawAnnular({0.3, 0.5}, U'·'),
+       "the inner radius is not less than the outer: R2 = 0·5 m > R1 = 0·3 m"},
+      // The words' own points and the counts stay as they are.
+      {"nothing", DrawRectTBox({0, 0, 0, 0, 0, 0, 0}, U','),
+       "the section has no material: BS·HS, (B11 + B2)·HF and BX·HX are all 0"},
+      {"too many cells", DrawRectTBox({2, 0.25, 2, 0.25, 0.5, 0.1, 1, 101.0}, U','), "cells = 101 is more than 100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.drawn.problem, c.problem) << c.name;
+}
+
+TEST(Draw, TakesEachFamilysValuesInTheOrderOfItsBoxes) {
+  const double box[] = {3, 0.25, 2, 0.2, 0.5, 0.3, 1.2};
+  const double slab[] = {0.99, 0.6, 0.38, 0.08, 0.12, 2};
+  const double ring[] = {0.5, 0.3};
+  const auto same = [](const Drawn& a, const Drawn& b) {
+    return a.problem == b.problem && a.drawing.loops.size() == b.drawing.loops.size() &&
+           a.drawing.height == b.drawing.height && a.dimensions.size() == b.dimensions.size();
+  };
+  EXPECT_TRUE(same(Draw(Shape::RectTBox, box, 3.0), DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 3.0})));
+  EXPECT_TRUE(same(Draw(Shape::HollowSlab, slab), DrawHollowSlab({0.99, 0.6, 0.38, 0.08, 0.12, 2})));
+  EXPECT_TRUE(same(Draw(Shape::Annular, ring), DrawAnnular({0.5, 0.3})));
+  EXPECT_EQ(Draw(Shape::HollowSlab, ring).problem, "the section needs 6 dimensions, 2 are given");
+}
+
+// Each family's dimension lines: one per symbol, in the order drawn.
+TEST(Draw, GivesEachDimensionLineOnce) {
+  struct Case {
+    const char* name;
+    Drawn drawn;
+    std::vector<std::string> symbols;
+  } cases[] = {
+      {"an open box", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 0.0}), {"BS", "HS", "BX", "HX", "HF", "B11 + B2"}},
+      {"one cell, B2 = 0", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0, 1.2, 1.0}), {"BS", "HS", "BX", "HX", "HF", "B11/2"}},
+      {"one cell", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 1.0}), {"BS", "HS", "BX", "HX", "HF", "B11", "B2"}},
+      {"100 cells", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 100.0}),
+       {"BS", "HS", "BX", "HX", "HF", "B11/2", "B2/99"}},
+      {"a T", DrawRectTBox({1.2, 0.2, 0, 0, 0.3, 0, 1}), {"BS", "HS", "HF", "B11"}},
+      {"a slab of 12 voids", DrawHollowSlab({1.24, 0.5, 0.08, 0.2, 0.02, 12}), {"B", "H", "D", "H1", "B1"}},
+      {"a slab of one round void", DrawHollowSlab({1, 0.5, 0.3, 0, 0.1, 1}), {"B", "H", "D"}},
+      {"a solid slab", DrawHollowSlab({1, 0.5, 0, 0, 0, 0}), {"B", "H"}},
+      {"a ring", DrawAnnular({0.5, 0.3}), {"R1", "R2"}},
+      {"a disc", DrawAnnular({0.5, 0}), {"R1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> symbols;
+    for (const DimensionLine& line : c.drawn.dimensions) symbols.push_back(line.symbol);
+    EXPECT_EQ(symbols, c.symbols) << c.name;
+  }
+}
+
 TEST(Draw, DrawsWhatTheLegacyFormulasLeaveAside) {
   // N = 1: B1 does not matter; N = 0: D, H1 and B1 do not.
   EXPECT_TRUE(DrawHollowSlab({1, 0.5, 0.3, 0.1, 5, 1}).ok());

@@ -64,23 +64,41 @@ TEST(ShortestText, WritesTheDecimalPointGiven) {
   EXPECT_EQ(ShortestText(2.5, U'·'), "2\u00b75");
 }
 
-TEST(WithDecimalPoint, ChangesThePointOfEachAmountOnly) {
-  struct Case {
-    const char* message;
+TEST(RoundedText, WritesTheDecimalPointGiven) {
+  EXPECT_EQ(RoundedText(0.8 + 0.3, 15, U','), "1,1");
+  EXPECT_EQ(RoundedText(2.5e-7, 15, U','), "2,5e-07");
+  EXPECT_EQ(RoundedText(-0.1, 15, U'·'), "-0\u00b71");
+}
+
+// The header's examples, and the forms on either side of each change of
+// form: toPrecision's fixed form from 1e-6 up to 10^digits.
+TEST(PrecisionText, WritesExactlyTheDigitsAsked) {
+  struct Written {
+    double value;
+    int digits;
     char32_t point;
     const char* text;
   };
-  const Case cases[] = {
-      {"the voids do not fit in the slab: N·D + (N − 1)·B1 = 1.1 m > B = 1 m", U',',
-       "the voids do not fit in the slab: N·D + (N − 1)·B1 = 1,1 m > B = 1 m"},
-      {"HS = -0.1 m is negative; 2.5e-07 m and 12.75 m", U',', "HS = -0,1 m is negative; 2,5e-07 m and 12,75 m"},
-      {"R2 = 0.3 m ≥ R1 = 0.25 m", U'·', "R2 = 0·3 m ≥ R1 = 0·25 m"},
-      // A point that is no amount's: at the ends, after a word, before a blank.
-      {".5 m. 1. x.2 end.", U',', ".5 m. 1. x.2 end."},
-      {"1.1 m > B = 1 m", U'.', "1.1 m > B = 1 m"},
-      {"", U',', ""},
+  const Written examples[] = {
+      {0.785398163397448, 6, U'.', "0.785398"},
+      {0.5, 6, U'.', "0.500000"},
+      {1.23456789e-7, 6, U'.', "1.23457E-7"},
+      {1234567, 6, U'.', "1.23457E6"},
+      {-0.0, 6, U'.', "0.00000"},
+      {0, 1, U'.', "0"},
+      {1e-6, 6, U'.', "0.00000100000"},
+      {9.999995e-7, 6, U'.', "0.00000100000"},
+      {123456, 6, U'.', "123456"},
+      {999999.5, 6, U'.', "1.00000E6"},
+      {-2.5, 3, U',', "-2,50"},
+      {0.1 + 0.2, 17, U'.', "0.30000000000000004"},
+      // From the shortest digits, "5": not the exact value's 4.94066E-324.
+      {5e-324, 6, U'.', "5.00000E-324"},
+      {1.7976931348623157e308, 6, U'.', "1.79769E308"},
+      {std::numeric_limits<double>::infinity(), 6, U'.', "inf"},
+      {std::numeric_limits<double>::quiet_NaN(), 6, U'.', "nan"},
   };
-  for (const Case& c : cases) EXPECT_EQ(WithDecimalPoint(c.message, c.point), c.text) << c.message;
+  for (const Written& e : examples) EXPECT_EQ(PrecisionText(e.value, e.digits, e.point), e.text) << e.text;
 }
 
 TEST(ShortestText, NamesWhatIsNoNumber) {

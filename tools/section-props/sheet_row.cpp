@@ -20,54 +20,50 @@ double Read(std::string_view text, logic::EmptyBox emptyBox, char32_t decimalPoi
   return calc::ToDouble(value);
 }
 
+section::Shape ShapeOf(logic::MemberType family) {
+  switch (family) {
+    case logic::MemberType::HollowSlab: return section::Shape::HollowSlab;
+    case logic::MemberType::Annular: return section::Shape::Annular;
+    case logic::MemberType::RectTBox:
+    case logic::MemberType::None: break;
+  }
+  return section::Shape::RectTBox;
+}
+
 }  // namespace
 
 SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
                          std::optional<std::string_view> cells, char32_t decimalPoint,
                          std::optional<double> legacyIT) {
   SheetRow row;
-  std::vector<double> v;
-  const logic::EmptyBox emptyBox =
-      family == logic::MemberType::RectTBox ? logic::EmptyBox::NotANumber : logic::EmptyBox::Zero;
+  if (family == logic::MemberType::None) return row;
+  const logic::EmptyBox emptyBox = logic::FamilyOf(family).emptyBox;
+  std::vector<double> values;
+  std::optional<double> cellCount;
   try {
-    for (const std::string_view text : texts) v.push_back(Read(text, emptyBox, decimalPoint));
+    for (const std::string_view text : texts) values.push_back(Read(text, emptyBox, decimalPoint));
   } catch (const logic::NumberTextError&) {
     return row;
   }
-
-  section::Drawn drawn;
-  switch (family) {
-    case logic::MemberType::RectTBox: {
-      section::RectTBoxDimensions d{v[0], v[1], v[2], v[3], v[4], v[5], v[6], std::nullopt};
-      if (cells && !cells->empty()) {
-        try {
-          d.cells = Read(*cells, logic::EmptyBox::NotANumber, decimalPoint);
-        } catch (const logic::NumberTextError& bad) {
-          row.error = "cells: " + bad.Message();
-          return row;
-        }
-      }
-      drawn = section::DrawRectTBox(d);
-      break;
-    }
-    case logic::MemberType::HollowSlab:
-      drawn = section::DrawHollowSlab({v[0], v[1], v[2], v[3], v[4], v[5]});
-      break;
-    case logic::MemberType::Annular:
-      drawn = section::DrawAnnular({v[0], v[1]});
-      break;
-    case logic::MemberType::None:
+  if (family == logic::MemberType::RectTBox && cells && !cells->empty()) {
+    try {
+      cellCount = Read(*cells, logic::EmptyBox::NotANumber, decimalPoint);
+    } catch (const logic::NumberTextError& bad) {
+      row.error = "cells: " + bad.Message();
       return row;
+    }
   }
+
   // The drawing's and the sheet's messages hold amounts, not the row's
   // texts: they are written with the table's decimal point.
+  const section::Drawn drawn = section::Draw(ShapeOf(family), values, cellCount, decimalPoint);
   if (!drawn.ok()) {
-    row.error = section::WithDecimalPoint(drawn.problem, decimalPoint);
+    row.error = drawn.problem;
     return row;
   }
 
-  const section::SheetOrProblem sheet = section::ComputeSheet(drawn.drawing, legacyIT);
-  row.error = section::WithDecimalPoint(sheet.problem, decimalPoint);
+  const section::SheetOrProblem sheet = section::ComputeSheet(drawn.drawing, legacyIT, {}, decimalPoint);
+  row.error = sheet.problem;
   for (std::size_t k = 0; k < section::kSheetColumns.size(); ++k)
     if (const std::optional<double> value = section::kSheetColumns[k].value(sheet.sheet))
       row.texts[k] = section::ShortestText(*value, decimalPoint);

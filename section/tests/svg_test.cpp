@@ -1,0 +1,246 @@
+// The drawing as SVG: the area the picture shades is the section's (every
+// arc bulging the way the drawing turns), extreme sizes give a picture in
+// words and never a NaN or an infinity, each label is drawn once or named
+// in the title, thin parts stay visible, and the markup is well formed for
+// any message.
+
+#include "section/svg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "section/draw.h"
+#include "section/integrals.h"
+
+namespace section {
+namespace {
+
+std::string Picture(const Drawn& drawn, const SvgOptions& options = {}) {
+  EXPECT_TRUE(drawn.ok()) << drawn.problem;
+  return SectionSvg(drawn.drawing, drawn.dimensions, options);
+}
+
+// The value of attribute `name` of the first element that has `marker` in
+// its tag.
+std::string Attribute(const std::string& svg, const std::string& marker, const std::string& name) {
+  const std::size_t at = svg.find(marker);
+  if (at == std::string::npos) return "";
+  const std::size_t start = svg.find(" " + name + "=\"", at);
+  if (start == std::string::npos) return "";
+  const std::size_t from = start + name.size() + 3;
+  return svg.substr(from, svg.find('"', from) - from);
+}
+
+// The signed areas of the subpaths of an SVG path of M, L, A and Z, in the
+// picture's own axes (y down), each arc with its circular segment as SVG
+// draws it: sweep 1 turns the positive way of those axes.
+std::vector<double> SubpathAreas(const std::string& d) {
+  std::vector<double> areas;
+  const char* p = d.c_str();
+  double x = 0, y = 0;
+  const auto number = [&p] {
+    while (*p == ' ' || *p == ',') ++p;
+    char* end = nullptr;
+    const double value = std::strtod(p, &end);
+    p = end;
+    return value;
+  };
+  while (*p != '\0') {
+    while (*p == ' ') ++p;
+    const char command = *p++;
+    if (command == 'M') {
+      areas.push_back(0);
+      x = number();
+      y = number();
+    } else if (command == 'L') {
+      const double nx = number(), ny = number();
+      areas.back() += (x * ny - nx * y) / 2;
+      x = nx, y = ny;
+    } else if (command == 'A') {
+      const double r = number();
+      number();  // the second radius, the same
+      number();  // the rotation, 0
+      const bool large = number() != 0, sweep = number() != 0;
+      const double nx = number(), ny = number();
+      areas.back() += (x * ny - nx * y) / 2;
+      const double half = std::min(1.0, std::hypot(nx - x, ny - y) / (2 * r));
+      double angle = 2 * std::asin(half);
+      if (large) angle = 2 * std::numbers::pi - angle;
+      const double segment = r * r / 2 * (angle - std::sin(angle));
+      areas.back() += sweep ? segment : -segment;
+      x = nx, y = ny;
+    } else if (command == 'Z' || command == '\0') {
+      if (command == '\0') break;
+    } else {
+      ADD_FAILURE() << "an unknown path command " << command;
+      break;
+    }
+  }
+  return areas;
+}
+
+double LoopArea(const Loop& loop) {
+  Drawing one;
+  one.loops = {loop};
+  return Moment(one, Line::Horizontal, 0, 0);
+}
+
+TEST(SectionSvg, ShadesTheSectionsArea) {
+  // The drawn area over the first loop's (the outline's), against the same
+  // ratio of the drawing: the scale drops out, and a half-disc turned the
+  // wrong way changes the ratio by far more than the pixels' rounding.
+  struct Case {
+    const char* name;
+    Drawn drawn;
+  };
+  const Case cases[] = {
+      {"the slab of 12 voids", DrawHollowSlab({1.24, 0.5, 0.08, 0.2, 0.02, 12})},
+      {"a slab of 2 voids", DrawHollowSlab({0.99, 0.6, 0.38, 0.08, 0.12, 2})},
+      {"a slab of round voids", DrawHollowSlab({1.2, 0.3, 0.2, 0, 0.1, 4})},
+      {"a ring", DrawAnnular({0.5, 0.3})},
+      {"a box of three cells", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 3})},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = Picture(c.drawn);
+    const std::vector<double> areas = SubpathAreas(Attribute(svg, "class=\"material\"", "d"));
+    ASSERT_EQ(areas.size(), c.drawn.drawing.loops.size()) << c.name;
+    double drawn = 0;
+    for (const double area : areas) drawn += area;
+    const double exact = Moment(c.drawn.drawing, Line::Horizontal, 0, 0);
+    EXPECT_NEAR(drawn / areas[0], exact / LoopArea(c.drawn.drawing.loops[0]), 1e-3) << c.name;
+  }
+}
+
+TEST(SectionSvg, SaysInWordsWhatCannotBeDrawn) {
+  struct Case {
+    const char* name;
+    Drawn drawn;
+    const char* says;  // empty: drawn
+  };
+  const Case cases[] = {
+      {"R1 = 1e308", DrawAnnular({1e308, 0}), "beyond the range of double arithmetic"},
+      {"R1 = 1e308, R2 = 1e307", DrawAnnular({1e308, 1e307}), "beyond the range of double arithmetic"},
+      {"R1 = 1e-320", DrawAnnular({1e-320, 0}), "too small for double arithmetic"},
+      {"BS = HS = 5e-324", DrawRectTBox({5e-324, 5e-324, 0, 0, 0, 0, 0}), "too small for double arithmetic"},
+      {"HS = 1e308, HF = 1e308", DrawRectTBox({1, 1e308, 0, 0, 1, 0, 1e308}), "beyond the range of double arithmetic"},
+      {"a slab 1e-320 deep", DrawHollowSlab({1, 1e-320, 0, 0, 0, 0}), ""},
+      {"a plate 5e-324 thick", DrawRectTBox({1, 5e-324, 0, 0, 0, 0, 0}), ""},
+      {"a web 1e-300 wide", DrawRectTBox({1, 0.2, 1, 0.2, 1e-300, 0, 1}), ""},
+      {"B = 1e300", DrawHollowSlab({1e300, 1, 0.5, 0, 0.1, 2}), ""},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = Picture(c.drawn);
+    const std::string says = c.says;
+    if (says.empty()) {
+      EXPECT_NE(svg.find("class=\"material\""), std::string::npos) << c.name;
+    } else {
+      EXPECT_EQ(svg.find("class=\"material\""), std::string::npos) << c.name;
+      EXPECT_NE(svg.find(says), std::string::npos) << c.name << "\n" << svg;
+    }
+    EXPECT_FALSE(std::regex_search(svg, std::regex("nan|inf", std::regex::icase))) << c.name << "\n" << svg;
+  }
+}
+
+// The labels drawn, and the title.
+std::vector<std::string> Labels(const std::string& svg) {
+  std::vector<std::string> labels;
+  const std::regex text("<text x=\"[^\"]*\" y=\"[^\"]*\" text-anchor=\"[a-z]*\">([^<]*)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+    labels.push_back((*it)[1]);
+  return labels;
+}
+
+TEST(SectionSvg, LabelsEachKindOnceAndNamesTheLabelsLeftOut) {
+  struct Case {
+    const char* name;
+    Drawn drawn;
+    double width;
+  };
+  const Case cases[] = {
+      {"a box of 100 cells", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 100}), 400},
+      {"the slab of 12 voids", DrawHollowSlab({1.24, 0.5, 0.08, 0.2, 0.02, 12}), 400},
+      {"the slab of 12 voids, narrow", DrawHollowSlab({1.24, 0.5, 0.08, 0.2, 0.02, 12}), 150},
+      {"a thin T", DrawRectTBox({1, 1e-6, 0, 0, 1e-6, 0, 1}), 200},
+  };
+  for (const Case& c : cases) {
+    SvgOptions options;
+    options.width = c.width;
+    options.title = "the section";
+    const std::string svg = Picture(c.drawn, options);
+    const std::vector<std::string> labels = Labels(svg);
+    const std::size_t titleStart = svg.find("<title>") + 7;
+    const std::string titleText = svg.substr(titleStart, svg.find("</title>") - titleStart);
+    std::vector<std::string> symbols;
+    for (const DimensionLine& line : c.drawn.dimensions) {
+      if (std::find(symbols.begin(), symbols.end(), line.symbol) != symbols.end()) continue;
+      symbols.push_back(line.symbol);
+      int drawn = 0;
+      for (const std::string& label : labels) drawn += label.rfind(line.symbol + " = ", 0) == 0 ? 1 : 0;
+      const bool named = titleText.find(line.symbol + " = ") != std::string::npos;
+      EXPECT_EQ(drawn + (named ? 1 : 0), 1) << c.name << ": " << line.symbol << "\n" << svg;
+    }
+    EXPECT_EQ(titleText.rfind("the section", 0), 0u) << c.name;
+  }
+  // The 100 cells' 99 inner webs: one dimension line.
+  const Drawn box = DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 100});
+  int inner = 0;
+  for (const DimensionLine& line : box.dimensions) inner += line.symbol == "B2/99" ? 1 : 0;
+  EXPECT_EQ(inner, 1);
+}
+
+TEST(SectionSvg, WritesTheValuesWithTheDecimalPointGiven) {
+  SvgOptions options;
+  options.decimalPoint = U',';
+  const std::vector<std::string> labels = Labels(Picture(DrawAnnular({0.5, 0.25}), options));
+  EXPECT_EQ(labels, (std::vector<std::string>{"R1 = 0,5 m", "R2 = 0,25 m"}));
+}
+
+TEST(SectionSvg, KeepsThinPartsVisible) {
+  // A plate 1e-6 thick on a web 1e-6 wide, in a section 1 m across: both
+  // drawn 2 px thick.
+  const std::string svg = Picture(DrawRectTBox({1, 1e-6, 1, 0.2, 1e-6, 0, 1}));
+  const std::size_t thin = svg.find("<g class=\"thin\"");
+  ASSERT_NE(thin, std::string::npos) << svg;
+  const std::string group = svg.substr(thin, svg.find("</g>", thin) - thin);
+  EXPECT_NE(group.find("height=\"2.00\""), std::string::npos) << group;
+  EXPECT_NE(group.find("width=\"2.00\""), std::string::npos) << group;
+}
+
+TEST(SectionSvg, MarksTheCentroid) {
+  // A T of 1.2 m: the cross of the centroid, its height in the tooltip.
+  const Drawn t = DrawRectTBox({1.2, 0.2, 0, 0, 0.3, 0, 1});
+  const std::string svg = Picture(t);
+  EXPECT_NE(svg.find("<g class=\"centroid\""), std::string::npos);
+  EXPECT_NE(svg.find("the centroid, YC = "), std::string::npos);
+}
+
+TEST(MessageSvg, HoldsAnyMessageInWellFormedMarkup) {
+  // A rejected text of 10,000 characters with what markup reserves and what
+  // XML cannot hold: a few lines, cut with "…", the whole in the title.
+  std::string message = "BS: '<&>\"\x01\xff";
+  message += std::string(10000, 'x') + "' is not a valid floating point value";
+  const std::string svg = MessageSvg(message, {});
+  const std::regex tspan("<tspan[^>]*>([^<]*)</tspan>");
+  std::vector<std::string> shown;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tspan); it != std::sregex_iterator(); ++it)
+    shown.push_back((*it)[1]);
+  ASSERT_EQ(shown.size(), 8u);
+  // Broken at the space before the long word.
+  EXPECT_EQ(shown[0], "BS:");
+  EXPECT_EQ(shown[1].rfind("'&lt;&amp;&gt;&quot;\xEF\xBF\xBD\xEF\xBF\xBDxxx", 0), 0u) << shown[1];
+  EXPECT_EQ(shown.back().substr(shown.back().size() - 3), "…");
+  EXPECT_NE(svg.find("floating point value</title>"), std::string::npos);
+  // Nothing of the markup's own but what the writer wrote.
+  EXPECT_EQ(svg.find("\x01"), std::string::npos);
+  EXPECT_EQ(svg.find("<&"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace section

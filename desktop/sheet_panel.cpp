@@ -8,15 +8,35 @@
 
 #include "calc/extended.h"
 #include "calc/numeric.h"
+#include "logic/bidi.h"
 #include "logic/families.h"
 #include "logic/number_text.h"
 #include "section/draw.h"
 #include "section/shortest_text.h"
+#include "section/sheet_text.h"
 #include "section/svg.h"
 
 namespace desktop {
 
 namespace {
+
+// A box's rejected text in the panel's one-line message: its first 40
+// characters (then "…"), held apart from the English words as an isolate and
+// with its own directional controls balanced, so that a right-to-left text
+// or an override in it leaves the message in its order.
+std::string TextMessage(std::string_view symbol, const logic::NumberTextError& bad) {
+  constexpr std::size_t kMostShown = 40;
+  const std::string& text = bad.Text();
+  std::size_t end = 0;
+  for (std::size_t shown = 0; end < text.size() && shown < kMostShown; ++shown) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  std::string quoted = logic::BalancedForDisplay(std::string_view(text).substr(0, end));
+  if (end < text.size()) quoted += "…";
+  return std::string(symbol) + ": " + std::string(logic::NumberTextError::kBefore) + "\u2068" + quoted + "\u2069" +
+         std::string(logic::NumberTextError::kAfter);
+}
 
 struct Typed {
   logic::MemberType family = logic::MemberType::None;
@@ -35,7 +55,7 @@ Typed ReadTyped(const logic::WindowModel& window, char32_t decimalPoint) {
     try {
       typed.values.push_back(calc::ToDouble(logic::TextToNumberOrZero(window.Text(box), decimalPoint)));
     } catch (const logic::NumberTextError& bad) {
-      if (typed.message.empty()) typed.message = std::string(logic::BoxOf(box).symbol) + ": " + bad.Message();
+      if (typed.message.empty()) typed.message = TextMessage(logic::BoxOf(box).symbol, bad);
       typed.values.push_back(0);
     }
   }
@@ -80,27 +100,6 @@ SheetTexts TextsOf(const section::SheetOrProblem& sheet, char32_t decimalPoint) 
       out.values[k] = value;
     }
   return out;
-}
-
-constexpr std::array<ColumnText, kColumnCount> kColumnTexts = {{
-    {"A_exact", "m²", "area"},
-    {"YC", "m", "height of the centroid above the bottom face"},
-    {"Iy", "m⁴", "second moment about the horizontal centroidal axis (exact II)"},
-    {"Iz", "m⁴", "second moment about the vertical centroidal axis"},
-    {"Wy_top", "m³", "section modulus, top face"},
-    {"Wy_bottom", "m³", "section modulus, bottom face"},
-    {"Wz", "m³", "section modulus, farthest side"},
-    {"iy", "m", "radius of gyration about the horizontal axis"},
-    {"iz", "m", "radius of gyration about the vertical axis"},
-    {"Wpl_y", "m³", "plastic modulus about the horizontal axis"},
-    {"Wpl_z", "m³", "plastic modulus about the vertical axis"},
-    {"J", "m⁴", "Saint-Venant torsion constant"},
-    {"J_error", "", "estimated relative error of J"},
-    {"IT_over_J", "", "the formula's IT divided by J"},
-}};
-
-std::string Localised(std::string text, char32_t decimalPoint) {
-  return section::WithDecimalPoint(text, decimalPoint);
 }
 
 }  // namespace
@@ -163,7 +162,7 @@ SheetTexts FinishSheet(const TorsionJob& job) {
   calc::PutNumericRulesInForce();
   try {
     section::SheetOrProblem sheet = job.exact;
-    section::SolveSheetTorsion(job.drawing, job.legacyIT, sheet);
+    section::SolveSheetTorsion(job.drawing, job.legacyIT, sheet, {}, job.decimalPoint);
     return TextsOf(sheet, job.decimalPoint);
   } catch (const std::exception& failure) {
     SheetTexts texts = TextsOf(job.exact, job.decimalPoint);
@@ -172,31 +171,19 @@ SheetTexts FinishSheet(const TorsionJob& job) {
   }
 }
 
-ColumnText ColumnTextOf(std::size_t column) { return kColumnTexts.at(column); }
+ColumnText ColumnTextOf(std::size_t column) {
+  const section::SheetColumn& c = section::kSheetColumns.at(column);
+  return {c.name, c.unit, c.meaning};
+}
 
 std::string ShownValue(std::size_t column, std::optional<double> value, char32_t decimalPoint) {
   if (!value) return "";
-  const std::string shown = section::PrecisionText(*value, 6, decimalPoint);
-  const std::string_view unit = ColumnTextOf(column).unit;
-  return unit.empty() ? shown : shown + " " + std::string(unit);
+  return section::SheetValueText(*value, ColumnTextOf(column).unit, decimalPoint);
 }
 
-std::string RatioSentence(std::string_view legacyIT, std::optional<double> value, char32_t decimalPoint) {
-  if (!value || !std::isfinite(*value) || *value <= 0) return "";
-  const double ratio = *value;
-  const auto words = [decimalPoint](double v) {
-    const int digits = v >= 10 ? 0 : v >= 1 ? 1 : std::max(1, 1 - static_cast<int>(std::floor(std::log10(v))));
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", digits, v);
-    return Localised(text, decimalPoint);
-  };
-  const double percent = (ratio - 1) * 100;
-  std::string comparison;
-  if (std::abs(percent) < 0.05) comparison = "agrees with the exact torsion constant J to within " + Localised("0.05", decimalPoint) + " %";
-  else if (ratio < 1) comparison = "is " + words(-percent) + " % below the exact torsion constant J";
-  else if (ratio < 2) comparison = "is " + words(percent) + " % above the exact torsion constant J";
-  else comparison = "is " + words(ratio) + " times the exact torsion constant J";
-  return "IT = " + std::string(legacyIT) + " m⁴ by the formula: the formula's IT " + comparison + ".";
+std::string RatioSentence(std::string_view legacyIT, std::optional<double> ratio, char32_t decimalPoint) {
+  if (!ratio) return "";
+  return section::TorsionComparison(legacyIT, *ratio, decimalPoint);
 }
 
 std::string TableText(std::span<const std::string, 3> legacy, const SheetTexts& sheet) {

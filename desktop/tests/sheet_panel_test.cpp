@@ -44,7 +44,7 @@ TEST(DrawTyped, SaysWhyNothingIsDrawn) {
   FakeWindow none;
   const std::vector<Case> cases = {
       {"no member type", none, "", ""},
-      {"a text that is no number", Rectangle("1x", "0.2"), "", "BS: '1x'"},
+      {"a text that is no number", Rectangle("1x", "0.2"), "", "BS: '"},
       {"cells that are no number", Rectangle("1", "0.2"), "two", "cells: "},
   };
   for (const Case& c : cases) {
@@ -56,6 +56,23 @@ TEST(DrawTyped, SaysWhyNothingIsDrawn) {
     if (c.message.empty()) {
       EXPECT_EQ(picture.message, "");
     }
+  }
+}
+
+TEST(DrawTyped, QuotesALongOrRightToLeftTextShortAndApart) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"short", "1x", "BS: '\u20681x\u2069' is not a valid floating point value"},
+           {"long", std::string(10000, '9') + "x",
+            "BS: '\u2068" + std::string(40, '9') + "…\u2069' is not a valid floating point value"},
+           {"an override", "\u202E1x", "BS: '\u2068\u202E1x\u202C\u2069' is not a valid floating point value"},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DrawTyped(Rectangle(c.text, "1"), "", U'.').message, c.message);
   }
 }
 

@@ -327,7 +327,8 @@ void SheetWindow::PaintDrawing(HDC dc, const RECT& room) const {
   const int saved = SaveDC(dc);
   SetGraphicsMode(dc, GM_ADVANCED);
   const XFORM transform{static_cast<FLOAT>(scale / kSub), 0, 0, static_cast<FLOAT>(scale / kSub),
-                        static_cast<FLOAT>((width - shapes_.width * scale) / 2), static_cast<FLOAT>(0)};
+                        static_cast<FLOAT>((width - shapes_.width * scale) / 2),
+                        static_cast<FLOAT>((height - shapes_.height * scale) / 2)};
   SetWorldTransform(dc, &transform);
   for (const desktop::SvgShape& shape : shapes_.shapes) PaintShape(dc, shape);
   RestoreDC(dc, saved);

@@ -287,7 +287,8 @@ void SheetWindow::Announce(const QString& text) {
 SheetPlaces::SheetPlaces(TForm1& form, const QString& applicationTitle, bool asked)
     : form_(form), applicationTitle_(applicationTitle) {
   qApp->installEventFilter(this);
-  if (asked || Settings().value(kOpenKey, false).toBool()) Open();
+  // At start the calculator window keeps the keyboard.
+  if (asked || Settings().value(kOpenKey, false).toBool()) Open(false);
 }
 
 SheetPlaces::~SheetPlaces() {
@@ -299,16 +300,19 @@ bool SheetPlaces::Asked(const QStringList& arguments) {
   return arguments.mid(1).contains(QStringLiteral("--sheet"));
 }
 
-void SheetPlaces::Open() {
+void SheetPlaces::Open(bool activate) {
   if (!window_) {
     window_ = std::make_unique<SheetWindow>(form_);
     SetWindowClass(*window_, applicationTitle_);
     // Beside the calculator window, where the screen has room.
     window_->move(form_.frameGeometry().right() + 8, form_.frameGeometry().top());
   }
+  window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   window_->show();
-  window_->raise();
-  window_->activateWindow();
+  if (activate) {
+    window_->raise();
+    window_->activateWindow();
+  }
   Remember(true);
 }
 

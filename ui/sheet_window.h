@@ -114,8 +114,9 @@ class SheetPlaces final : public QObject {
   // Whether the command line asks for the sheet window.
   static bool Asked(const QStringList& arguments);
 
-  // Opens the sheet window (made the first time), raises and activates it.
-  void Open();
+  // Opens the sheet window (made the first time); `activate`: raises it and
+  // gives it the keyboard.
+  void Open(bool activate = true);
   // The window, once opened; else null.
   SheetWindow* Window() const { return window_.get(); }
 

@@ -287,8 +287,12 @@ void SheetWindow::Announce(const QString& text) {
 SheetPlaces::SheetPlaces(TForm1& form, const QString& applicationTitle, bool asked)
     : form_(form), applicationTitle_(applicationTitle) {
   qApp->installEventFilter(this);
-  // At start the calculator window keeps the keyboard.
-  if (asked || Settings().value(kOpenKey, false).toBool()) Open(false);
+  // At start the calculator window keeps the keyboard: it is activated
+  // again once the sheet window has been shown.
+  if (asked || Settings().value(kOpenKey, false).toBool()) {
+    Open(false);
+    form_.activateWindow();
+  }
 }
 
 SheetPlaces::~SheetPlaces() {

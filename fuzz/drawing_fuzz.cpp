@@ -11,9 +11,10 @@
 //   "\x02" "\x04\x00" "\x02\x00" "\x01\x00" "\x00\x00" "\x00\x40" "\x02\x00"
 //     -> a slab B = 1, H = 0.5, D = 0.25, H1 = 0, B1 = 0.0625, N = 2
 //
-// Either the section is drawn, every loop closed, and its sheet either has
-// a finite, positive value in every exact column or a message; or there is
-// a message and no drawing. Nothing is thrown, nothing hangs.
+// Either the section is drawn, every loop closed, its picture (section/svg.h)
+// whole and free of NaN and infinities, and its sheet either has a finite,
+// positive value in every exact column or a message; or there is a message
+// and no drawing. Nothing is thrown, nothing hangs.
 
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "section/draw.h"
 #include "section/sheet.h"
 #include "section/shortest_text.h"
+#include "section/svg.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ void CheckDrawing(const section::Drawn& drawn) {
       if (end.x != next.x || end.y != next.y) fuzz::Fail("a loop that is not closed");
     }
   }
+  const std::string svg = section::SectionSvg(d, drawn.dimensions, {});
+  for (const char* bad : {"nan", "inf", "NaN", "Inf"})
+    if (svg.find(bad) != std::string::npos) fuzz::Fail(std::string("a picture with ") + bad + ": " + svg);
+  if (svg.size() < 7 || svg.compare(svg.size() - 7, 7, "</svg>\n") != 0) fuzz::Fail("a picture not closed: " + svg);
   const section::SheetOrProblem sheet = section::ExactSheet(d);
   if (!sheet.sheet.integrated) {
     if (sheet.problem.empty()) fuzz::Fail("no sheet and no message");

@@ -129,6 +129,18 @@ NumberTextError::NumberTextError(std::string_view text) : text_(text) {
   message_ += kAfter;
 }
 
+std::string NumberTextError::ShortMessage(std::size_t most) const {
+  // The byte where the character after the first `most` starts, if any: a
+  // character starts at every byte that is not a continuation (10xxxxxx).
+  std::size_t characters = 0;
+  for (std::size_t k = 0; k < text_.size(); ++k) {
+    if ((static_cast<unsigned char>(text_[k]) & 0xC0) == 0x80) continue;
+    if (characters == most) return std::string(kBefore) + text_.substr(0, k) + "…" + std::string(kAfter);
+    ++characters;
+  }
+  return message_;
+}
+
 Ext TextToNumber(std::string_view text, char32_t decimalPoint) {
   const NumericRulesScope rules;
   const SeparatorBytes separator = Encode(decimalPoint);

@@ -41,6 +41,12 @@ class NumberTextError : public std::exception {
   explicit NumberTextError(std::string_view text);
   const char* what() const noexcept override { return message_.c_str(); }
   const std::string& Message() const noexcept { return message_; }
+  // The message with a text of more than `most` characters (code points of
+  // its UTF-8) quoted by its first `most` and "…", for a line of a panel
+  // beside the window (the error box shows the whole): a 10,000-character
+  // text gives "'" + its first 40 characters + "…' is not a valid floating
+  // point value".
+  std::string ShortMessage(std::size_t most = 40) const;
   const std::string& Text() const noexcept { return text_; }
 
  private:

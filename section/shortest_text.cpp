@@ -366,17 +366,4 @@ std::string PrecisionText(double value, int significantDigits, char32_t decimalP
   return sign + text;
 }
 
-std::string WithDecimalPoint(std::string_view message, char32_t decimalPoint) {
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  std::string out;
-  for (std::size_t k = 0; k < message.size(); ++k) {
-    if (decimalPoint != U'.' && message[k] == '.' && k > 0 && k + 1 < message.size() && digit(message[k - 1]) &&
-        digit(message[k + 1]))
-      out += Utf8(decimalPoint);
-    else
-      out += message[k];
-  }
-  return out;
-}
-
 }  // namespace section

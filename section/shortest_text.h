@@ -40,10 +40,4 @@ std::string RoundedText(double value, int significantDigits, char32_t decimalPoi
 // than asked for: 5e-324 -> "5.00000E-324", the exact 4.94066E-324.
 std::string PrecisionText(double value, int significantDigits, char32_t decimalPoint = U'.');
 
-// A message whose amounts were written by RoundedText, with `decimalPoint`
-// for the "." of each amount (a "." between two digits: the messages' own
-// words and symbols have none), so that a table read with a decimal comma
-// reads "1,1 m > B = 1 m" in its messages too.
-std::string WithDecimalPoint(std::string_view message, char32_t decimalPoint);
-
 }  // namespace section

@@ -28,9 +28,11 @@ constexpr const char* kInk = "#1f3a5f";
 // A coordinate in pixels with two decimals, "-0.00" as "0.00" (so that a
 // picture's bytes do not hang on the sign of a zero). Written here, not by
 // std::to_chars, which emscripten's library lacks for doubles; the rounding
-// is one multiplication and floor, the same on every edition. Callers keep
-// coordinates far inside ±1e9 px.
+// is one multiplication and floor, the same on every edition. Coordinates lie
+// within the picture; anything beyond ±1e9 px (and NaN) is held there, so
+// that the conversion to an integer stays defined.
 std::string Px(double value) {
+  if (!(value > -1e9 && value < 1e9)) value = value > 0 ? 1e9 : -1e9;  // never reached: the picture's own bounds
   const double hundredths = std::floor(value * 100 + 0.5);
   const bool negative = hundredths < 0;
   const auto whole = static_cast<std::uint64_t>(negative ? -hundredths : hundredths);
@@ -213,6 +215,59 @@ std::vector<std::string> Wrapped(std::string_view text, double width, int most) 
 
 std::string Metres(double value, char32_t point) { return RoundedText(value, 6, point) + " m"; }
 
+// The point halfway along the arc from `a` to `b` (both taken from the
+// centre, |a| = |b| = r), counter-clockwise: on the bisector of the two for
+// less than half a turn, opposite it for more, a quarter turn on from `a`
+// for exactly half a turn (and opposite `a` for a whole one, a = b).
+Point Halfway(Point a, Point b, double r) {
+  const double cross = a.x * b.y - a.y * b.x, dot = a.x * b.x + a.y * b.y;
+  if (cross == 0 && dot > 0) return {-a.x, -a.y};  // a whole turn
+  if (cross == 0) return {-a.y, a.x};              // half a turn
+  const double sx = a.x + b.x, sy = a.y + b.y, length = portable::Hypot(sx, sy);
+  const double side = cross > 0 ? 1 : -1;
+  return {side * r * sx / length, side * r * sy / length};
+}
+
+// A circular arc as SVG arcs of at most a quarter turn each. One SVG arc of
+// half a turn or near it is ill-conditioned: once its ends and radius are
+// rounded to the hundredth of a pixel, a chord 0.01 px short of the
+// diameter leaves the shorter arc, flattened by √(2·r·0.005) px (0.3 px of
+// a half-disc 17 px across, 3 % of its area). A quarter turn's chord is r√2,
+// far from 2r, and its shape follows its ends to the rounding.
+template <typename Writer>
+std::string ArcPath(const Piece& piece, double scale, const Writer& XY) {
+  const Point c = piece.centre;
+  const Point a{piece.start.x - c.x, piece.start.y - c.y}, b{piece.end.x - c.x, piece.end.y - c.y};
+  const double r = portable::Hypot(a.x, a.y);
+  const std::string radius = Px(r * scale);
+  // y runs down the picture: an arc counter-clockwise in the section's axes
+  // is counter-clockwise on the screen too, SVG's sweep flag 0.
+  const std::string sweep = piece.counterClockwise ? " 0 0 0 " : " 0 0 1 ";
+  std::string path;
+  // A counter-clockwise arc from `from` to `to`, or the clockwise one from
+  // `to` back to `from`, halved until each part turns a quarter at most.
+  const auto emit = [&](const auto& self, Point from, Point to, int depth) -> void {
+    const double cross = from.x * to.y - from.y * to.x, dot = from.x * to.x + from.y * to.y;
+    const bool quarterAtMost = cross >= 0 && dot >= 0 && !(cross == 0 && dot > 0);
+    if (quarterAtMost || depth == 3) {
+      const Point end = piece.counterClockwise ? to : from;
+      path += " A" + radius + "," + radius + sweep + XY(Point{c.x + end.x, c.y + end.y});
+      return;
+    }
+    const Point middle = Halfway(from, to, r);
+    if (piece.counterClockwise) {
+      self(self, from, middle, depth + 1);
+      self(self, middle, to, depth + 1);
+    } else {
+      self(self, middle, to, depth + 1);
+      self(self, from, middle, depth + 1);
+    }
+  };
+  if (piece.counterClockwise) emit(emit, a, b, 0);
+  else emit(emit, b, a, 0);
+  return path;
+}
+
 }  // namespace
 
 std::string MessageSvg(std::string_view message, const SvgOptions& options) {
@@ -295,23 +350,7 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
         path += " L" + XY(piece.end);
         continue;
       }
-      const double dx = piece.start.x - piece.centre.x, dy = piece.start.y - piece.centre.y;
-      const std::string r = Px(portable::Hypot(dx, dy) * scale);
-      // y runs down the picture: an arc counter-clockwise in the section's
-      // axes is counter-clockwise on the screen too, SVG's sweep flag 0.
-      const std::string sweep = piece.counterClockwise ? " 0 " : " 1 ";
-      const double ex = piece.end.x - piece.centre.x, ey = piece.end.y - piece.centre.y;
-      if (piece.start.x == piece.end.x && piece.start.y == piece.end.y) {
-        // A whole circle: two halves, through the opposite point.
-        const Point opposite{piece.centre.x - dx, piece.centre.y - dy};
-        path += " A" + r + "," + r + " 0 0" + sweep + XY(opposite) + " A" + r + "," + r + " 0 0" + sweep + XY(piece.end);
-        continue;
-      }
-      // More than half a turn: the end lies to the right of the way from
-      // the centre to the start, for a counter-clockwise arc.
-      const double cross = dx * ey - dy * ex;
-      const bool large = piece.counterClockwise ? cross < 0 : cross > 0;
-      path += " A" + r + "," + r + " 0 " + (large ? "1" : "0") + sweep + XY(piece.end);
+      path += ArcPath(piece, scale, XY);
     }
     path += " Z";
   }
@@ -363,7 +402,7 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
   std::string marks, labels;
   const auto line = [&](double x1, double y1, double x2, double y2, const char* kind) {
     marks += "<line class=\"" + std::string(kind) + "\" x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) +
-             "\" y2=\"" + Px(y2) + "\"/>";
+             "\" y2=\"" + Px(y2) + (std::string_view(kind) == "extension" ? "\" stroke-width=\"0.6\"/>" : "\"/>");
   };
   const auto arrow = [&](double x, double y, double towardsX, double towardsY) {
     const double length = portable::Hypot(towardsX - x, towardsY - y);

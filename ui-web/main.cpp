@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "calc/numeric.h"
 #include "logic/calculator.h"
 #include "ui-web/web_form.h"
+#include "ui-web/web_sheet.h"
 
 namespace {
 std::unique_ptr<web::WebForm> form;
@@ -70,11 +72,20 @@ EMSCRIPTEN_KEEPALIVE void section_calc_sheet() {
 }
 
 // The torsion part of the sheet, from what the exact part named for it:
-// `numbers` (count doubles) and the cells text as UTF-8 with its length. The
-// page calls it in its worker, or itself where it has none.
-EMSCRIPTEN_KEEPALIVE void section_calc_torsion(const double* numbers, int count, const char* cells, int length) {
+// `numbers` (count doubles), the cells text and the legacy IT's text, each
+// as UTF-8 with its length. The page calls it in its worker, or itself where
+// it has none.
+EMSCRIPTEN_KEEPALIVE void section_calc_torsion(const double* numbers, int count, const char* cells, int length,
+                                               const char* legacyIT, int legacyITLength) {
   web::ShowTorsion(std::span<const double>(numbers, static_cast<std::size_t>(count)),
-                   std::string_view(cells, static_cast<std::size_t>(length)));
+                   std::string_view(cells, static_cast<std::size_t>(length)),
+                   std::string_view(legacyIT, static_cast<std::size_t>(legacyITLength)));
+}
+
+// The sheet's columns for the panel's table (web_sheet.h), as JSON.
+EMSCRIPTEN_KEEPALIVE const char* section_calc_sheet_columns() {
+  static const std::string columns = web::SheetColumnsDescription();
+  return columns.c_str();
 }
 
 // The separator that the next Run reads and writes numbers with, a code

@@ -1,10 +1,11 @@
 // The page's side of the calculator window (web_form.h has the map): the
 // window model's operations on the elements, the keyboard rules, the error
 // box, the end of the program, and the panel beside the window (the drawing
-// the module describes, the sheet, the torsion worker). Everything the
+// the module writes, the sheet, the torsion worker). Everything the
 // calculator computes or decides happens in the module (calc/, section/ and
-// logic/ compiled to WebAssembly); this file only moves texts, visibility
-// and clicks between it and the page, and draws what the module describes.
+// logic/ compiled to WebAssembly), the drawing's SVG, the sheet's numbers as
+// shown and its sentences included; this file only moves texts, visibility
+// and clicks between it and the page.
 'use strict';
 
 (() => {
@@ -209,184 +210,49 @@
   // ---- The panel: the section to scale and its whole sheet -----------------
 
   const svgNamespace = 'http://www.w3.org/2000/svg';
-  const drawing = byId('SectionDrawing');
-  // The drawing's room in CSS pixels, and the space kept for each row of
-  // dimension lines on a side.
-  const drawingWidth = 400;
-  const drawingMaxHeight = 280;
-  const dimensionRow = 22;
-  const sheetNames = ['A_exact', 'YC', 'Iy', 'Iz', 'Wy_top', 'Wy_bottom', 'Wz', 'iy', 'iz',
-    'Wpl_y', 'Wpl_z', 'J', 'J_error', 'IT_over_J'];
+  // The drawing as the module last wrote it: a whole SVG file.
+  let drawingText = '';
+  // The sheet's columns, in their order (filled from the module's table).
+  let sheetNames = [];
 
-  function svg(name, attributes = {}, text = null) {
-    const element = document.createElementNS(svgNamespace, name);
-    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
-    if (text !== null) element.textContent = text;
-    return element;
+  // The rows of the sheet's table, one per column the module names: its
+  // name, its value (the batch tool's text in data-value, shown rounded with
+  // its unit) and its meaning.
+  function buildSheetRows(columns) {
+    const rows = columns.map(({ name, unit, meaning }) => {
+      const row = document.createElement('tr');
+      const heading = document.createElement('th');
+      heading.scope = 'row';
+      heading.textContent = name;
+      const output = document.createElement('output');
+      output.id = `Sheet-${name}`;
+      output.dataset.unit = unit;
+      output.setAttribute('aria-live', 'off');
+      const value = document.createElement('td');
+      value.append(output);
+      const description = document.createElement('td');
+      description.textContent = meaning;
+      row.append(heading, value, description);
+      return row;
+    });
+    byId('SheetRows').replaceChildren(...rows);
+    sheetNames = columns.map(({ name }) => name);
   }
 
-  const round2 = (v) => Math.round(v * 100) / 100;
-
-  // The separator of the window's numbers, for what the panel shows.
-  function decimalPoint() {
-    const code = calculator === null ? 0 : calculator._section_calc_decimal_point();
-    return code === 0 ? '.' : String.fromCodePoint(code);
-  }
-
-  // A value rounded to 6 significant digits, in the window's style of
-  // exponent ("1.23457E-5").
-  function sixDigits(text) {
-    const number = Number(text.replace(decimalPoint(), '.'));
-    if (!Number.isFinite(number)) return text;
-    let shown = number.toPrecision(6);
-    const [mantissa, exponent] = shown.split('e');
-    shown = exponent === undefined ? mantissa : `${mantissa}E${Number(exponent)}`;
-    return shown.replace('.', decimalPoint());
-  }
-
-  // The bounds of the loops in metres: every piece's end, and each arc's
-  // whole circle (generous, never too small).
-  function bounds(loops) {
-    const box = { left: Infinity, right: -Infinity, bottom: Infinity, top: -Infinity };
-    const take = (x, y) => {
-      box.left = Math.min(box.left, x); box.right = Math.max(box.right, x);
-      box.bottom = Math.min(box.bottom, y); box.top = Math.max(box.top, y);
-    };
-    for (const loop of loops) {
-      for (const [x1, y1, x2, y2, arc, cx, cy] of loop) {
-        take(x1, y1); take(x2, y2);
-        if (arc) {
-          const r = Math.hypot(x1 - cx, y1 - cy);
-          take(cx - r, cy - r); take(cx + r, cy + r);
-        }
-      }
-    }
-    return box;
-  }
-
-  // The SVG path of the loops, material filled, voids left open (even-odd).
-  function pathOf(loops, X, Y, scale) {
-    const parts = [];
-    for (const loop of loops) {
-      if (loop.length === 0) continue;
-      parts.push(`M${round2(X(loop[0][0]))} ${round2(Y(loop[0][1]))}`);
-      for (const [x1, y1, x2, y2, arc, cx, cy, ccw] of loop) {
-        if (!arc) {
-          parts.push(`L${round2(X(x2))} ${round2(Y(y2))}`);
-          continue;
-        }
-        const r = Math.hypot(x1 - cx, y1 - cy) * scale;
-        // Counter-clockwise in the section's axes is clockwise on the
-        // screen, whose y runs down: SVG's sweep flag 1.
-        const sweep = ccw ? 1 : 0;
-        const a0 = Math.atan2(y1 - cy, x1 - cx);
-        const a1 = Math.atan2(y2 - cy, x2 - cx);
-        let span = ccw ? a1 - a0 : a0 - a1;
-        span = ((span % (2 * Math.PI)) + 2 * Math.PI) % (2 * Math.PI);
-        if (span === 0) {
-          // A whole circle: two halves through the opposite point.
-          const ox = 2 * cx - x1;
-          const oy = 2 * cy - y1;
-          parts.push(`A${round2(r)} ${round2(r)} 0 0 ${sweep} ${round2(X(ox))} ${round2(Y(oy))}`);
-          parts.push(`A${round2(r)} ${round2(r)} 0 0 ${sweep} ${round2(X(x2))} ${round2(Y(y2))}`);
-        } else {
-          parts.push(`A${round2(r)} ${round2(r)} 0 ${span > Math.PI ? 1 : 0} ${sweep} ${round2(X(x2))} ${round2(Y(y2))}`);
-        }
-      }
-      parts.push('Z');
-    }
-    return parts.join(' ');
-  }
-
-  function arrowHead(group, x, y, towardsX, towardsY) {
-    const length = Math.hypot(towardsX - x, towardsY - y);
-    if (length === 0) return;
-    const ux = (towardsX - x) / length;
-    const uy = (towardsY - y) / length;
-    const size = Math.min(6, length / 2);
-    const points = [[x, y], [x + ux * size - uy * size / 3, y + uy * size + ux * size / 3],
-      [x + ux * size + uy * size / 3, y + uy * size - ux * size / 3]];
-    group.append(svg('polygon', { class: 'arrow', points: points.map((p) => p.map(round2).join(',')).join(' ') }));
-  }
-
-  // One dimension line between two points of the section, drawn outside it
-  // on one side (above, below, left, right: with extension lines, one row
-  // further out per level), inside it between the points, or as a radius
-  // from the first point to the second; its symbol beside it.
-  function dimension(group, d, X, Y, frame) {
-    const [x1, y1] = [X(d.from[0]), Y(d.from[1])];
-    const [x2, y2] = [X(d.to[0]), Y(d.to[1])];
-    const out = dimensionRow * (d.level + 1) - 6;
-    let a;
-    let b;
-    let label;
-    switch (d.place) {
-      case 'above':
-      case 'below': {
-        const y = d.place === 'above' ? frame.top - out : frame.bottom + out;
-        a = [x1, y]; b = [x2, y];
-        group.append(svg('line', { class: 'extension', x1: round2(x1), y1: round2(y1), x2: round2(x1), y2: round2(y) }));
-        group.append(svg('line', { class: 'extension', x1: round2(x2), y1: round2(y2), x2: round2(x2), y2: round2(y) }));
-        label = { x: (x1 + x2) / 2, y: y - 3, anchor: 'middle' };
-        break;
-      }
-      case 'left':
-      case 'right': {
-        const x = d.place === 'left' ? frame.left - out : frame.right + out;
-        a = [x, y1]; b = [x, y2];
-        group.append(svg('line', { class: 'extension', x1: round2(x1), y1: round2(y1), x2: round2(x), y2: round2(y1) }));
-        group.append(svg('line', { class: 'extension', x1: round2(x2), y1: round2(y2), x2: round2(x), y2: round2(y2) }));
-        label = d.place === 'left'
-          ? { x: x - 3, y: (y1 + y2) / 2 + 4, anchor: 'end' }
-          : { x: x + 3, y: (y1 + y2) / 2 + 4, anchor: 'start' };
-        break;
-      }
-      default: // inside, radius
-        a = [x1, y1]; b = [x2, y2];
-        label = { x: (x1 + x2) / 2 + 3, y: (y1 + y2) / 2 - 3, anchor: 'start' };
-        break;
-    }
-    group.append(svg('line', { class: 'dimension', x1: round2(a[0]), y1: round2(a[1]), x2: round2(b[0]), y2: round2(b[1]) }));
-    if (d.place !== 'radius') arrowHead(group, a[0], a[1], b[0], b[1]);
-    arrowHead(group, b[0], b[1], a[0], a[1]);
-    group.append(svg('text', { x: round2(label.x), y: round2(label.y), 'text-anchor': label.anchor }, d.symbol));
-  }
-
-  // The drawing as the module describes it (web_sheet.cpp): loops of pieces
-  // [x1, y1, x2, y2, arc, cx, cy, counterClockwise] in metres, y up, and the
-  // dimension lines; or nothing to draw, with the reason.
-  function drawSection(description) {
-    const { loops = [], dimensions = [], title = '', message = '' } = description;
-    byId('Sheet-error').textContent = message;
-    const children = [svg('title', { id: 'SectionDrawingTitle' }, title)];
-    let width = drawingWidth;
-    let height = 120;
-    const box = bounds(loops);
-    if (loops.length > 0 && box.right > box.left && box.top > box.bottom) {
-      const rows = { above: 0, below: 0, left: 0, right: 0 };
-      for (const d of dimensions) if (d.place in rows) rows[d.place] = Math.max(rows[d.place], d.level + 1);
-      const margin = (side) => 8 + dimensionRow * rows[side] + (side === 'left' || side === 'right' ? 28 * Math.sign(rows[side]) : 0);
-      const scale = Math.min((drawingWidth - margin('left') - margin('right')) / (box.right - box.left),
-        (drawingMaxHeight - margin('above') - margin('below')) / (box.top - box.bottom));
-      height = Math.ceil((box.top - box.bottom) * scale + margin('above') + margin('below'));
-      const used = (box.right - box.left) * scale;
-      // Centred across the room that the dimension lines leave.
-      const left = margin('left') + (drawingWidth - margin('left') - margin('right') - used) / 2;
-      const X = (x) => left + (x - box.left) * scale;
-      const Y = (y) => margin('above') + (box.top - y) * scale;
-      const frame = { left: X(box.left), right: X(box.right), top: Y(box.top), bottom: Y(box.bottom) };
-      children.push(svg('path', { class: 'material', d: pathOf(loops, X, Y, scale) }));
-      const group = svg('g', { class: 'dimensions' });
-      for (const d of dimensions) dimension(group, d, X, Y, frame);
-      children.push(group);
-    } else {
-      const hint = message === '' ? title : 'Nothing to draw';
-      children.push(svg('text', { class: 'hint', x: 12, y: 24 }, hint));
-    }
-    drawing.setAttribute('viewBox', `0 0 ${width} ${height}`);
-    drawing.setAttribute('width', String(width));
-    drawing.setAttribute('height', String(height));
-    drawing.replaceChildren(...children);
+  // The drawing as the module writes it (web_sheet.h, section/svg.h): the
+  // picture in place of the last one, as it is (its title the drawing's
+  // label), and why there is none on the drawing's own line.
+  function drawSection({ svg = '', message = '' }) {
+    byId('SectionDrawing-message').textContent = message;
+    const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+    if (picture.namespaceURI !== svgNamespace || picture.localName !== 'svg') return;
+    drawingText = svg;
+    const shown = document.importNode(picture, true);
+    shown.id = 'SectionDrawing';
+    shown.setAttribute('role', 'img');
+    shown.setAttribute('aria-labelledby', 'SectionDrawingTitle');
+    shown.querySelector('title')?.setAttribute('id', 'SectionDrawingTitle');
+    byId('SectionDrawing').replaceWith(shown);
   }
 
   function redraw() {
@@ -394,62 +260,46 @@
     calculator._section_calc_draw();
   }
 
-  // How the formula's IT stands to the exact J, in plain words.
-  function ratioSentence(legacyIT, ratioText) {
-    const ratio = Number(ratioText.replace(decimalPoint(), '.'));
-    if (!Number.isFinite(ratio) || ratio <= 0) return '';
-    const words = (v) => {
-      const digits = v >= 10 ? 0 : v >= 1 ? 1 : Math.max(1, 1 - Math.floor(Math.log10(v)));
-      return v.toFixed(digits).replace('.', decimalPoint());
-    };
-    const percent = (ratio - 1) * 100;
-    let comparison;
-    if (Math.abs(percent) < 0.05) comparison = 'agrees with the exact torsion constant J to within 0.05 %';
-    else if (ratio < 1) comparison = `is ${words(-percent)} % below the exact torsion constant J`;
-    else if (ratio < 2) comparison = `is ${words(percent)} % above the exact torsion constant J`;
-    else comparison = `is ${words(ratio)} times the exact torsion constant J`;
-    return `IT = ${legacyIT} m⁴ by the formula: the formula's IT ${comparison}.`;
-  }
-
-  // One value of the sheet: as the batch tool writes it (data-value) and
-  // rounded to 6 digits with its unit; an empty text empties it.
-  function showValue(name, text) {
+  // One value of the sheet: as the batch tool writes it (data-value) and as
+  // the module rounds it for reading, with its unit; none empties it.
+  function showValue(name, text = '', shown = '') {
     const output = byId(`Sheet-${name}`);
     output.dataset.value = text;
-    const unit = output.dataset.unit;
-    output.textContent = text === '' ? '' : unit === '' ? sixDigits(text) : `${sixDigits(text)} ${unit}`;
+    output.textContent = shown;
   }
 
-  const torsionNames = ['J', 'J_error', 'IT_over_J'];
   let sheetRun = 0; // the Run whose sheet the panel shows, or awaits
-  let sheetState = { legacyIT: '', message: '' };
+  let sheetMessage = '';
+  let solvingNames = [];
 
   // The sheet of a Run that succeeded (web_sheet.h): the exact part at once,
   // the torsion when the worker (or, without one, the page itself) has
   // solved it; or, where the section cannot be drawn, no values and why.
   function showSheet(sheet) {
     sheetRun += 1;
-    const values = sheet.values ?? {};
-    for (const name of sheetNames) showValue(name, values[name] ?? '');
-    sheetState = { legacyIT: sheet.legacyIT ?? '', message: sheet.message ?? '' };
+    const { values = {}, shown = {} } = sheet;
+    for (const name of sheetNames) showValue(name, values[name], shown[name]);
+    sheetMessage = sheet.message ?? '';
     byId('Sheet-ratio').textContent = '';
-    byId('Sheet-error').textContent = sheetState.message;
+    byId('Sheet-error').textContent = sheetMessage;
     const panel = byId('Sheet');
     if (sheet.torsion === null || sheet.torsion === undefined) {
       panel.dataset.state = 'ready';
       return;
     }
+    // The columns still empty are the torsion's, solved next.
     panel.dataset.state = 'solving';
-    for (const name of torsionNames) byId(`Sheet-${name}`).textContent = 'solving…';
+    solvingNames = sheetNames.filter((name) => !(name in values));
+    for (const name of solvingNames) byId(`Sheet-${name}`).textContent = 'solving…';
     solveTorsion(sheetRun, sheet.torsion);
   }
 
   function showTorsion(run, torsion) {
     if (run !== sheetRun) return; // a later Run has come meanwhile
-    const values = torsion.values ?? {};
-    for (const name of torsionNames) showValue(name, values[name] ?? '');
-    byId('Sheet-ratio').textContent = values.IT_over_J ? ratioSentence(sheetState.legacyIT, values.IT_over_J) : '';
-    byId('Sheet-error').textContent = [sheetState.message, torsion.message ?? ''].filter((m) => m !== '').join('\n');
+    const { values = {}, shown = {} } = torsion;
+    for (const name of solvingNames) showValue(name, values[name], shown[name]);
+    byId('Sheet-ratio').textContent = torsion.sentence ?? '';
+    byId('Sheet-error').textContent = [sheetMessage, torsion.message ?? ''].filter((m) => m !== '').join('\n');
     byId('Sheet').dataset.state = 'ready';
   }
 
@@ -467,10 +317,10 @@
     self.SectionCalcPage = { showTorsion: (json) => self.postMessage({ run: current, json }) };
     self.onmessage = ({ data }) => (solve === null ? waiting.push(data) : solve(data));
     Promise.resolve(createSectionCalc()).then((module) => {
-      solve = ({ run, numbers, cells }) => {
+      solve = ({ run, numbers, cells, legacyIT }) => {
         current = run;
-        module.ccall('section_calc_torsion', null, ['array', 'number', 'array', 'number'],
-          [new Uint8Array(numbers.buffer), numbers.length, cells, cells.length]);
+        module.ccall('section_calc_torsion', null, ['array', 'number', 'array', 'number', 'array', 'number'],
+          [new Uint8Array(numbers.buffer), numbers.length, cells, cells.length, legacyIT, legacyIT.length]);
       };
       for (const data of waiting.splice(0)) solve(data);
     });`;
@@ -514,9 +364,10 @@
     let result = null;
     torsionHere = (json) => { result = JSON.parse(json); };
     const cells = new TextEncoder().encode(request.cells);
+    const legacyIT = new TextEncoder().encode(request.legacyIT);
     const numbers = new Float64Array(request.numbers);
-    calculator.ccall('section_calc_torsion', null, ['array', 'number', 'array', 'number'],
-      [new Uint8Array(numbers.buffer), numbers.length, cells, cells.length]);
+    calculator.ccall('section_calc_torsion', null, ['array', 'number', 'array', 'number', 'array', 'number'],
+      [new Uint8Array(numbers.buffer), numbers.length, cells, cells.length, legacyIT, legacyIT.length]);
     torsionHere = null;
     if (result !== null) showTorsion(run, result);
   }
@@ -536,7 +387,8 @@
   function ask(run, request) {
     workerBusy = true;
     pending.set(run, request);
-    worker.postMessage({ run, numbers: new Float64Array(request.numbers), cells: new TextEncoder().encode(request.cells) });
+    const encode = (text) => new TextEncoder().encode(text);
+    worker.postMessage({ run, numbers: new Float64Array(request.numbers), cells: encode(request.cells), legacyIT: encode(request.legacyIT) });
   }
 
   // The legacy results and the sheet as a tab-separated table: name, value,
@@ -569,23 +421,9 @@
     byId('Announcer').replaceChildren(Object.assign(document.createElement('p'), { lang: 'en', textContent: 'Copied the results as a table.' }));
   }
 
-  // The drawing as a file of its own, its styles inside it.
-  function drawingFile() {
-    const copy = drawing.cloneNode(true);
-    copy.removeAttribute('id');
-    copy.removeAttribute('role');
-    copy.removeAttribute('aria-labelledby');
-    for (const element of copy.querySelectorAll('[id]')) element.removeAttribute('id');
-    const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
-      .filter((rule) => rule.selectorText?.startsWith('#SectionDrawing '))
-      .map((rule) => rule.cssText.replace(/#SectionDrawing /g, ''));
-    copy.prepend(svg('style', {}, rules.join('\n')));
-    copy.prepend(svg('rect', { width: '100%', height: '100%', fill: '#fff' }));
-    return `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(copy)}\n`;
-  }
-
   function saveDrawing() {
-    const url = URL.createObjectURL(new Blob([drawingFile()], { type: 'image/svg+xml' }));
+    // The module's picture is a whole file, its look inside it.
+    const url = URL.createObjectURL(new Blob([drawingText], { type: 'image/svg+xml' }));
     const link = document.createElement('a');
     link.href = url;
     link.download = 'section.svg';
@@ -734,6 +572,7 @@
       return [name, number];
     }));
     calculator = module;
+    buildSheetRows(JSON.parse(module.ccall('section_calc_sheet_columns', 'string', [], [])));
     // The path as UTF-8 with its length (a NUL in a file name is a character).
     const path = new TextEncoder().encode(decodedPath(location.pathname));
     module.ccall('section_calc_start', null, ['array', 'number'], [path, path.length]);

@@ -129,8 +129,8 @@ void WebForm::ShowSheet() const {
   PageShowSheet(description.data(), Length(description));
 }
 
-void ShowTorsion(std::span<const double> numbers, std::string_view cells) {
-  const std::string description = SolveTorsionOf(numbers, cells);
+void ShowTorsion(std::span<const double> numbers, std::string_view cells, std::string_view legacyIT) {
+  const std::string description = SolveTorsionOf(numbers, cells, legacyIT);
   PageShowTorsion(description.data(), Length(description));
 }
 

@@ -63,7 +63,7 @@ class WebForm final : public logic::WindowModel {
 
 // The torsion part of a sheet (web_sheet.h, SolveTorsionOf), shown by the
 // page's showTorsion; in the page's worker, handed back to the page.
-void ShowTorsion(std::span<const double> numbers, std::string_view cells);
+void ShowTorsion(std::span<const double> numbers, std::string_view cells, std::string_view legacyIT);
 
 // The application title of the page's path (its file name's escapes already
 // decoded), with the browser's lower-casing.

@@ -1,6 +1,5 @@
 #include "ui-web/web_sheet.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -12,15 +11,18 @@
 #include "logic/families.h"
 #include "logic/number_text.h"
 #include "section/draw.h"
+#include "section/integrals.h"
 #include "section/sheet.h"
+#include "section/sheet_text.h"
 #include "section/shortest_text.h"
+#include "section/svg.h"
 
 namespace web {
 
 namespace {
 
-// Coordinates for the drawing: round trip to the double is more than the
-// screen needs, but keeps a saved drawing exact.
+// A double for the torsion request: round trip, so that the worker solves
+// the very section of the Run.
 std::string Number(double value) {
   if (!std::isfinite(value)) return "null";  // JSON has no infinities
   char text[32];
@@ -35,144 +37,62 @@ std::string Length(double value) {
   return text;
 }
 
-struct Dimension {
-  std::string symbol;
-  section::Point from;
-  section::Point to;
-  const char* place;  // above, below, left, right, inside, radius
-  int level = 0;
-};
-
-bool Near(double a, double b, double scale) { return std::abs(a - b) <= 1e-12 * scale; }
-
-// The webs of a rectangular/T/box drawing: the rectangles between the
-// slabs, left to right.
-std::vector<section::Rectangle> Webs(const section::Drawing& drawing, double hx, double hf) {
-  std::vector<section::Rectangle> webs;
-  const double scale = std::max(1.0, drawing.height);
-  for (const section::Rectangle& r : drawing.rectangles) {
-    if (Near(r.bottom, hx, scale) && Near(r.top, hx + hf, scale)) webs.push_back(r);
+section::Shape ShapeOf(logic::MemberType family) {
+  switch (family) {
+    case logic::MemberType::HollowSlab: return section::Shape::HollowSlab;
+    case logic::MemberType::Annular: return section::Shape::Annular;
+    case logic::MemberType::RectTBox:
+    case logic::MemberType::None: break;
   }
-  std::sort(webs.begin(), webs.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
-  return webs;
+  return section::Shape::RectTBox;
 }
 
-// What each web is, in the boxes' symbols: the one web of an open section
-// takes B11 + B2; two webs of a single cell B11/2 each, or B11 and B2; more
-// webs B11/2 outside and B2 shared by the inner ones.
-std::string WebSymbol(std::size_t index, std::size_t count, double b2) {
-  if (count == 1) return b2 == 0 ? "B11" : "B11+B2";
-  if (count == 2) return b2 == 0 ? "B11/2" : index == 0 ? "B11" : "B2";
-  if (index == 0 || index + 1 == count) return "B11/2";
-  return count == 3 ? "B2" : "B2/" + std::to_string(count - 2);
-}
-
-std::vector<Dimension> RectDimensions(const section::Drawing& drawing, std::span<const double> v) {
-  // BS, HS, BX, HX, B11, B2, HF
-  const double bs = v[0], hs = v[1], bx = v[2], hx = v[3], b2 = v[5], hf = v[6];
-  const double h = drawing.height;
-  std::vector<Dimension> dims;
-  if (bs > 0 && hs > 0) {
-    dims.push_back({"BS", {-bs / 2, h}, {bs / 2, h}, "above"});
-    dims.push_back({"HS", {bs / 2, h - hs}, {bs / 2, h}, "right"});
-  }
-  if (bx > 0 && hx > 0) {
-    dims.push_back({"BX", {-bx / 2, 0}, {bx / 2, 0}, "below"});
-    dims.push_back({"HX", {bx / 2, 0}, {bx / 2, hx}, "right"});
-  }
-  const std::vector<section::Rectangle> webs = Webs(drawing, hx, hf);
-  if (!webs.empty() && hf > 0) {
-    dims.push_back({"HF", {webs.front().left, hx}, {webs.front().left, hx + hf}, "left"});
-    for (std::size_t k = 0; k < webs.size(); ++k) {
-      const double y = hx + hf * (k % 2 == 0 ? 0.5 : 0.35);
-      dims.push_back({WebSymbol(k, webs.size(), b2), {webs[k].left, y}, {webs[k].right, y}, "inside"});
-    }
-  }
-  return dims;
-}
-
-std::vector<Dimension> SlabDimensions(const section::Drawing& drawing, std::span<const double> v) {
-  // B, H, D, H1, B1, N
-  const double b = v[0], h = v[1], d = v[2], h1 = v[3];
-  std::vector<Dimension> dims;
-  dims.push_back({"B", {-b / 2, h}, {b / 2, h}, "above"});
-  dims.push_back({"H", {b / 2, 0}, {b / 2, h}, "right"});
-  const std::vector<section::Stadium>& voids = drawing.voids;
-  if (!voids.empty() && d > 0) {
-    const section::Stadium& first = voids.front();
-    dims.push_back({"D", {first.centreX - d / 2, first.centreY}, {first.centreX + d / 2, first.centreY}, "inside"});
-    if (h1 > 0) {
-      const section::Stadium& other = voids.size() > 1 ? voids[1] : first;
-      const double x = voids.size() > 1 ? other.centreX : other.centreX + d / 4;
-      dims.push_back({"H1", {x, other.centreY - h1 / 2}, {x, other.centreY + h1 / 2}, "inside"});
-    }
-    if (voids.size() > 1) {
-      const double y = first.centreY - (h1 > 0 ? h1 / 4 : 0);
-      dims.push_back({"B1", {first.centreX + d / 2, y}, {voids[1].centreX - d / 2, y}, "inside"});
-    }
-  }
-  return dims;
-}
-
-std::vector<Dimension> RingDimensions(const section::Drawing& drawing) {
-  const double r1 = drawing.outerRadius, r2 = drawing.innerRadius;
-  const section::Point centre{0, r1};
-  const double c = std::sqrt(0.5);
-  std::vector<Dimension> dims;
-  dims.push_back({"R1", centre, {c * r1, r1 + c * r1}, "radius"});
-  if (r2 > 0) dims.push_back({"R2", centre, {-c * r2, r1 - c * r2}, "radius"});
-  return dims;
-}
-
-std::string Title(const section::Drawing& drawing, logic::MemberType family, std::span<const double> values) {
-  double left = 0, right = 0;
-  for (const section::Loop& loop : drawing.loops) {
-    for (const section::Piece& piece : loop.pieces) {
-      left = std::min({left, piece.start.x, piece.end.x});
-      right = std::max({right, piece.start.x, piece.end.x});
-    }
-  }
-  if (family == logic::MemberType::Annular) left = -drawing.outerRadius, right = drawing.outerRadius;
+std::string Title(const section::Drawing& drawing, logic::MemberType family) {
+  const section::Bounds bounds = section::BoundsOf(drawing);
   std::string title;
   switch (family) {
     case logic::MemberType::RectTBox: title = "Rectangular, T or box section"; break;
-    case logic::MemberType::HollowSlab:
-      title = "Hollow-core slab with " + Length(values[5]) + (values[5] == 1 ? " void" : " voids");
+    case logic::MemberType::HollowSlab: {
+      const std::size_t voids = drawing.voids.size();
+      title = "Hollow-core slab with " + std::to_string(voids) + (voids == 1 ? " void" : " voids");
       break;
+    }
     case logic::MemberType::Annular: title = "Annular section"; break;
     case logic::MemberType::None: break;
   }
-  return title + " to scale, " + Length(right - left) + " m wide and " + Length(drawing.height) + " m deep";
-}
-
-
-// The drawing's message with the window's decimal separator in its amounts.
-section::Drawn Localised(section::Drawn drawn, char32_t decimalPoint) {
-  drawn.problem = section::WithDecimalPoint(drawn.problem, decimalPoint);
-  return drawn;
+  // Sizes beyond the doubles' range are left to the picture, which says so.
+  const double width = bounds.right - bounds.left;
+  if (!std::isfinite(width) || !std::isfinite(drawing.height)) return title;
+  return title + " to scale, " + Length(width) + " m wide and " + Length(drawing.height) + " m deep";
 }
 
 // The drawing of the family's values, or why there is none. `cells`: the
 // text of #SheetCells (rectangular/T/box only), empty for the default.
-section::Drawn Draw(logic::MemberType family, std::span<const double> v, std::string_view cells,
+section::Drawn Draw(logic::MemberType family, std::span<const double> values, std::string_view cells,
                     char32_t decimalPoint) {
-  switch (family) {
-    case logic::MemberType::RectTBox: {
-      section::RectTBoxDimensions d{v[0], v[1], v[2], v[3], v[4], v[5], v[6], std::nullopt};
-      if (!cells.empty()) {
-        try {
-          d.cells = calc::ToDouble(logic::TextToNumber(cells, decimalPoint));
-        } catch (const logic::NumberTextError& bad) {
-          return {{}, "cells: " + bad.Message()};
-        }
-      }
-      return Localised(section::DrawRectTBox(d), decimalPoint);
+  if (family == logic::MemberType::None) return {{}, {}, "no member type is chosen"};
+  std::optional<double> cellCount;
+  if (family == logic::MemberType::RectTBox && !cells.empty()) {
+    try {
+      cellCount = calc::ToDouble(logic::TextToNumber(cells, decimalPoint));
+    } catch (const logic::NumberTextError& bad) {
+      return {{}, {}, "cells: " + bad.ShortMessage()};
     }
-    case logic::MemberType::HollowSlab: return Localised(section::DrawHollowSlab({v[0], v[1], v[2], v[3], v[4], v[5]}), decimalPoint);
-    case logic::MemberType::Annular: return Localised(section::DrawAnnular({v[0], v[1]}), decimalPoint);
-    case logic::MemberType::None: break;
   }
-  return {{}, "no member type is chosen"};
+  return section::Draw(ShapeOf(family), values, cellCount, decimalPoint);
+}
+
+std::string DrawingJson(const std::string& svg, std::string_view message) {
+  return "{\"svg\":" + JsonString(svg) + ",\"message\":" + JsonString(message) + "}";
+}
+
+section::SvgOptions PanelPicture(char32_t decimalPoint, std::string title) {
+  section::SvgOptions options;
+  options.width = 400;
+  options.height = 280;
+  options.decimalPoint = decimalPoint;
+  options.title = std::move(title);
+  return options;
 }
 
 }  // namespace
@@ -189,7 +109,7 @@ TypedValues ReadTypedValues(const logic::WindowModel& window, char32_t decimalPo
     try {
       typed.values.push_back(calc::ToDouble(logic::TextToNumberOrZero(text, decimalPoint)));
     } catch (const logic::NumberTextError& bad) {
-      if (typed.message.empty()) typed.message = std::string(logic::BoxOf(box).symbol) + ": " + bad.Message();
+      if (typed.message.empty()) typed.message = std::string(logic::BoxOf(box).symbol) + ": " + bad.ShortMessage();
       typed.values.push_back(0);
     }
   }
@@ -214,69 +134,47 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-std::string DrawingDescription(const section::Drawing& drawing, logic::MemberType family,
-                               std::span<const double> values) {
-  std::string out = "{\"loops\":[";
-  for (std::size_t l = 0; l < drawing.loops.size(); ++l) {
-    out += l == 0 ? "[" : ",[";
-    const auto& pieces = drawing.loops[l].pieces;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-      const section::Piece& p = pieces[k];
-      out += k == 0 ? "[" : ",[";
-      out += Number(p.start.x) + "," + Number(p.start.y) + "," + Number(p.end.x) + "," + Number(p.end.y) + ",";
-      out += p.arc ? "1," : "0,";
-      out += Number(p.centre.x) + "," + Number(p.centre.y) + "," + (p.counterClockwise ? "1" : "0") + "]";
-    }
-    out += "]";
-  }
-  out += "],\"dimensions\":[";
-  std::vector<Dimension> dims;
-  switch (family) {
-    case logic::MemberType::RectTBox: dims = RectDimensions(drawing, values); break;
-    case logic::MemberType::HollowSlab: dims = SlabDimensions(drawing, values); break;
-    case logic::MemberType::Annular: dims = RingDimensions(drawing); break;
-    case logic::MemberType::None: break;
-  }
-  for (std::size_t k = 0; k < dims.size(); ++k) {
-    const Dimension& d = dims[k];
-    out += k == 0 ? "{" : ",{";
-    out += "\"symbol\":" + JsonString(d.symbol) + ",\"from\":[" + Number(d.from.x) + "," + Number(d.from.y) +
-           "],\"to\":[" + Number(d.to.x) + "," + Number(d.to.y) + "],\"place\":\"" + d.place +
-           "\",\"level\":" + std::to_string(d.level) + "}";
-  }
-  out += "],\"title\":" + JsonString(Title(drawing, family, values)) + ",\"message\":\"\"}";
-  return out;
-}
-
-std::string EmptyDrawingDescription(std::string_view title, std::string_view message) {
-  return "{\"loops\":[],\"dimensions\":[],\"title\":" + JsonString(title) + ",\"message\":" + JsonString(message) + "}";
-}
-
-}  // namespace web
-
-namespace web {
-
 std::string DescribeDrawing(const TypedValues& typed, std::string_view cells, char32_t decimalPoint) {
   if (typed.family == logic::MemberType::None)
-    return EmptyDrawingDescription("Choose a member type: its section is drawn here to scale", "");
-  if (!typed.message.empty()) return EmptyDrawingDescription("No drawing", typed.message);
-  const section::Drawn drawn = Draw(typed.family, typed.values, cells, decimalPoint);
-  if (!drawn.ok()) return EmptyDrawingDescription("No drawing", drawn.problem);
-  return DrawingDescription(drawn.drawing, typed.family, typed.values);
+    return DrawingJson(section::MessageSvg("Choose a member type: its section is drawn here to scale",
+                                           PanelPicture(decimalPoint, "")),
+                       "");
+  std::string message = typed.message;
+  if (message.empty()) {
+    const section::Drawn drawn = Draw(typed.family, typed.values, cells, decimalPoint);
+    if (drawn.ok())
+      return DrawingJson(section::SectionSvg(drawn.drawing, drawn.dimensions,
+                                             PanelPicture(decimalPoint, Title(drawn.drawing, typed.family))),
+                         "");
+    message = drawn.problem;
+  }
+  return DrawingJson(section::MessageSvg(message, PanelPicture(decimalPoint, "No drawing")), message);
+}
+
+std::string SheetColumnsDescription() {
+  std::string out = "[";
+  for (const section::SheetColumn& column : section::kSheetColumns)
+    out += (out.size() > 1 ? ",{" : "{") + std::string("\"name\":") + JsonString(column.name) +
+           ",\"unit\":" + JsonString(column.unit) + ",\"meaning\":" + JsonString(column.meaning) + "}";
+  return out + "]";
 }
 
 namespace {
 
-// The sheet's columns that hold a value, as `"name":"text"` pairs.
+// The sheet's columns that hold a value, as the batch tool writes them
+// ("values") and as the panel shows them ("shown"), each an object of
+// `"name":"text"` pairs.
 std::string ValueTexts(const section::Sheet& sheet, char32_t decimalPoint) {
-  std::string texts;
+  std::string values, shown;
   for (const section::SheetColumn& column : section::kSheetColumns) {
     const std::optional<double> value = column.value(sheet);
     if (!value) continue;
-    texts += (texts.empty() ? "" : ",") + JsonString(column.name) + ":" +
-             JsonString(section::ShortestText(*value, decimalPoint));
+    const std::string comma = values.empty() ? "" : ",";
+    values += comma + JsonString(column.name) + ":" + JsonString(section::ShortestText(*value, decimalPoint));
+    shown += comma + JsonString(column.name) + ":" +
+             JsonString(section::SheetValueText(*value, column.unit, decimalPoint));
   }
-  return texts;
+  return "\"values\":{" + values + "},\"shown\":{" + shown + "}";
 }
 
 }  // namespace
@@ -284,7 +182,7 @@ std::string ValueTexts(const section::Sheet& sheet, char32_t decimalPoint) {
 std::string DescribeExactSheet(logic::MemberType family, std::span<const double> values, std::string_view cells,
                                char32_t decimalPoint, double legacyIT, std::string_view legacyITText) {
   std::string message;
-  std::string texts;
+  std::string texts = ValueTexts({}, decimalPoint);
   std::string torsion = "null";
   try {
     const section::Drawn drawn = Draw(family, values, cells, decimalPoint);
@@ -292,7 +190,7 @@ std::string DescribeExactSheet(logic::MemberType family, std::span<const double>
       message = drawn.problem;
     } else {
       const section::SheetOrProblem sheet = section::ExactSheet(drawn.drawing);
-      message = section::WithDecimalPoint(sheet.problem, decimalPoint);
+      message = sheet.problem;
       texts = ValueTexts(sheet.sheet, decimalPoint);
       if (sheet.sheet.integrated) {
         // What the torsion needs, for SolveTorsionOf: the family, the
@@ -300,21 +198,21 @@ std::string DescribeExactSheet(logic::MemberType family, std::span<const double>
         torsion = "{\"numbers\":[" + std::to_string(static_cast<int>(family)) + "," +
                   std::to_string(static_cast<unsigned>(decimalPoint)) + "," + Number(legacyIT);
         for (const double value : values) torsion += "," + Number(value);
-        torsion += "],\"cells\":" + JsonString(cells) + "}";
+        torsion += "],\"cells\":" + JsonString(cells) + ",\"legacyIT\":" + JsonString(legacyITText) + "}";
       }
     }
   } catch (const std::exception& failure) {
     // Nothing of the panel may end the page.
     message = failure.what();
-    texts.clear();
+    texts = ValueTexts({}, decimalPoint);
   }
-  return "{\"values\":{" + texts + "},\"legacyIT\":" + JsonString(legacyITText) + ",\"message\":" +
-         JsonString(message) + ",\"torsion\":" + torsion + "}";
+  return "{" + texts + ",\"message\":" + JsonString(message) + ",\"torsion\":" + torsion + "}";
 }
 
-std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cells) {
+std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cells, std::string_view legacyITText) {
   std::string message;
-  std::string texts;
+  std::string texts = ValueTexts({}, U'.');
+  std::string sentence;
   try {
     if (numbers.size() < 3) throw std::invalid_argument("no section to solve");
     const auto family = static_cast<logic::MemberType>(static_cast<int>(numbers[0]));
@@ -327,16 +225,18 @@ std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cel
     // The exact part again (it takes little): the solver's J is held
     // against the section's polar moment.
     section::SheetOrProblem sheet = section::ExactSheet(drawn.drawing);
-    if (!sheet.sheet.integrated) throw std::invalid_argument(section::WithDecimalPoint(sheet.problem, decimalPoint));
+    if (!sheet.sheet.integrated) throw std::invalid_argument(sheet.problem);
     sheet.problem.clear();
-    section::SolveSheetTorsion(drawn.drawing, numbers[2], sheet);
-    message = section::WithDecimalPoint(sheet.problem, decimalPoint);
+    section::SolveSheetTorsion(drawn.drawing, numbers[2], sheet, {}, decimalPoint);
+    message = sheet.problem;
     texts = ValueTexts(sheet.sheet, decimalPoint);
+    if (sheet.sheet.IT_over_J)
+      sentence = section::TorsionComparison(legacyITText, *sheet.sheet.IT_over_J, decimalPoint);
   } catch (const std::exception& failure) {
     message = failure.what();
-    texts.clear();
+    texts = ValueTexts({}, U'.');
   }
-  return "{\"values\":{" + texts + "},\"message\":" + JsonString(message) + "}";
+  return "{" + texts + ",\"message\":" + JsonString(message) + ",\"sentence\":" + JsonString(sentence) + "}";
 }
 
 }  // namespace web

@@ -162,6 +162,33 @@ TEST(TextToNumber, GivesTheBitsOfTheFormulaConstants) {
   EXPECT_EQ(Hex(TextToNumber("0.2122", U'.')), "3FFC:D94AF4F0D844D014");
 }
 
+TEST(NumberTextError, ShortMessageQuotesTheFirstCharactersOfALongText) {
+  const std::string after = "' is not a valid floating point value";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string shortMessage;
+  };
+  const Case cases[] = {
+      {"short", "1,5", "'1,5" + after},
+      {"empty", "", "'" + after},
+      {"40 characters", std::string(40, 'x'), "'" + std::string(40, 'x') + after},
+      {"10,000 characters", std::string(10000, 'x'), "'" + std::string(40, 'x') + "…" + after},
+      // Characters, not bytes: 41 of two bytes each, cut after the 40th.
+      {"beyond ASCII", [] {
+         std::string text;
+         for (int k = 0; k < 41; ++k) text += "é";
+         return text;
+       }(),
+       [&after] {
+         std::string text = "'";
+         for (int k = 0; k < 40; ++k) text += "é";
+         return text + "…" + after;
+       }()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberTextError(c.text).ShortMessage(), c.shortMessage) << c.name;
+}
+
 TEST(TextToNumberOrZero, EmptyIsZeroAndBlanksAreNot) {
   EXPECT_EQ(calc::Store(TextToNumberOrZero("", U'.')), 0);
   EXPECT_FALSE(std::signbit(calc::ToDouble(TextToNumberOrZero("", U'.'))));

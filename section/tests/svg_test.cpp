@@ -102,6 +102,9 @@ TEST(SectionSvg, ShadesTheSectionsArea) {
   };
   const Case cases[] = {
       {"the slab of 12 voids", DrawHollowSlab({1.24, 0.5, 0.08, 0.2, 0.02, 12})},
+      // Half-discs whose rounded chord falls short of the rounded diameter:
+      // written as one arc each, they would come out flattened by 3 %.
+      {"the long slab of 12 voids", DrawHollowSlab({5.22, 0.45, 0.3, 0.05, 0.12, 12})},
       {"a slab of 2 voids", DrawHollowSlab({0.99, 0.6, 0.38, 0.08, 0.12, 2})},
       {"a slab of round voids", DrawHollowSlab({1.2, 0.3, 0.2, 0, 0.1, 4})},
       {"a ring", DrawAnnular({0.5, 0.3})},

@@ -158,9 +158,13 @@ function batchTexts(symbols, rows, decimalPoint = '.') {
   }));
 }
 
-// The sheet columns of the batch tool (section-props --sheet), in its order.
-const sheetNames = ['A_exact', 'YC', 'Iy', 'Iz', 'Wy_top', 'Wy_bottom', 'Wz', 'iy', 'iz', 'Wpl_y', 'Wpl_z',
-  'J', 'J_error', 'IT_over_J'];
+// The sheet columns of the batch tool (section-props --sheet), in its order:
+// those of its header between the legacy results and the error column (the
+// one table of section/sheet.h, which the page's panel is filled from too).
+const sheetNames = (() => {
+  const header = execFileSync(toolPath, ['--sheet'], { input: 'R1,R2\n0.5,0\n', encoding: 'utf8' }).split('\n')[0].split(',');
+  return header.slice(header.indexOf('IT') + 1, header.indexOf('error'));
+})();
 
 // The batch tool's sheet for each row (symbol -> text, `cells` among them
 // for a box): each column's text and the drawing's message.
@@ -383,15 +387,17 @@ async function sheetShown(page) {
 }
 
 // What the drawing shows: the material's extent in CSS pixels, the symbols
-// on its dimension lines, its title and the panel's message.
+// on its dimension lines (each labelled "symbol = value"), its title (up to
+// the labels it names as left out) and the drawing's message.
 const drawingShown = (page) => page.evaluate(() => {
   const material = document.querySelector('#SectionDrawing path.material');
   const box = material?.getBBox();
   return {
     extent: box ? [box.width, box.height] : null,
-    symbols: [...document.querySelectorAll('#SectionDrawing .dimensions text')].map((t) => t.textContent).sort(),
-    title: document.getElementById('SectionDrawingTitle').textContent,
-    message: document.getElementById('Sheet-error').textContent,
+    symbols: [...document.querySelectorAll('#SectionDrawing .dimensions text')].map((t) => t.textContent.split(' = ')[0]).sort(),
+    labels: [...document.querySelectorAll('#SectionDrawing .dimensions text')].map((t) => t.textContent),
+    title: document.getElementById('SectionDrawingTitle').textContent.split('; ')[0],
+    message: document.getElementById('SectionDrawing-message').textContent,
   };
 });
 
@@ -1080,6 +1086,78 @@ describe('the page', () => {
     });
   });
 
+  test('draws every void outwards, extreme sizes in words, labels apart, each message on its own line', async () => {
+    // The share of the drawing's bounds that the material fills, sampled on
+    // a grid by the browser's own test of the fill (even-odd).
+    const filledShare = (page) => page.evaluate(() => {
+      const material = document.querySelector('#SectionDrawing path.material');
+      const box = material.getBBox();
+      let inside = 0;
+      const steps = [600, 120];
+      for (let i = 0; i < steps[0]; i++) {
+        for (let j = 0; j < steps[1]; j++) {
+          const point = new DOMPoint(box.x + (i + 0.5) * box.width / steps[0], box.y + (j + 0.5) * box.height / steps[1]);
+          if (material.isPointInFill(point)) inside++;
+        }
+      }
+      return inside / (steps[0] * steps[1]);
+    });
+    const labelsOverlap = (page) => page.evaluate(() => {
+      const boxes = [...document.querySelectorAll('#SectionDrawing .dimensions text')].map((t) => t.getBBox());
+      return boxes.some((a, i) => boxes.some((b, j) => i < j && a.x < b.x + b.width && b.x < a.x + a.width &&
+        a.y < b.y + b.height && b.y < a.y + a.height));
+    });
+    const markup = (page) => page.evaluate(() => document.getElementById('SectionDrawing').outerHTML);
+    await withPage(servedUrl(), async (page) => {
+      // The slab of 12 voids: the material over B·H is A_exact over B·H, the
+      // half-discs bulging outwards (inwards, 0.1574 m² would be shaded).
+      const slab = sheetCases.slab[1];
+      await page.click('#rbtj');
+      await fillFamily(page, 'slab', slab);
+      const area = Number(batchSheets(Object.keys(families.slab.boxes), [slab])[0].values.A_exact);
+      const share = await filledShare(page);
+      assert.ok(Math.abs(share - area / (5.22 * 0.45)) < 0.003, `shaded ${share}, A_exact/(B·H) ${area / (5.22 * 0.45)}`);
+      assert.equal(await labelsOverlap(page), false, 'the slab\'s labels apart');
+      // A Run whose sheet cannot be drawn: its reason stays through the
+      // keystrokes that follow, which the drawing's own line answers.
+      await page.fill('#editb', '1');
+      await page.click('#Button1');
+      const sheetReason = (await sheetShown(page)).error;
+      assert.match(sheetReason, /^the voids do not fit in the slab/);
+      await page.fill('#editb', '5.22');
+      assert.equal((await drawingShown(page)).message, '');
+      await page.fill('#editb', 'x'.repeat(10000));
+      assert.equal((await drawingShown(page)).message, `B: '${'x'.repeat(40)}…' is not a valid floating point value`);
+      assert.equal(await page.textContent('#Sheet-error'), sheetReason, 'the sheet\'s reason kept');
+      assert.deepEqual(await page.evaluate(() => {
+        const line = document.getElementById('SectionDrawing-message');
+        return [line.getAttribute('role'), line.getAttribute('aria-live')];
+      }), [null, null], 'the drawing\'s line announces no typo');
+      // Sizes beyond what a picture can scale: said in words, no NaN or
+      // infinity anywhere in the markup (and no console error, which fails
+      // any test).
+      await page.click('#rbth');
+      for (const [R1, says] of [['1e308', /beyond the range of double arithmetic/], ['1e-320', /too small for double arithmetic/],
+        ['5e-324', /too small for double arithmetic/]]) {
+        await fillFamily(page, 'ring', { R1, R2: '' });
+        const text = await markup(page);
+        assert.match(text, says, R1);
+        assert.doesNotMatch(text, /nan|inf/i, R1);
+      }
+      // A box of 100 cells: one label for the 99 inner webs, none over another.
+      await page.click('#rbtx');
+      await fillFamily(page, 'rect', { BS: '3', HS: '0.25', BX: '2', HX: '0.2', B11: '0.5', B2: '0.3', HF: '1.2' });
+      await page.fill('#SheetCells', '100');
+      const { labels } = await drawingShown(page);
+      assert.ok(labels.filter((l) => l.startsWith('B2/99 = ')).length <= 1, labels.join(' | '));
+      assert.equal(await labelsOverlap(page), false, 'the box\'s labels apart');
+      // Thin parts: a plate and a web 1e-6 m thick are still drawn.
+      await page.fill('#SheetCells', '');
+      await fillFamily(page, 'rect', { BS: '1', HS: '0.000001', BX: '1', HX: '0.2', B11: '0.000001', B2: '0', HF: '1' });
+      assert.equal(await page.locator('#SectionDrawing .thin rect').count(), 2);
+    });
+  });
+
   test('solves the torsion beside the window: a Run returns before J is there', async () => {
     await withPage(servedUrl(), async (page) => {
       await page.click('#rbtj');
@@ -1112,8 +1190,10 @@ describe('the page', () => {
       await closeError(page);
       const after = await sheetShown(page);
       assert.deepEqual(after.values, values);
-      // The message is the drawing's, of the boxes as typed.
-      assert.equal(after.error, "R1: 'x' is not a valid floating point value");
+      // The sheet's message is still its own; the drawing's line tells
+      // about the boxes as typed.
+      assert.equal(after.error, '');
+      assert.equal((await drawingShown(page)).message, "R1: 'x' is not a valid floating point value");
       assert.equal(await page.textContent('#Sheet-ratio'), sentence);
     });
   });
@@ -1138,7 +1218,8 @@ describe('the page', () => {
       const d = await page.locator('#SectionDrawing path.material').getAttribute('d');
       assert.match(file, /^<\?xml version="1\.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
       assert.ok(file.includes(`d="${d}"`), 'the drawing itself');
-      assert.match(file, /<style>[^<]*\.material/, 'its styles inside');
+      assert.match(file, /<path class="material" fill="#[0-9a-f]+" stroke="#000"/, 'its look inside');
+      assert.equal(file.split('<svg').length, 2, 'one picture, the module\'s as it is');
     });
   });
 

@@ -20,22 +20,18 @@ namespace desktop {
 
 namespace {
 
-// A box's rejected text in the panel's one-line message: its first 40
-// characters (then "…"), held apart from the English words as an isolate and
-// with its own directional controls balanced, so that a right-to-left text
-// or an override in it leaves the message in its order.
+// A box's rejected text in the window's one-line message: quoted short
+// (NumberTextError::ShortMessage), and held apart from the English words as
+// an isolate with its own directional controls balanced, as the error box
+// holds it, so that a right-to-left text or an override in it leaves the
+// message in its order.
 std::string TextMessage(std::string_view symbol, const logic::NumberTextError& bad) {
-  constexpr std::size_t kMostShown = 40;
-  const std::string& text = bad.Text();
-  std::size_t end = 0;
-  for (std::size_t shown = 0; end < text.size() && shown < kMostShown; ++shown) {
-    ++end;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  }
-  std::string quoted = logic::BalancedForDisplay(std::string_view(text).substr(0, end));
-  if (end < text.size()) quoted += "…";
-  return std::string(symbol) + ": " + std::string(logic::NumberTextError::kBefore) + "\u2068" + quoted + "\u2069" +
-         std::string(logic::NumberTextError::kAfter);
+  const std::string message = bad.ShortMessage();
+  const std::size_t before = logic::NumberTextError::kBefore.size();
+  const std::size_t after = logic::NumberTextError::kAfter.size();
+  const std::string_view quoted = std::string_view(message).substr(before, message.size() - before - after);
+  return std::string(symbol) + ": " + std::string(logic::NumberTextError::kBefore) + "\u2068" +
+         logic::BalancedForDisplay(quoted) + "\u2069" + std::string(logic::NumberTextError::kAfter);
 }
 
 struct Typed {
@@ -93,7 +89,7 @@ section::SvgOptions PictureOptions(char32_t decimalPoint, std::string title) {
 
 SheetTexts TextsOf(const section::SheetOrProblem& sheet, char32_t decimalPoint) {
   SheetTexts out;
-  out.message = section::WithDecimalPoint(sheet.problem, decimalPoint);
+  out.message = sheet.problem;
   for (std::size_t k = 0; k < kColumnCount; ++k)
     if (const std::optional<double> value = section::kSheetColumns[k].value(sheet.sheet)) {
       out.texts[k] = section::ShortestText(*value, decimalPoint);

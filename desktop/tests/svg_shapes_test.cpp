@@ -29,9 +29,15 @@ TEST(ReadSvg, ReadsTheWritersDrawingOfASlab) {
   ASSERT_NE(material, picture.shapes.end());
   ASSERT_EQ(material->figures.size(), 3u);
   for (const SvgFigure& figure : material->figures) EXPECT_TRUE(figure.closed);
-  EXPECT_EQ(std::count_if(material->figures[1].segments.begin(), material->figures[1].segments.end(),
-                          [](const SvgSegment& s) { return s.arc; }),
-            2);
+  // Each void's half-discs, in arcs of the same radius (the writer may
+  // split them).
+  const auto& voidSegments = material->figures[1].segments;
+  EXPECT_GE(std::count_if(voidSegments.begin(), voidSegments.end(), [](const SvgSegment& s) { return s.arc; }), 2);
+  std::vector<double> radii;
+  for (const SvgSegment& s : voidSegments) {
+    if (s.arc) radii.push_back(s.radius);
+  }
+  EXPECT_EQ(std::count(radii.begin(), radii.end(), radii.front()), static_cast<long>(radii.size()));
   // Every label of a dimension, as a text.
   std::vector<std::string> texts;
   for (const SvgShape& shape : picture.shapes)

@@ -178,8 +178,13 @@ TEST(SheetSolver, GoesAtOnceWhileSolvingAndDeliversNothingAfter) {
   {
     SheetSolver solver([&delivered](std::uint64_t, SheetTexts) { ++delivered; });
     solver.Solve(1, *start.torsion);
+    // The thread has taken the job (it starts within a millisecond; the
+    // solve takes tens).
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+  // Long after the solve has ended on its thread: nothing came.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_EQ(delivered.load(), 0);
 }
 

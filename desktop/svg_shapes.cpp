@@ -258,8 +258,10 @@ SvgPicture ReadSvg(std::string_view svg) {
       style.x = Get(a, "x", style.x);
       style.y = Get(a, "y", style.y);
     } else if (name == "title" || name == "style") {
-      // Passed over whole.
+      // Passed over whole; the picture's own title is kept.
       const std::size_t end = svg.find("</" + name, k);
+      if (name == "title" && !empty && open.size() == 1 && open.back() == "svg" && picture.title.empty())
+        picture.title = Decoded(svg.substr(k, (end == std::string_view::npos ? svg.size() : end) - k));
       k = end == std::string_view::npos ? svg.size() : end;
       if (!empty) {
         const std::size_t close = svg.find('>', k);

@@ -5,6 +5,7 @@
 //
 // What is read: <svg> (its width and height), <rect>, <path> (M, L, H, V, A,
 // Z and their lower-case relative forms), <line>, <circle>, <polygon>,
+// the picture's <title> (the <svg> element's own),
 // <text> with its <tspan> lines, and the presentation attributes fill,
 // stroke, stroke-width, fill-rule, stroke-dasharray and text-anchor, which a
 // <g> hands down to what it holds. <title>, <style> and comments are passed
@@ -62,6 +63,7 @@ struct SvgShape {
 
 struct SvgPicture {
   double width = 0, height = 0;
+  std::string title;  // the picture's own <title> (what a screen reader says of it)
   std::vector<SvgShape> shapes;  // in the order they are painted
 };
 

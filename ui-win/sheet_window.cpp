@@ -341,8 +341,7 @@ void SheetWindow::Redraw() {
   shapes_ = desktop::ReadSvg(picture_.svg);
   SetWindowTextW(Control(kDrawingMessage), Widen(picture_.message).c_str());
   // The drawing's name for a screen reader: what it shows, or why nothing.
-  SetWindowTextW(Control(kDrawing),
-                 picture_.message.empty() ? L"The section to scale" : Widen("No drawing: " + picture_.message).c_str());
+  SetWindowTextW(Control(kDrawing), Widen(shapes_.title.empty() ? "The section to scale" : shapes_.title).c_str());
   InvalidateRect(Control(kDrawing), nullptr, FALSE);
 }
 

@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "desktop/svg_shapes.h"
 #include "ui/form1.h"
 #include "ui/window_title.h"
 
@@ -203,7 +204,12 @@ void SheetWindow::Redraw() {
   drawing_->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
   const QString message = FromUtf8(picture_.message);
   drawingMessage_->setText(message);
-  drawing_->setAccessibleDescription(message.isEmpty() ? QStringLiteral("drawn to scale") : message);
+  // The picture's title names what it shows (or why nothing), and any label
+  // left out for want of room.
+  const std::string title = desktop::ReadSvg(picture_.svg).title;
+  drawing_->setAccessibleName(title.empty() ? QStringLiteral("The section to scale") : FromUtf8(title));
+  drawing_->setToolTip(drawing_->accessibleName());
+  drawing_->setAccessibleDescription(message);
 }
 
 void SheetWindow::StartSheet() {

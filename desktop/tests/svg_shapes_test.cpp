@@ -52,6 +52,7 @@ TEST(ReadSvg, ReadsTheLinesOfAMessageAndDecodesItsText) {
       "<title>x &lt; y</title><rect width=\"400\" height=\"50\" fill=\"#fff\"/>"
       "<text fill=\"#000\"><tspan x=\"8\" y=\"20\">a &lt; b &amp; &#x4E2D;</tspan><tspan x=\"8\" y=\"35\">c</tspan></text></svg>");
   EXPECT_EQ(picture.width, 400);
+  EXPECT_EQ(picture.title, "x < y");
   ASSERT_EQ(picture.shapes.size(), 3u);
   EXPECT_EQ(picture.shapes[0].paint.fill, 0xFFFFFFu);
   EXPECT_TRUE(picture.shapes[1].isText);

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -180,8 +179,6 @@ void SheetWindow::showEvent(QShowEvent* event) {
   if (drawingStale_) Redraw();
   QWidget::showEvent(event);
 }
-
-void SheetWindow::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
 
 bool SheetWindow::event(QEvent* event) {
   // F6 goes back to the calculator window.

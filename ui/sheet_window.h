@@ -64,7 +64,6 @@ class SheetWindow final : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
  private:

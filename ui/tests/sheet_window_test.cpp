@@ -286,7 +286,12 @@ void SheetWindowTest::placesThatOpenIt() {
   places_ = std::make_unique<SheetPlaces>(*form_, QStringLiteral("Section"), false);
   QVERIFY(places_->Window() == nullptr);
   // The calculator window alone ends the program.
-  QVERIFY(!Open().testAttribute(Qt::WA_QuitOnClose));
+  SheetWindow& sheet = Open();
+  QVERIFY(!sheet.testAttribute(Qt::WA_QuitOnClose));
+  // F6 in the sheet window goes back to the calculator window.
+  QVERIFY(QTest::qWaitForWindowActive(&sheet));
+  QTest::keyClick(sheet.findChild<QLineEdit*>(QStringLiteral("SheetCells")), Qt::Key_F6);
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 }  // namespace ui::test

@@ -107,11 +107,16 @@ Arc ArcOf(const Piece& piece, Line line) {
   arc.centre = ToUv(piece.centre, line);
   const Uv start = ToUv(piece.start, line), end = ToUv(piece.end, line);
   arc.radius = portable::Hypot(start.u - arc.centre.u, start.v - arc.centre.v);
-  arc.cosStart = (start.u - arc.centre.u) / arc.radius;
-  arc.sinStart = (start.v - arc.centre.v) / arc.radius;
   const double endRadius = portable::Hypot(end.u - arc.centre.u, end.v - arc.centre.v);
-  arc.cosEnd = (end.u - arc.centre.u) / endRadius;
-  arc.sinEnd = (end.v - arc.centre.v) / endRadius;
+  // A radius that underflows to 0 (a ring of R1 = 1e-320: its squares are
+  // below the smallest double) has no direction: taken as along u, so that
+  // the arc adds nothing rather than dividing 0 by 0.
+  const auto direction = [](double along, double radius) { return radius > 0 ? along / radius : 1.0; };
+  const auto across = [](double along, double radius) { return radius > 0 ? along / radius : 0.0; };
+  arc.cosStart = direction(start.u - arc.centre.u, arc.radius);
+  arc.sinStart = across(start.v - arc.centre.v, arc.radius);
+  arc.cosEnd = direction(end.u - arc.centre.u, endRadius);
+  arc.sinEnd = across(end.v - arc.centre.v, endRadius);
   // Exchanging x and y mirrors the plane: the sense of turning changes.
   const bool counterClockwise = piece.counterClockwise == (line == Line::Horizontal);
   arc.span = Sweep(arc.cosStart, arc.sinStart, arc.cosEnd, arc.sinEnd, counterClockwise);

@@ -109,7 +109,7 @@ inline constexpr std::array<SheetColumn, 14> kSheetColumns = {{
     {"Wpl_y", ExactValue<&Sheet::Wpl_y>, "m³", "plastic modulus about the horizontal axis"},
     {"Wpl_z", ExactValue<&Sheet::Wpl_z>, "m³", "plastic modulus about the vertical axis"},
     {"J", TorsionValue<&Sheet::J>, "m⁴", "Saint-Venant torsion constant"},
-    {"J_error", TorsionValue<&Sheet::J_error>, "", "estimated relative error of J"},
+    {"J_error", TorsionValue<&Sheet::J_error>, "", "bound of J's relative error: J lies within ±J_error·J"},
     {"IT_over_J", TorsionValue<&Sheet::IT_over_J>, "", "the formula's IT divided by J"},
 }};
 

@@ -50,7 +50,7 @@ char32_t NextCharacter(std::string_view text, std::size_t& k) {
     ++k;
     return U'\uFFFD';
   }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  char32_t c = length == 1 ? char32_t{lead} : static_cast<char32_t>(lead & (0x7F >> length));
   for (int j = 1; j < length; ++j) {
     if ((byte(k + static_cast<std::size_t>(j)) & 0xC0) != 0x80) {
       ++k;

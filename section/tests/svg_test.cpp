@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numbers>
 #include <regex>
@@ -222,6 +223,37 @@ TEST(SectionSvg, MarksTheCentroid) {
   const std::string svg = Picture(t);
   EXPECT_NE(svg.find("<g class=\"centroid\""), std::string::npos);
   EXPECT_NE(svg.find("the centroid, YC = "), std::string::npos);
+}
+
+// The FNV-1a hash of a text, 64 bits.
+std::uint64_t Fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+  return hash;
+}
+
+TEST(SectionSvg, GivesTheSameBytesOnEveryEdition) {
+  // The pictures' hashes as the native build makes them: every edition
+  // (Windows, the page, the software format, ARM) must make the same bytes.
+  // A change of the writer changes them all: print them with
+  //   section_sheet_tests --gtest_filter='*SameBytes*'
+  // and take them over once the pictures are checked by eye.
+  struct Case {
+    const char* name;
+    Drawn drawn;
+    std::uint64_t hash;
+  };
+  const Case cases[] = {
+      {"a box of three cells", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 3.0}), 0x80a8c8c02f96071d},
+      {"a slab of 2 voids", DrawHollowSlab({0.99, 0.6, 0.38, 0.08, 0.12, 2}), 0x52d55dcd0d17d9d1},
+      {"the long slab of 12 voids", DrawHollowSlab({5.22, 0.45, 0.3, 0.05, 0.12, 12}), 0x3c826a3e00a5f22c},
+      {"a ring", DrawAnnular({0.7, 0.3}), 0x458824576d9dd653},
+  };
+  SvgOptions options;
+  options.title = "a section";
+  options.decimalPoint = U',';
+  for (const Case& c : cases)
+    EXPECT_EQ(Fnv1a(Picture(c.drawn, options)), c.hash) << c.name << ": 0x" << std::hex << Fnv1a(Picture(c.drawn, options));
 }
 
 TEST(MessageSvg, HoldsAnyMessageInWellFormedMarkup) {

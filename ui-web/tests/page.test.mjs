@@ -1155,6 +1155,7 @@ describe('the page', () => {
       await page.fill('#SheetCells', '');
       await fillFamily(page, 'rect', { BS: '1', HS: '0.000001', BX: '1', HX: '0.2', B11: '0.000001', B2: '0', HF: '1' });
       assert.equal(await page.locator('#SectionDrawing .thin rect').count(), 2);
+      assert.equal(await labelsOverlap(page), false, 'the thin section\'s labels apart');
     });
   });
 

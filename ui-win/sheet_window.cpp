@@ -485,11 +485,8 @@ SheetPlaces::SheetPlaces(HINSTANCE instance, HWND owner, TForm1& form, bool aske
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kMenuCommand, L"Section and property sheet\tF6");
   }
-  if (asked || Remembered()) {
-    Open();
-    // At start the calculator window keeps the keyboard.
-    SetForegroundWindow(form_.Handle());
-  }
+  // At start the calculator window keeps the keyboard.
+  if (asked || Remembered()) Open(false);
 }
 
 SheetPlaces::~SheetPlaces() {
@@ -508,10 +505,14 @@ bool SheetPlaces::Asked(const wchar_t* commandLine) {
   return asked;
 }
 
-void SheetPlaces::Open() {
+void SheetPlaces::Open(bool activate) {
   if (!window_) window_ = std::make_unique<SheetWindow>(instance_, owner_, form_);
-  ShowWindow(window_->Handle(), SW_SHOWNORMAL);
-  SetForegroundWindow(window_->Handle());
+  if (activate) {
+    ShowWindow(window_->Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(window_->Handle());
+  } else {
+    ShowWindow(window_->Handle(), SW_SHOWNOACTIVATE);
+  }
   Remember(true);
 }
 

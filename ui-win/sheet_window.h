@@ -125,7 +125,9 @@ class SheetPlaces {
   // program's name.
   static bool Asked(const wchar_t* commandLine);
 
-  void Open();
+  // Opens the sheet window (made the first time); `activate`: brings it to
+  // the front with the keyboard.
+  void Open(bool activate = true);
   SheetWindow* Window() const { return window_.get(); }
 
   // F6 in the calculator window, then the sheet window's keys; true when

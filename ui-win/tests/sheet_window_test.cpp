@@ -201,6 +201,17 @@ TEST_F(SheetWindowTest, OpensFromTheSystemMenuAndF6AndRemembers) {
   EXPECT_TRUE(IsWindowVisible(places_->Window()->Handle()));
 }
 
+TEST_F(SheetWindowTest, OpenedAtStartLeavesTheKeyboardToTheCalculator) {
+  places_.reset();
+  SetForegroundWindow(form_->Handle());
+  Deliver();
+  places_ = std::make_unique<SheetPlaces>(GetModuleHandleW(nullptr), nullptr, *form_, true);
+  Deliver();
+  ASSERT_NE(places_->Window(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(places_->Window()->Handle()));
+  EXPECT_EQ(GetForegroundWindow(), form_->Handle());
+}
+
 TEST_F(SheetWindowTest, TabWalksTheSheetsControls) {
   SheetWindow& sheet = Sheet();
   SetForegroundWindow(sheet.Handle());

@@ -10,7 +10,7 @@ BUILD := build/dev
 LEG := scripts/leg.sh
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-test configure configure-test build build-test run check test bench fuzz sanitize soft package web aarch64 clean
+.PHONY: deps deps-test configure configure-test build build-test run check test bench fuzz sanitize soft package web aarch64 python python-test clean
 
 # What building and running need; the test tools come with the test targets.
 deps:
@@ -53,10 +53,10 @@ run: build
 check: build-test
 	@$(LEG) test native dev $(JOBS)
 
-# The native suite, the Windows edition under wine and the browser edition,
-# each to its end; the verdict of all three last.
+# The native suite, the Windows edition under wine, the browser edition and
+# the Python module, each to its end; the verdict of all four last.
 test:
-	@JOBS=$(JOBS) scripts/legs.sh test native windows web
+	@JOBS=$(JOBS) scripts/legs.sh test native windows web python
 
 sanitize: deps-test
 	@cmake --preset sanitize >/dev/null
@@ -107,6 +107,17 @@ aarch64: configure
 	@cmake --preset aarch64 >/dev/null
 	@$(LEG) build aarch64 aarch64 $(JOBS)
 	@$(LEG) test aarch64 aarch64 $(JOBS)
+
+# The Python module section_props: build/python/section_props-<version>-<tag>.whl
+# (built offline), beside the batch tool of the same build; python-test
+# installs the wheel into a fresh venv and runs its tests (pytest, Dask).
+python:
+	@scripts/install-deps.sh python
+	@cmake --preset python >/dev/null
+	@$(LEG) build python python $(JOBS)
+
+python-test:
+	@JOBS=$(JOBS) scripts/python-tests.sh
 
 clean:
 	rm -rf build

@@ -5,6 +5,7 @@
 #   windows  the Windows edition: cross compiler, wine, installer
 #   web      the browser edition: emscripten, node, chromium
 #   aarch64  the cross build for 64-bit ARM, run under qemu
+#   python   the Python module section_props, its wheel and its tests (pytest, Dask)
 # With no group it installs "run". As root it installs what is missing
 # (apt-get update first); otherwise it prints the one command that would,
 # and fails.
@@ -19,12 +20,14 @@ declare -A groups=(
   [windows]="g++-mingw-w64-x86-64 wine64 wine fonts-wine nsis zip googletest"
   [web]="emscripten chromium python3-fonttools googletest"
   [aarch64]="g++-aarch64-linux-gnu qemu-user googletest python3 locales"
+  [python]="python3 python3-dev pybind11-dev python3-venv python3-pip python3-numpy python3-pandas
+            python3-pytest python3-dask python3-distributed"
 )
 
 wanted=()
 for group in "${@:-run}"; do
   if [ -z "${groups[$group]+set}" ]; then
-    echo "install-deps.sh: unknown group '$group' (run, test, windows, web, aarch64)" >&2
+    echo "install-deps.sh: unknown group '$group' (run, test, windows, web, aarch64, python)" >&2
     exit 2
   fi
   # The native build is part of every group.

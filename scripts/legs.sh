@@ -11,6 +11,8 @@
 #   sanitize    make sanitize
 #   soft        make soft
 #   aarch64     make aarch64: the cross build for 64-bit ARM under qemu
+#   python      make python-test: the Python module's wheel, installed into a
+#               venv, and its tests under pytest
 #   soft-vs-native, aarch64-vs-native
 #               scripts/compare-cross.sh: that build's batch tool against the
 #               native one's, byte for byte
@@ -84,6 +86,7 @@ for leg in "$@"; do
   case $leg in
     native) command=(make --no-print-directory check) ;;
     windows | web | sanitize | soft | aarch64) command=(make --no-print-directory "$leg") ;;
+    python) command=(make --no-print-directory python-test) ;;
     soft-vs-native) command=(compare "$leg" build/dev build/soft) ;;
     aarch64-vs-native) command=(compare "$leg") ;;
     *) echo "legs.sh: unknown leg '$leg'" >&2; exit 2 ;;

@@ -399,7 +399,7 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
   const Box frame{X(b.left), Y(b.top), X(b.right), Y(b.bottom)};
   std::vector<Box> taken = centroidMark;
   std::vector<std::string> leftOut;
-  std::string marks, labels;
+  std::string marks, halos, labels;
   const auto line = [&](double x1, double y1, double x2, double y2, const char* kind) {
     marks += "<line class=\"" + std::string(kind) + "\" x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) +
              "\" y2=\"" + Px(y2) + (std::string_view(kind) == "extension" ? "\" stroke-width=\"0.6\"/>" : "\"/>");
@@ -458,8 +458,10 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
       if (!box.Within(width, height - captionRoom)) continue;
       if (std::any_of(taken.begin(), taken.end(), [&](const Box& other) { return box.Overlaps(other); })) continue;
       taken.push_back(box);
-      labels += "<text x=\"" + Px(spot.x) + "\" y=\"" + Px(spot.y) + "\" text-anchor=\"" + AnchorName(spot.anchor) +
-                "\">" + Escaped(label) + "</text>";
+      const std::string place = "x=\"" + Px(spot.x) + "\" y=\"" + Px(spot.y) + "\" text-anchor=\"" +
+                                AnchorName(spot.anchor) + "\">" + Escaped(label) + "</text>";
+      halos += "<text class=\"halo\" " + place;
+      labels += "<text " + place;
       placed = true;
       break;
     }
@@ -478,10 +480,16 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
   std::string svg = Opening(options, width, height);
   svg += "  <title>" + Escaped(title) + "</title>\n";
   svg += body;
-  if (!marks.empty() || !labels.empty())
-    svg += std::string("  <g class=\"dimensions\" stroke=\"") + kInk + "\" fill=\"" + kInk + "\">" + marks +
-           "<g class=\"labels\" stroke=\"#fff\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\">" +
-           labels + "</g></g>\n";
+  // The lines, then each label over a white halo of itself that keeps the
+  // lines beneath it from crossing its letters (a text of its own, not
+  // paint-order, which SVG Tiny renderers such as Qt's do not know).
+  if (!marks.empty())
+    svg += std::string("  <g class=\"dimensions\" stroke=\"") + kInk + "\" fill=\"" + kInk + "\">" + marks + "</g>\n";
+  if (!labels.empty()) {
+    svg += "  <g class=\"halos\" fill=\"#fff\" stroke=\"#fff\" stroke-width=\"3\" stroke-linejoin=\"round\">" + halos +
+           "</g>\n";
+    svg += std::string("  <g class=\"dimensions labels\" fill=\"") + kInk + "\">" + labels + "</g>\n";
+  }
   if (!options.caption.empty())
     svg += "  <text class=\"caption\" x=\"" + Px(kMargin) + "\" y=\"" + Px(height - 7) + "\">" + Escaped(options.caption) +
            "</text>\n";

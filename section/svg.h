@@ -27,7 +27,9 @@
 // Coordinates are written in pixels with two decimals, so that the same
 // drawing gives the same bytes on every edition; the picture's own styles
 // are attributes of its elements, so that the text is a whole file as it is
-// (the saved drawing) and can be put into a page unchanged.
+// (the saved drawing) and can be put into a page unchanged. It keeps to what
+// SVG Tiny 1.2 has (no style sheet, no paint-order), so that a renderer of
+// that profile, Qt's among them, draws it as a browser does.
 
 #include <span>
 #include <string>

@@ -88,8 +88,10 @@ std::string DrawingJson(const std::string& svg, std::string_view message) {
 
 section::SvgOptions PanelPicture(char32_t decimalPoint, std::string title) {
   section::SvgOptions options;
-  options.width = 400;
-  options.height = 280;
+  // The panel's room at its widest (page.css shows the picture at its own
+  // size, smaller only where the screen is narrower).
+  options.width = 600;
+  options.height = 320;
   options.decimalPoint = decimalPoint;
   options.title = std::move(title);
   return options;

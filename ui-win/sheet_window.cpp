@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "logic/frame.h"
 #include "ui-win/form1.h"
 #include "ui-win/text.h"
 
@@ -499,10 +500,10 @@ bool SheetPlaces::Asked(const wchar_t* commandLine) {
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(commandLine, &count);
   if (arguments == nullptr) return false;
-  bool asked = false;
-  for (int k = 1; k < count; ++k) asked = asked || std::wstring_view(arguments[k]) == L"--sheet";
+  std::vector<std::string> utf8;
+  for (int k = 1; k < count; ++k) utf8.push_back(Narrow(arguments[k]));
   LocalFree(arguments);
-  return asked;
+  return logic::AsksForSheetWindow(std::vector<std::string_view>(utf8.begin(), utf8.end()));
 }
 
 void SheetPlaces::Open(bool activate) {

@@ -18,9 +18,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "desktop/svg_shapes.h"
+#include "logic/frame.h"
 #include "ui/form1.h"
 #include "ui/window_title.h"
 
@@ -304,7 +307,9 @@ SheetPlaces::~SheetPlaces() {
 }
 
 bool SheetPlaces::Asked(const QStringList& arguments) {
-  return arguments.mid(1).contains(QStringLiteral("--sheet"));
+  std::vector<std::string> utf8;
+  for (const QString& argument : arguments.mid(1)) utf8.push_back(argument.toStdString());
+  return logic::AsksForSheetWindow(std::vector<std::string_view>(utf8.begin(), utf8.end()));
 }
 
 void SheetPlaces::Open(bool activate) {

@@ -244,10 +244,10 @@ TEST(SectionSvg, GivesTheSameBytesOnEveryEdition) {
     std::uint64_t hash;
   };
   const Case cases[] = {
-      {"a box of three cells", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 3.0}), 0x80a8c8c02f96071d},
-      {"a slab of 2 voids", DrawHollowSlab({0.99, 0.6, 0.38, 0.08, 0.12, 2}), 0x52d55dcd0d17d9d1},
-      {"the long slab of 12 voids", DrawHollowSlab({5.22, 0.45, 0.3, 0.05, 0.12, 12}), 0x3c826a3e00a5f22c},
-      {"a ring", DrawAnnular({0.7, 0.3}), 0x458824576d9dd653},
+      {"a box of three cells", DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 3.0}), 0x68a0aad0e91d2e61},
+      {"a slab of 2 voids", DrawHollowSlab({0.99, 0.6, 0.38, 0.08, 0.12, 2}), 0xeb236f6a1dff9645},
+      {"the long slab of 12 voids", DrawHollowSlab({5.22, 0.45, 0.3, 0.05, 0.12, 12}), 0xbd93010f0c30d536},
+      {"a ring", DrawAnnular({0.7, 0.3}), 0x40fcf6c148bfb85f},
   };
   SvgOptions options;
   options.title = "a section";

@@ -107,6 +107,19 @@ void PaintShape(HDC dc, const desktop::SvgShape& shape) {
     const UINT align = shape.anchor == "middle" ? TA_CENTER : shape.anchor == "end" ? TA_RIGHT : TA_LEFT;
     SetTextAlign(dc, align | TA_BASELINE);
     const std::wstring text = Widen(shape.text);
+    if (paint.stroke) {
+      // The outline first (a label's halo): the text's path, stroked wide.
+      BeginPath(dc);
+      TextOutW(dc, Sub(shape.at.x), Sub(shape.at.y), text.c_str(), static_cast<int>(text.size()));
+      EndPath(dc);
+      LOGBRUSH stroke{BS_SOLID, ColourOf(*paint.stroke), 0};
+      const HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                    static_cast<DWORD>(std::max(1, Sub(paint.strokeWidth))), &stroke, 0, nullptr);
+      const HGDIOBJ oldPen = SelectObject(dc, pen);
+      StrokePath(dc);
+      SelectObject(dc, oldPen);
+      DeleteObject(pen);
+    }
     TextOutW(dc, Sub(shape.at.x), Sub(shape.at.y), text.c_str(), static_cast<int>(text.size()));
     SelectObject(dc, old);
     DeleteObject(font);

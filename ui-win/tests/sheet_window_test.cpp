@@ -155,6 +155,39 @@ TEST_F(SheetWindowTest, ShowsTheSheetOfARunAndJWhenSolved) {
   EXPECT_EQ(std::count(table.begin(), table.end(), L'\n'), 17);
 }
 
+TEST_F(SheetWindowTest, CopiesTheTableAndSavesTheDrawing) {
+  SheetWindow& sheet = Sheet();
+  Choose("rbth");
+  Type(EditBox::editr1, "1");
+  Run();
+  ASSERT_TRUE(WaitForSheets(1));
+  SendMessageW(sheet.Control(SheetWindow::kCopy), BM_CLICK, 0, 0);
+  Deliver();
+  ASSERT_TRUE(OpenClipboard(sheet.Handle()));
+  const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  const std::wstring copied = data != nullptr ? static_cast<const wchar_t*>(GlobalLock(data)) : L"";
+  if (data != nullptr) GlobalUnlock(data);
+  CloseClipboard();
+  EXPECT_EQ(copied, sheet.TableText());
+  EXPECT_EQ(copied.substr(0, 2 + form_->Text(EditBox::edita).size()), L"A\t" + Widen(form_->Text(EditBox::edita)));
+  EXPECT_EQ(WindowText(sheet.Control(SheetWindow::kStatus)), L"Copied the results as a table.");
+
+  wchar_t folder[MAX_PATH];
+  ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::wstring path = std::wstring(folder) + L"section-sheet-test.svg";
+  ASSERT_TRUE(sheet.SaveDrawingTo(path));
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  std::string saved(sheet.DrawingSvg().size() + 16, '\0');
+  DWORD read = 0;
+  ReadFile(file, saved.data(), static_cast<DWORD>(saved.size()), &read, nullptr);
+  CloseHandle(file);
+  DeleteFileW(path.c_str());
+  saved.resize(read);
+  EXPECT_EQ(saved, sheet.DrawingSvg());
+  EXPECT_FALSE(sheet.SaveDrawingTo(std::wstring(folder) + L"no\\such\\folder\\section.svg"));
+}
+
 TEST_F(SheetWindowTest, ClosingWhileSolvingReturnsAtOnce) {
   Sheet();
   Slab({"12", "0.8", "0.5", "0.1", "0.4", "12"});

@@ -187,12 +187,24 @@ bool NumericRulesInForce();
 // a plugin), and gives the old setting back at the end; reads them and
 // changes nothing when they are in order, the usual case. Every family's
 // calculation and both number conversions hold one from their first step.
+//
+// A scope inside another on the same thread costs one test of a flag: the
+// outer one has the modes in order for as long as it stands, since nothing
+// that runs under it changes them. So a caller that runs many calculations
+// in a row (the batch tool: one scope for a table on each thread) holds one
+// around them all, and the inner ones read no register.
 class NumericRulesScope {
  public:
-  NumericRulesScope() : saved_(ReadFloatingPointModes()) {
+  NumericRulesScope() {
+    if (held_) return;
+    outermost_ = true;
+    held_ = true;
+    saved_ = ReadFloatingPointModes();
     if (!NumericModesInOrder(saved_)) [[unlikely]] Enter();
   }
   ~NumericRulesScope() {
+    if (!outermost_) return;
+    held_ = false;
     if (changed_) [[unlikely]] Leave();
   }
   NumericRulesScope(const NumericRulesScope&) = delete;
@@ -201,7 +213,10 @@ class NumericRulesScope {
  private:
   void Enter();
   void Leave();
-  FloatingPointModes saved_;
+  // Whether a scope stands on this thread.
+  static inline constinit thread_local bool held_ = false;
+  FloatingPointModes saved_{};
+  bool outermost_ = false;
   bool changed_ = false;
 };
 

@@ -7,6 +7,8 @@
 #   logic/    calc/, logic/ and system headers
 #   section/  section/, system headers, Eigen (<Eigen/...>) and the
 #             triangulation library (<CDT/...>, third_party/CDT)
+#   desktop/  calc/, logic/, section/, desktop/ and system headers (the
+#             sheet window's rules, for both desktop front ends)
 #   bench/    bench/, calc/, logic/, section/, tools/section-props/, system
 #             headers and Google Benchmark (<benchmark/...>)
 #   fuzz/     fuzz/, calc/, logic/, section/, tools/section-props/ and system
@@ -30,12 +32,14 @@ endif()
 set(calc_folders "calc/")
 set(logic_folders "calc/" "logic/")
 set(section_folders "section/")
+set(desktop_folders "calc/" "logic/" "section/" "desktop/")
 set(bench_folders "bench/" "calc/" "logic/" "section/" "tools/section-props/")
 set(fuzz_folders "fuzz/" "calc/" "logic/" "section/" "tools/section-props/")
 # The libraries beyond the system each layer may include (<...> includes).
 set(calc_libraries "")
 set(logic_libraries "")
 set(section_libraries "Eigen/" "CDT/")
+set(desktop_libraries "")
 set(bench_libraries "benchmark/")
 set(fuzz_libraries "")
 set(test_libraries "gtest/" "gmock/")
@@ -71,7 +75,7 @@ function(prefix_allowed header prefixes result)
 endfunction()
 
 set(faults "")
-foreach(layer calc logic section bench fuzz)
+foreach(layer calc logic section desktop bench fuzz)
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
        ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.hpp ${SOURCE_DIR}/${layer}/*.cpp
        ${SOURCE_DIR}/${layer}/*.inc)

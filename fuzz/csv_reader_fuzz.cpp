@@ -182,7 +182,7 @@ void CheckTool(std::string_view table, const section_props::Options& options,
       !table.empty() && table.back() != '\n' && table.back() != '\r' &&
       rows.back().malformed.find("is not closed before the end of the input") == std::string::npos;
   if (unterminated) {
-    if (messages.empty() || !messages.back().starts_with("section-props: line ") ||
+    if (messages.empty() || !messages.back().starts_with("section-props: standard input, line ") ||
         !messages.back().ends_with(": the input ended without a line end; the last line may be incomplete"))
       fuzz::Fail("no note of the last line without a line end: " + fuzz::Printable(err.str()));
     messages.pop_back();
@@ -214,7 +214,8 @@ void CheckTool(std::string_view table, const section_props::Options& options,
         continue;
       }
     }
-    if (message < messages.size() && messages[message].starts_with("section-props: line " + line + ": ")) {
+    if (message < messages.size() &&
+        messages[message].starts_with("section-props: standard input, line " + line + ": ")) {
       ++message;
       continue;
     }

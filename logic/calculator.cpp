@@ -12,7 +12,10 @@ Calculator::Calculator(WindowModel& window, ErrorBox& errorBox, std::string appl
 void Calculator::Handle(Event event) noexcept {
   guard_.Run([this, event] {
     switch (event) {
-      case Event::Run: commands_.Button1Click(); break;
+      case Event::Run:
+        commands_.Button1Click();
+        ++runsSucceeded_;
+        break;
       case Event::Exit: commands_.Button2Click(); break;
       case Event::rbtxClick: commands_.rbtxClick(); break;
       case Event::rbtjClick: commands_.rbtjClick(); break;

@@ -14,6 +14,7 @@
 // arrow key steps to.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -107,10 +108,15 @@ class Calculator {
   const std::string& ApplicationTitle() const { return guard_.ApplicationTitle(); }
   const calc::SectionStore& Store() const { return store_; }
 
+  // How many Runs have succeeded (written their results): a front end that
+  // shows more after a Run compares it before and after the event.
+  std::uint64_t RunsSucceeded() const { return runsSucceeded_; }
+
  private:
   calc::SectionStore store_;
   EventGuard guard_;
   CalcWindow commands_;
+  std::uint64_t runsSucceeded_ = 0;
 };
 
 }  // namespace logic

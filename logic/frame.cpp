@@ -84,16 +84,24 @@ std::optional<std::string> WindowCommandLineText(const std::vector<std::string_v
   for (const std::string_view argument : arguments) {
     if (argument == "--version") return VersionText("section-calc");
     if (argument == "--help" || argument == "-h")
-      return "usage: section-calc [--help | --version]\n"
+      return "usage: section-calc [--sheet] [--help | --version]\n"
              "Opens the window 截面几何性质计算, the calculator of cross-section properties:\n"
              "choose the member type, type the dimensions in metres and press 运行 (Run)\n"
              "for the area A (m²), the moment of inertia for bending II (m⁴) and the\n"
              "torsional moment of inertia IT (m⁴). It takes no other argument.\n"
+             "  --sheet    open the sheet window beside it too (F6 in the window): the\n"
+             "             section to scale and its whole property sheet\n"
              "  --help     print this text and end\n"
              "  --version  print the program's name and version and end\n"
              "Whole tables of sections from CSV: section-props --help.\n";
   }
   return std::nullopt;
+}
+
+bool AsksForSheetWindow(const std::vector<std::string_view>& arguments) {
+  for (const std::string_view argument : arguments)
+    if (argument == "--sheet") return true;
+  return false;
 }
 
 }  // namespace logic

@@ -61,10 +61,16 @@ std::string VersionText(std::string_view program);
 // arguments after the program's name: the help text for "--help" or "-h",
 // the version line for "--version" (the first of them that is given), and
 // nothing for any other command line: the window opens, and reads no
-// argument.
+// argument but --sheet (AsksForSheetWindow).
 //   {"--version"}        -> "section-calc 1.0.0\n"
-//   {"x.csv", "--help"}  -> "usage: section-calc [--help | --version]\n..."
+//   {"x.csv", "--help"}  -> "usage: section-calc [--sheet] [--help | --version]\n..."
 //   {}, {"x.csv"}        -> nullopt
 std::optional<std::string> WindowCommandLineText(const std::vector<std::string_view>& arguments);
+
+// Whether the arguments after the program's name ask for the sheet window
+// beside the calculator window as well (ui/sheet_window.h,
+// ui-win/sheet_window.h):
+//   {"--sheet"} -> true    {} , {"-sheet"}, {"--sheets"} -> false
+bool AsksForSheetWindow(const std::vector<std::string_view>& arguments);
 
 }  // namespace logic

@@ -297,10 +297,10 @@ void RunPiece(const std::vector<InputColumn>& input, const section_props::Option
   if (row != piece.end) piece.fault = "the batch tool's output has fewer rows than its input";
 }
 
-// The program's message without the tool's name in front, nor the line of
-// the header (the caller's table has no lines).
+// The program's message without the tool's name in front, nor the input and
+// the line of the header (the caller's table has no lines).
 std::string ProgramMessage(std::string text) {
-  for (const std::string_view prefix : {"section-props: ", "line 1: "})
+  for (const std::string_view prefix : {"section-props: ", "standard input, line 1: "})
     if (std::string_view(text).starts_with(prefix)) text.erase(0, prefix.size());
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;

@@ -125,6 +125,14 @@ if [ -x "$message_bench" ]; then
   echo
 fi
 
+# ---- The sheet window's goals --------------------------------------------------------
+sheet_bench="$build/ui/sheet_window_bench"
+if [ -x "$sheet_bench" ]; then
+  echo "The sheet window (ui/bench/sheet_window_bench.cpp, offscreen):"
+  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$build/ui/bench-config" "$sheet_bench" 2>/dev/null || true
+  echo
+fi
+
 # ---- The batch tool against a plain-double program -----------------------------
 
 # bench/plain_props does the tool's work on the same table in plain doubles

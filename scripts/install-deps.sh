@@ -12,7 +12,7 @@
 set -euo pipefail
 
 declare -A groups=(
-  [run]="cmake g++ make pkg-config libeigen3-dev qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-wqy-microhei xvfb xauth"
+  [run]="cmake g++ make pkg-config libeigen3-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev fonts-wqy-microhei xvfb xauth"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev python3 locales
           xdotool xclip x11-utils openbox imagemagick
           clang-14 libclang-rt-14-dev valgrind time

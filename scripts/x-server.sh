@@ -17,6 +17,9 @@
 #              the process has not ended (a zombie counts as ended)
 #   stop_started PID
 #              kills one of the started processes, waits for it, forgets it
+#   capture_window WINDOW FRAMED OUTPUT
+#              captures the window (with its frame when FRAMED is true)
+#              into OUTPUT
 #   girder_screenshot WINDOW FRAMED OUTPUT
 #              for the README's screenshots: with the rectangular, T or box
 #              member chosen in the calculator's WINDOW, types the two-cell
@@ -133,7 +136,13 @@ girder_screenshot() {
   xdotool mousemove --window "$window" 324 332 click 1
   xdotool mousemove 790 590
   sleep 1
+  capture_window "$window" "$framed" "$output"
+}
 
+# capture_window WINDOW FRAMED OUTPUT: the window as the screen shows it
+# (with its frame when FRAMED is true) into OUTPUT.
+capture_window() {
+  local window=$1 framed=$2 output=$3
   local geometry x y width height extents left right top bottom crop
   geometry=$(xwininfo -id "$window")
   x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")

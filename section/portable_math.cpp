@@ -176,8 +176,9 @@ double Hypot(double x, double y) {
   const double big = x > y ? x : y, small = x > y ? y : x;
   if (big == 0) return 0;
   // Where the squares could overflow or lose their bits, a power of two
-  // (exact) brings the larger one near 1 first.
-  if (big < 0x1p500 && (small == 0 || small > 0x1p-500)) return std::sqrt(x * x + y * y);
+  // (exact) brings the larger one near 1 first: the larger one small too
+  // (one side 0 and the other 1e-320 would square to 0).
+  if (big < 0x1p500 && big > 0x1p-500 && (small == 0 || small > 0x1p-500)) return std::sqrt(x * x + y * y);
   int e = 0;
   std::frexp(big, &e);
   const double a = std::ldexp(big, -e), b = std::ldexp(small, -e);

@@ -14,6 +14,7 @@
 #include "logic/frame.h"
 #include "ui-win/form1.h"
 #include "ui-win/resource.h"
+#include "ui-win/sheet_window.h"
 #include "ui-win/text.h"
 
 namespace uiwin {
@@ -171,6 +172,7 @@ int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& start
   calc::PutNumericRulesInForce();
   ApplicationWindow application;
   std::optional<TForm1> form;
+  std::optional<SheetPlaces> sheet;
   try {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -188,12 +190,15 @@ int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& start
       ShowWindow(form->Handle(), showCommand == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
       SetForegroundWindow(form->Handle());
     }
+    // The sheet window, where it was open or is asked for (--sheet).
+    sheet.emplace(instance, application.handle, *form, SheetPlaces::Asked(GetCommandLineW()));
     // The system's libraries, loaded on the way, run code of their own; the
     // rules are put back in force before the first event.
     calc::PutNumericRulesInForce();
     if (started) started(*form);
   } catch (...) {
     const int code = ReportStartupFailure();
+    sheet.reset();
     form.reset();
     if (application.handle != nullptr) DestroyWindow(application.handle);
     return code;
@@ -201,6 +206,7 @@ int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& start
 
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (sheet->TranslateKey(message)) continue;
     if (form->TranslateKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -208,6 +214,7 @@ int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& start
 
   // Nothing is saved and nothing is asked on the way out.
   application.main = nullptr;
+  sheet.reset();
   form.reset();
   DestroyWindow(application.handle);
   return 0;

@@ -33,6 +33,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,10 @@ class TForm1 final : public logic::WindowModel {
 
   // The separator that the next Run reads and writes numbers with.
   char32_t DecimalPoint() const { return calculator_.DecimalPoint(); }
+  // For the sheet window (ui-win/sheet_window.h): how many Runs have
+  // succeeded, and the last one's IT as the store holds it.
+  std::uint64_t RunsSucceeded() const { return calculator_.RunsSucceeded(); }
+  double StoreIT() const { return calculator_.Store().IT; }
   // The window font in use, and the height of "0" in it.
   HFONT Font() const { return font_; }
   int DigitHeight() const { return digitHeight_; }

@@ -23,6 +23,7 @@
 #include "logic/frame.h"
 #include "ui/error_box.h"
 #include "ui/form1.h"
+#include "ui/sheet_window.h"
 #include "ui/window_title.h"
 
 namespace ui {
@@ -299,6 +300,8 @@ int RunApplication(int& argc, char** argv, const StartedHook& started) {
     TForm1 form(title);
     SetWindowClass(form, title);
     form.show();
+    // The sheet window, where it was open or is asked for (--sheet).
+    SheetPlaces sheetPlaces(form, title, SheetPlaces::Asked(QCoreApplication::arguments()));
     // The platform's plugins, loaded on the way, run code of their own; the
     // rules are put back in force before the first event.
     calc::PutNumericRulesInForce();

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -80,15 +81,23 @@ TForm1::TForm1(const QString& applicationTitle, QWidget* parent)
   icon.addFile(QStringLiteral(":/icons/section-calc-32.png"), QSize(32, 32));
   setWindowIcon(icon);
 
-  connect(ui_->Button1, &QPushButton::clicked, this, [this] { calculator_.Handle(logic::Event::Run); });
+  connect(ui_->Button1, &QPushButton::clicked, this, [this] {
+    const std::uint64_t before = calculator_.RunsSucceeded();
+    calculator_.Handle(logic::Event::Run);
+    if (calculator_.RunsSucceeded() != before) Q_EMIT RunSucceeded();
+  });
   connect(ui_->Button2, &QPushButton::clicked, this, [this] { calculator_.Handle(logic::Event::Exit); });
   // A radio button raises its click when it becomes checked, by the mouse or
   // the keyboard; pressing the checked one again raises nothing.
   for (const logic::Family& family : logic::kFamilies) {
     connect(Radio(family.button), &QRadioButton::toggled, this, [this, button = family.button](bool checked) {
       if (checked) calculator_.Handle(logic::ClickOf(button));
+      if (checked) Q_EMIT SectionEdited();
     });
   }
+  for (const logic::Box& box : logic::kBoxes)
+    if (box.family != logic::MemberType::None)
+      connect(Edit(box.box), &QLineEdit::textChanged, this, &TForm1::SectionEdited);
 
   // Placed as designed; FitOuterSize takes the window manager's frame off
   // the size once the frame is known.
@@ -168,7 +177,10 @@ void TForm1::FitOuterSize() {
 
 void TForm1::changeEvent(QEvent* event) {
   // A change of the regional settings: the next Run uses the new separator.
-  if (event->type() == QEvent::LocaleChange) calculator_.Handle(logic::Event::SettingsChanged);
+  if (event->type() == QEvent::LocaleChange) {
+    calculator_.Handle(logic::Event::SettingsChanged);
+    Q_EMIT SectionEdited();
+  }
   QWidget::changeEvent(event);
 }
 

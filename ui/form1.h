@@ -72,6 +72,16 @@ class TForm1 final : public QWidget, public logic::WindowModel {
 
   // The separator that the next Run reads and writes numbers with.
   char32_t DecimalPoint() const { return calculator_.DecimalPoint(); }
+  // The Run's IT as the store holds it (for the sheet window).
+  double StoreIT() const { return calculator_.Store().IT; }
+
+ Q_SIGNALS:
+  // What the sheet window (ui/sheet_window.h) follows; the window itself
+  // does nothing more for them. A dimension box's text, the member type or
+  // the decimal separator changed:
+  void SectionEdited();
+  // A Run wrote its results.
+  void RunSucceeded();
 
  protected:
   bool event(QEvent* event) override;

@@ -110,6 +110,35 @@ TEST_P(FamilyUnderForeignModes, ComputesTheSameBitsAndRestoresThem) {
 INSTANTIATE_TEST_SUITE_P(Modes, FamilyUnderForeignModes, ::testing::ValuesIn(testing::ForeignModeTable()),
                          [](const auto& row) { return testing::ForeignModesName(row.param); });
 
+// A scope inside another neither reads nor changes the modes: the outer
+// one puts them in order for its whole length and alone gives the foreign
+// ones back, at its end; the next scope (left by an exception too) checks
+// them again.
+TEST(NumericRulesScope, OnlyTheOutermostGivesTheForeignModesBack) {
+  for (const testing::ForeignModes& row : testing::ForeignModeTable()) {
+    testing::LoadFloatingPointModes(row.modes);
+    bool inOrderAfterInner = false;
+    try {
+      const NumericRulesScope outer;
+      { const NumericRulesScope inner; }
+      inOrderAfterInner = NumericRulesInForce();
+      const NumericRulesScope again;
+      throw Overflow();
+    } catch (const Overflow&) {
+    }
+    const FloatingPointModes after = ReadFloatingPointModes();
+    bool inOrderInNext = false;
+    {
+      const NumericRulesScope next;
+      inOrderInNext = NumericRulesInForce();
+    }
+    PutNumericRulesInForce();
+    EXPECT_TRUE(inOrderAfterInner) << row.name;
+    EXPECT_TRUE(testing::SameModes(after, row.modes)) << row.name;
+    EXPECT_TRUE(inOrderInNext) << row.name;
+  }
+}
+
 TEST(NumericRules, ExtendedPrecisionChangesTheLastBit) {
   // The torsion coefficient of a 0.5 x 1 rectangle, (1 - 0.63*t/b +
   // 0.052*q^5)/3: in the extended format with the extended constants it

@@ -37,9 +37,11 @@ TEST(Calculator, RunsEachEventsCommand) {
   // The annular section of radii 1 and 0 (rbth is the checked one).
   window.texts[EditBox::editr1] = "1";
   window.texts[EditBox::editr2] = "0";
+  EXPECT_EQ(calculator.RunsSucceeded(), 0u);
   calculator.Handle(Event::Run);
   EXPECT_EQ(window.Text(EditBox::edita), NumberToText(calculator.Store().A, calculator.DecimalPoint()));
   EXPECT_NE(window.Text(EditBox::edita), "0");
+  EXPECT_EQ(calculator.RunsSucceeded(), 1u);
 
   calculator.Handle(Event::SettingsChanged);
   EXPECT_EQ(calculator.DecimalPoint(), ReadDecimalPoint());
@@ -61,6 +63,7 @@ TEST(Calculator, ReportsAFailureUnderTheTitleAndGoesOn) {
   EXPECT_EQ(box.shown[0].text, "'1,5' is not a valid floating point value.");
   EXPECT_EQ(box.shown[0].parts.user, "1,5");
   EXPECT_EQ(window.Text(EditBox::edita), "");
+  EXPECT_EQ(calculator.RunsSucceeded(), 0u);
   // Other handlers of the front end run inside the same guard.
   calculator.Guarded([] { throw std::runtime_error("Error creating window"); });
   ASSERT_EQ(box.shown.size(), 2u);

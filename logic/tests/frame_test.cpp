@@ -115,6 +115,14 @@ TEST(StartupFailureText, OfTheFailureBeingHandled) {
 
 // The window opens for every command line but the two requests, which end
 // the program with their text before anything else starts.
+TEST(AsksForSheetWindow, OnlyTheOptionItself) {
+  EXPECT_TRUE(AsksForSheetWindow({"--sheet"}));
+  EXPECT_TRUE(AsksForSheetWindow({"x.csv", "--sheet"}));
+  EXPECT_FALSE(AsksForSheetWindow({}));
+  EXPECT_FALSE(AsksForSheetWindow({"-sheet"}));
+  EXPECT_FALSE(AsksForSheetWindow({"--sheets"}));
+}
+
 TEST(WindowCommandLineText, OnlyForHelpAndVersion) {
   const std::string version = "section-calc " + std::string(Version()) + "\n";
   struct Row {
@@ -129,10 +137,10 @@ TEST(WindowCommandLineText, OnlyForHelpAndVersion) {
            Row{"an option of section-props", {"--sheet"}, std::nullopt},
            Row{"a request in another case", {"--VERSION"}, std::nullopt},
            Row{"version", {"--version"}, version},
-           Row{"help", {"--help"}, "usage: section-calc [--help | --version]"},
-           Row{"-h", {"-h"}, "usage: section-calc [--help | --version]"},
+           Row{"help", {"--help"}, "usage: section-calc [--sheet] [--help | --version]"},
+           Row{"-h", {"-h"}, "usage: section-calc [--sheet] [--help | --version]"},
            Row{"after another argument", {"x.csv", "--version"}, version},
-           Row{"the first request wins", {"--help", "--version"}, "usage: section-calc [--help | --version]"},
+           Row{"the first request wins", {"--help", "--version"}, "usage: section-calc [--sheet] [--help | --version]"},
        }) {
     std::optional<std::string> text = WindowCommandLineText(row.arguments);
     if (text && text->starts_with("usage: ")) {

@@ -122,7 +122,10 @@ desktop=$root/usr/share/applications/$app_id.desktop
 if [ -f "$desktop" ]; then
   report=$(desktop-file-validate "$desktop" 2>&1)
   [ $? -eq 0 ] && [ -z "$report" ] || fail "desktop-file-validate: $report"
-  key() { sed -n "s/^$1=//p" "$desktop"; }
+  # A key of the main group (not of an action's).
+  key() { sed -n '/^\[Desktop Entry\]/,/^\[/p' "$desktop" | sed -n "s/^$1=//p"; }
+  action_exec=$(sed -n '/^\[Desktop Action sheet\]/,/^\[/p' "$desktop" | sed -n 's/^Exec=//p')
+  [ "$action_exec" = "section-calc --sheet" ] || fail "the action sheet runs '$action_exec', not section-calc --sheet"
   [ "$(key Name)" = "$caption" ] || fail "the desktop entry's Name '$(key Name)' is not the caption $caption"
   [ "$(key Exec)" = section-calc ] || fail "Exec is '$(key Exec)'"
   [ "$(key Icon)" = section-calc ] || fail "Icon is '$(key Icon)'"

@@ -25,6 +25,8 @@ ManifestDPIAware true
 !define PUBLISHER "Section calculator maintainers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\section-calc"
 !define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
+; The same program with its sheet window open (--sheet).
+!define SHEET_SHORTCUT "$SMPROGRAMS\${APP_NAME} - section and property sheet.lnk"
 
 Name "${APP_NAME}"
 OutFile "${OUTFILE}"
@@ -59,6 +61,7 @@ Section "section-calc"
   !insertmacro InstallFiles
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\section-calc.exe" "" "$INSTDIR\section-calc.exe" 0
+  CreateShortcut "${SHEET_SHORTCUT}" "$INSTDIR\section-calc.exe" "--sheet" "$INSTDIR\section-calc.exe" 0
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP_NAME} (section-calc)"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -76,6 +79,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext all
   Delete "${SHORTCUT}"
+  Delete "${SHEET_SHORTCUT}"
   !insertmacro UninstallFiles
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

@@ -51,6 +51,8 @@ TEST(PortableMath, GivesExactValuesAndItsDomain) {
       {"hypot with inf", Hypot(kInf, std::nan("")), kInf},
       {"hypot of huge sides", Hypot(3e300, 4e300), 5e300},
       {"hypot of tiny sides", Hypot(0x3p-1060, 0x4p-1060), 0x5p-1060},
+      {"hypot of one subnormal side", Hypot(0x1p-1063, 0), 0x1p-1063},
+      {"hypot of one tiny side", Hypot(0, -0x1.8p-600), 0x1.8p-600},
       {"atan2 +0 +0", Atan2(0.0, 0.0), 0.0},
       {"atan2 -0 +0", Atan2(-0.0, 0.0), -0.0},
       {"atan2 +0 -0", Atan2(0.0, -0.0), kPi},

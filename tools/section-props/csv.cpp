@@ -50,6 +50,7 @@ std::size_t RecordReader::Read(char* into, std::size_t most) {
     std::memcpy(into, bytes_.data(), n);
     bytes_.remove_prefix(n);
     exhausted_ = bytes_.empty() && n == 0;
+    bytesRead_ += n;
     return n;
   }
   try {
@@ -61,7 +62,9 @@ std::size_t RecordReader::Read(char* into, std::size_t most) {
     }
     const auto wanted = static_cast<std::size_t>(
         std::clamp<std::streamsize>(buffer.in_avail(), 1, static_cast<std::streamsize>(most)));
-    return static_cast<std::size_t>(buffer.sgetn(into, static_cast<std::streamsize>(wanted)));
+    const auto n = static_cast<std::size_t>(buffer.sgetn(into, static_cast<std::streamsize>(wanted)));
+    bytesRead_ += n;
+    return n;
   } catch (const std::system_error& failure) {
     // A file buffer reports a failed read by throwing, with the system's
     // error code (EIO, EISDIR, ...).

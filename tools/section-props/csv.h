@@ -37,6 +37,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <string>
@@ -119,6 +120,9 @@ class RecordReader {
   // The line after the last one read: the number of lines read so far, plus
   // 1. After a failure, the line on which reading failed.
   std::size_t NextLine() const { return line_; }
+  // The bytes taken from the input so far (a little ahead of the records
+  // handed over: what the reader holds in its buffer).
+  std::uint64_t BytesRead() const { return bytesRead_; }
 
  private:
   bool Fill();
@@ -128,6 +132,7 @@ class RecordReader {
   void ClassifyBytes();
 
   std::istream* in_ = nullptr;
+  std::uint64_t bytesRead_ = 0;
   std::string_view bytes_;  // what is left of a buffer given whole
   bool exhausted_ = false;
   std::vector<char> buffer_;

@@ -6,8 +6,10 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -37,7 +39,13 @@ int wmain(int argc, wchar_t** argv) {
   for (int k = 1; k < argc; ++k) utf8.push_back(Utf8(argv[k]));
   const std::vector<std::string_view> args(utf8.begin(), utf8.end());
   section_props::DescriptorOutputFile output(_fileno(stdout));
-  const int status = section_props::SectionPropsMain(args, std::cin, std::cout, std::cerr, &output);
+  section_props::Console console;
+  console.errorIsTerminal = _isatty(_fileno(stderr)) != 0;
+  console.outputIsTerminal = _isatty(_fileno(stdout)) != 0;
+  struct _stat64 input {};
+  if (_fstat64(_fileno(stdin), &input) == 0 && (input.st_mode & _S_IFMT) == _S_IFREG)
+    console.inputBytes = static_cast<std::uint64_t>(input.st_size);
+  const int status = section_props::SectionPropsMain(args, std::cin, std::cout, std::cerr, &output, console);
   // What a failed write left in the stream's buffer must not reach the file
   // at exit, behind the last whole row.
   if (!std::cout) std::cout.rdbuf(nullptr);

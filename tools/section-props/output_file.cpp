@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdio>  // SEEK_CUR
 
 #if defined(_WIN32)
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -35,7 +38,70 @@ bool Appending(int descriptor) {
 }
 #endif
 
+#if !defined(_WIN32)
+constexpr int kTerminationSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
+// What the handler reads: set before it is installed, then only the count
+// of whole bytes changes. A lock-free atomic is safe to read in a handler.
+int gDescriptor = -1;
+off_t gCutTo = 0;  // where the tool's bytes begin in the file
+std::atomic<std::uint64_t> gWholeBytes{0};
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
+
+extern "C" void CutBackAndEnd(int signal) {
+  // ftruncate, sigaction and raise are async-signal-safe (POSIX.1-2008);
+  // errno is the only other state they touch, and the process ends.
+  static_cast<void>(ftruncate(gDescriptor, gCutTo + static_cast<off_t>(gWholeBytes.load())));
+  struct sigaction defaultAction {};
+  defaultAction.sa_handler = SIG_DFL;
+  sigemptyset(&defaultAction.sa_mask);
+  sigaction(signal, &defaultAction, nullptr);
+  // Blocked while the handler runs: taken, by its default action, on the
+  // way out of it.
+  raise(signal);
+}
+
+void CutBackOnTermination(int descriptor, std::int64_t start) {
+  gDescriptor = descriptor;
+  gCutTo = static_cast<off_t>(start);
+  struct sigaction action {};
+  action.sa_handler = CutBackAndEnd;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kTerminationSignals) sigaddset(&action.sa_mask, signal);
+  for (const int signal : kTerminationSignals) {
+    // A signal ignored at the start (nohup, a background job) stays ignored.
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+      sigaction(signal, &action, nullptr);
+  }
+}
+
+void NoCutBackOnTermination() {
+  for (const int signal : kTerminationSignals) {
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != CutBackAndEnd) continue;
+    current.sa_handler = SIG_DFL;
+    sigaction(signal, &current, nullptr);
+  }
+}
+#endif
+
 }  // namespace
+
+TerminationSignalsBlocked::TerminationSignalsBlocked() {
+#if !defined(_WIN32)
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (const int signal : kTerminationSignals) sigaddset(&blocked, signal);
+  pthread_sigmask(SIG_BLOCK, &blocked, &saved_);
+#endif
+}
+
+TerminationSignalsBlocked::~TerminationSignalsBlocked() {
+#if !defined(_WIN32)
+  pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+#endif
+}
 
 DescriptorOutputFile::DescriptorOutputFile(int descriptor) : descriptor_(descriptor) {
   FileStatus status{};
@@ -45,6 +111,23 @@ DescriptorOutputFile::DescriptorOutputFile(int descriptor) : descriptor_(descrip
   // offset stands.
   start_ = append_ ? static_cast<std::int64_t>(status.st_size) : Offset(descriptor);
   regular_ = start_ >= 0;
+#if !defined(_WIN32)
+  if (regular_) CutBackOnTermination(descriptor, start_);
+#endif
+}
+
+DescriptorOutputFile::~DescriptorOutputFile() {
+#if !defined(_WIN32)
+  if (regular_) NoCutBackOnTermination();
+#endif
+}
+
+void DescriptorOutputFile::WholeRowsWritten(std::uint64_t bytes) {
+#if !defined(_WIN32)
+  gWholeBytes.store(bytes);
+#else
+  static_cast<void>(bytes);
+#endif
 }
 
 bool DescriptorOutputFile::BytesWritten(std::uint64_t& bytes) const {

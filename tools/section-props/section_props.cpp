@@ -45,7 +45,8 @@ bool OpenFile(std::ifstream& in, std::string_view name) {
 
 // The usage line, which follows a refused option, and the help text.
 constexpr std::string_view kUsage =
-    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered] [FILE]\n";
+    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered]\n"
+    "                     [--progress] [FILE]\n";
 constexpr std::string_view kHelp =
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"
     "or, without FILE or with \"-\", from standard input; writes the table with the\n"
@@ -64,6 +65,8 @@ constexpr std::string_view kHelp =
     "  --jobs N           compute the sheets on N threads (default: one per core);\n"
     "                     the output is the same for every N\n"
     "  --line-buffered    write out every row as soon as it is computed\n"
+    "  --progress         show the rows done, the rate and the time left on\n"
+    "                     standard error, also when it is no terminal\n"
     "  --version          print the version and end\n"
     "  --help             print this text and end\n"
     "The columns written, y being the horizontal axis through the centroid (the\n"
@@ -85,7 +88,8 @@ constexpr std::string_view kHelp =
     "  J                  Saint-Venant torsion constant, by finite elements (m^4)\n"
     "  J_error            J lies within +/-J_error*J: a bound, not an estimate (1)\n"
     "  IT_over_J          IT/J (1)\n"
-    "  sheet_error        why the dimensions make no section\n"
+    "  sheet_error        why the dimensions make no section, or the first box\n"
+    "                     that is not a number\n"
     "Use J for analysis, IT for agreement with the legacy formula.\n"
     "Exit status: 0 every row computed or its failure in its error cell; 1 some\n"
     "rows left out (named on standard error); 2 options, header, input or output\n"
@@ -117,6 +121,38 @@ struct Layout {
   std::array<std::size_t, logic::kMostBoxes> columns{};  // per symbol, in the family's order
   std::optional<std::size_t> cells;                      // the column named cells, if any
 };
+
+std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, std::string& problem);
+
+// The header's cells split again at `other`, the delimiter the table was not
+// read with.
+std::vector<std::string_view> SplitAgain(const std::vector<std::string_view>& header, char other) {
+  std::vector<std::string_view> cells;
+  for (std::string_view cell : header) {
+    for (std::size_t at; (at = cell.find(other)) != std::string_view::npos; cell.remove_prefix(at + 1))
+      cells.push_back(cell.substr(0, at));
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// The layout that the header's cells name, or the reason there is none. A
+// header that would name a family when split at the other delimiter says
+// which option reads it: a table of ";" read without --decimal-point ",",
+// or the other way round.
+std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, std::string& problem,
+                                 char delimiter) {
+  std::optional<Layout> layout = ReadHeader(header, problem);
+  if (layout) return layout;
+  const char other = delimiter == ',' ? ';' : ',';
+  std::string ignored;
+  if (!ReadHeader(SplitAgain(header, other), ignored)) return layout;
+  problem += delimiter == ','
+                 ? "; its cells are separated by \";\": a table with the decimal comma is read with "
+                   "--decimal-point ,"
+                 : "; its cells are separated by \",\": with --decimal-point , they are separated by \";\"";
+  return layout;
+}
 
 // The layout that the header's cells name, or the reason there is none.
 std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, std::string& problem) {
@@ -213,19 +249,33 @@ RowResult Compute(const Layout& layout, const std::vector<std::string_view>& cel
   return result;
 }
 
-void AppendLineEnd(std::string& line) { line += "\r\n"; }
+void AppendLineEnd(std::string& line) { line.append("\r\n", 2); }
 
 // The rows computed together: enough to keep every thread busy for a
-// while, few enough to hold (a sheet row takes milliseconds).
+// while, few enough to hold (a sheet row takes milliseconds). A batch also
+// ends once its rows hold kBatchBytes, so that wide rows (up to the
+// reader's 1 MiB each) keep the memory flat: 4 MiB is some 8,000 rows of
+// the usual 500 bytes, so only rows of more than 4 KiB meet it.
 constexpr std::size_t kBatchRows = 1024;
+constexpr std::size_t kBatchBytes = std::size_t{4} << 20;
 
 // A row read and not yet computed: its own cells as they are written out,
-// and a copy of them to compute from (the reader's views do not outlive
-// the next record).
+// and a copy of the few that the calculation reads (the reader's views do
+// not outlive the next record): the family's, in its order, then the
+// cells column if there is one; the rest of a row of any width is only in
+// `line`.
 struct PendingRow {
   std::string line;
-  std::vector<std::string> cells;
+  std::array<std::string, logic::kMostBoxes + 1> cells;
 };
+
+// Where a PendingRow holds the cells that `layout` reads.
+Layout PendingLayout(const Layout& layout) {
+  Layout pending = layout;
+  for (std::size_t k = 0; k < layout.family->size; ++k) pending.columns[k] = k;
+  if (layout.cells) pending.cells = layout.family->size;
+  return pending;
+}
 
 // Appends the row's results to its line: A, II, IT, the sheet, error,
 // sheet_error, the hexadecimal doubles, and the line end.
@@ -270,6 +320,7 @@ void AppendResults(std::string& line, const std::vector<std::string_view>& cells
   AppendLineEnd(line);
 }
 
+// `layout`: PendingLayout's.
 void AppendResults(PendingRow& row, const Layout& layout, const Options& options) {
   AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options);
 }
@@ -288,10 +339,15 @@ void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Opt
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     calc::PutNumericRulesInForce();
+    const calc::NumericRulesScope rules;  // the inner scopes then read no register
     for (std::size_t k; (k = next.fetch_add(1)) < rows.size();) AppendResults(rows[k], layout, options);
   };
   std::vector<std::thread> started;
-  for (std::size_t k = 1; k < threads; ++k) started.emplace_back(work);
+  {
+    // The thread that writes takes the termination signals (output_file.h).
+    const TerminationSignalsBlocked blocked;
+    for (std::size_t k = 1; k < threads; ++k) started.emplace_back(work);
+  }
   work();
   calc::PutNumericRulesInForce();
   for (std::thread& thread : started) thread.join();
@@ -310,8 +366,9 @@ void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Opt
 // where each row ends among those in the last piece.
 class Writer {
  public:
-  Writer(std::ostream& out, std::ostream& err, bool lineBuffered, OutputFile* file)
-      : out_(out), err_(err), lineBuffered_(lineBuffered), file_(file) {
+  // `source`: how the messages name the input ("'rings.csv'", "standard input").
+  Writer(std::ostream& out, std::ostream& err, bool lineBuffered, OutputFile* file, std::string source)
+      : out_(out), err_(err), lineBuffered_(lineBuffered), file_(file), source_(std::move(source)) {
     rows_.reserve(kFullBytes + 4096);
   }
 
@@ -326,15 +383,45 @@ class Writer {
     }
   }
 
-  // A message of the tool, naming the line it is about; "\n" is added.
+  // A message of the tool, naming the input and the line it is about; "\n"
+  // is added.
   void Message(std::size_t line, std::string_view text) {
     messages_ += kProgram;
-    messages_ += "line ";
+    messages_ += source_;
+    messages_ += ", line ";
     messages_ += std::to_string(line);
     messages_ += ": ";
     messages_ += text;
     messages_ += '\n';
     if (lineBuffered_ || messages_.size() >= kFullBytes) WriteMessages();
+  }
+
+  // The progress line (progress.h): in place, over the one shown before,
+  // or as a line of its own. Messages held come first.
+  void ShowProgress(std::string_view text, bool inPlace) {
+    WriteMessages();
+    std::string line;
+    if (inPlace) {
+      line = '\r';
+      line += text;
+      if (shown_ > text.size()) line.append(shown_ - text.size(), ' ');
+      shown_ = text.size();
+    } else {
+      line = text;
+      line += '\n';
+    }
+    err_.write(line.data(), static_cast<std::streamsize>(line.size()));
+    err_.flush();
+  }
+  // The line shown in place, blanked; the cursor back at its start.
+  void EraseProgress() {
+    if (shown_ == 0) return;
+    std::string blank = "\r";
+    blank.append(shown_, ' ');
+    blank += '\r';
+    shown_ = 0;
+    err_.write(blank.data(), static_cast<std::streamsize>(blank.size()));
+    err_.flush();
   }
 
   // Both buffers to their streams, and the streams flushed.
@@ -362,6 +449,7 @@ class Writer {
     out_.flush();
     if (out_) {
       flushed_ += rows_.size();
+      if (file_ != nullptr) file_->WholeRowsWritten(flushed_);
     } else {
       CutBack();
     }
@@ -381,6 +469,7 @@ class Writer {
   }
   void WriteMessages() {
     if (messages_.empty()) return;
+    EraseProgress();
     err_.write(messages_.data(), static_cast<std::streamsize>(messages_.size()));
     err_.flush();
     if (!err_) messagesLost_ = true;
@@ -391,6 +480,8 @@ class Writer {
   std::ostream& err_;
   bool lineBuffered_;
   OutputFile* file_;
+  std::string source_;
+  std::size_t shown_ = 0;  // the length of the progress line in place, 0 when none is shown
   bool messagesLost_ = false;
   bool cutBack_ = false;
   std::string rows_;
@@ -404,6 +495,69 @@ std::string ReadingFailed(const csv::RecordReader& reader) {
   std::string text = "reading the input failed";
   if (!reader.Failure().empty()) text += ": " + reader.Failure();
   return text + "; the rest of the table is missing";
+}
+
+// Whether a character leaves no mark of its own where it is written: a
+// control (C0, DEL, C1), a blank or separator (Zs, Zl, Zp), a format
+// character (Cf: the zero-width ones, the byte order mark, the
+// bidirectional controls, the tags), a combining mark's most used blocks and
+// the variation selectors (they attach to the digit before them), the
+// Hangul fillers, a private-use character or a noncharacter. As decimal
+// points they would make `0<U+200B>785398` look like 0785398.
+bool Invisible(char32_t c) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range kInvisible[] = {
+      {0x0000, 0x0020},    // C0 controls, the blank
+      {0x007F, 0x00A0},    // DEL, C1 controls, no-break space
+      {0x00AD, 0x00AD},    // soft hyphen
+      {0x0300, 0x036F},    // combining diacritical marks (U+034F grapheme joiner among them)
+      {0x0600, 0x0605},    // Arabic number signs
+      {0x061C, 0x061C},    // Arabic letter mark
+      {0x06DD, 0x06DD},    // Arabic end of ayah
+      {0x070F, 0x070F},    // Syriac abbreviation mark
+      {0x0890, 0x0891},    // Arabic pound and piastre marks above
+      {0x08E2, 0x08E2},    // Arabic disputed end of ayah
+      {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
+      {0x1680, 0x1680},    // Ogham space mark
+      {0x180B, 0x180F},    // Mongolian free variation selectors, vowel separator
+      {0x1AB0, 0x1AFF},    // combining diacritical marks extended
+      {0x1DC0, 0x1DFF},    // combining diacritical marks supplement
+      {0x2000, 0x200F},    // spaces, zero-width space, joiners, LRM, RLM
+      {0x2028, 0x202F},    // line and paragraph separators, embeddings, narrow no-break space
+      {0x205F, 0x206F},    // medium mathematical space, word joiner, invisible operators, isolates
+      {0x20D0, 0x20FF},    // combining marks for symbols
+      {0x3000, 0x3000},    // ideographic space
+      {0x3164, 0x3164},    // Hangul filler
+      {0xE000, 0xF8FF},    // private use
+      {0xFDD0, 0xFDEF},    // noncharacters
+      {0xFE00, 0xFE0F},    // variation selectors
+      {0xFE20, 0xFE2F},    // combining half marks
+      {0xFEFF, 0xFEFF},    // zero-width no-break space, the byte order mark
+      {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
+      {0xFFF9, 0xFFFB},    // interlinear annotation controls
+      {0x110BD, 0x110BD},  // Kaithi number sign
+      {0x110CD, 0x110CD},  // Kaithi number sign above
+      {0x13430, 0x1343F},  // Egyptian hieroglyph format controls
+      {0x1BCA0, 0x1BCA3},  // shorthand format controls
+      {0x1D173, 0x1D17A},  // musical symbol format controls
+      {0xE0000, 0xE0FFF},  // tags, variation selectors supplement
+      {0xF0000, 0x10FFFF}, // supplementary private use
+  };
+  if ((c & 0xFFFE) == 0xFFFE) return true;  // U+FFFE, U+FFFF of every plane: noncharacters
+  for (const Range& range : kInvisible)
+    if (c >= range.first && c <= range.last) return true;
+  return false;
+}
+
+// "U+200B".
+std::string CodePoint(char32_t c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = "U+";
+  const int digits = c > 0xFFFF ? (c > 0xFFFFF ? 6 : 5) : 4;
+  for (int k = digits - 1; k >= 0; --k) text += kHex[(c >> (4 * k)) & 0xF];
+  return text;
 }
 
 }  // namespace
@@ -484,6 +638,10 @@ bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::strin
     problem = "--decimal-point cannot be the quote or a line end of the table";
     return false;
   }
+  if (Invisible(c)) {
+    problem = "--decimal-point " + CodePoint(c) + " is no visible character: a number would not show it";
+    return false;
+  }
   decimalPoint = c;
   return true;
 }
@@ -503,8 +661,12 @@ std::string HexText(double value) {
 int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
                     OutputFile* outputFile) {
   calc::PutNumericRulesInForce();
+  // One scope for the whole table: the scopes of every row's reading,
+  // calculation and writing inside it then cost a test of a flag.
+  const calc::NumericRulesScope rules;
   const char delimiter = DelimiterFor(options.decimalPoint);
-  Writer writer(out, err, options.lineBuffered, outputFile);
+  const std::string source = options.inputName.empty() ? "standard input" : Quoted(options.inputName);
+  Writer writer(out, err, options.lineBuffered, outputFile, source);
   csv::RecordReader reader(in, csv::Dialect{delimiter});
   reader.BeforeWaiting([&writer] { writer.Flush(); });
   csv::RecordView record;
@@ -517,12 +679,12 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   };
   if (!reader.Next(record)) {
     if (reader.InputFailed()) return unusable(reader.NextLine(), ReadingFailed(reader));
-    err << kProgram << "the input is empty: a header line naming the input columns is needed\n";
+    err << kProgram << source << ": the input is empty: a header line naming the input columns is needed\n";
     return kUnusable;
   }
   if (!record.malformed.empty()) return unusable(record.line, "the header cannot be read: " + record.malformed);
   std::string problem;
-  const std::optional<Layout> layout = ReadHeader(record.cells, problem);
+  const std::optional<Layout> layout = ReadHeader(record.cells, problem, delimiter);
   if (!layout) return unusable(record.line, problem);
 
   std::string& line = writer.Rows();
@@ -543,18 +705,35 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   // Rows wait in a batch, computed on the threads together and written in
   // their order: when the batch is full, and whenever the input may have to
   // wait (the writer's own flush then follows), and at the end.
+  // The progress, after a batch and every 256 rows (a clock read takes
+  // some 20 ns, a row without the sheet some 200).
+  Progress progress(options.progress, options.inputBytes, options.clock);
+  std::uint64_t rowsDone = 0;
+  const auto showProgress = [&] {
+    if (const std::optional<std::string> text = progress.Update(rowsDone, reader.BytesRead()))
+      writer.ShowProgress(*text, progress.Display() == ProgressDisplay::InPlace);
+  };
+
   std::vector<PendingRow> pending;
+  std::size_t pendingBytes = 0;
+  const Layout pendingLayout = PendingLayout(*layout);
   const auto writeBatch = [&] {
-    ComputeBatch(pending, *layout, options);
+    ComputeBatch(pending, pendingLayout, options);
     for (PendingRow& row : pending) {
       line += row.line;
       writer.EndRow();
     }
+    rowsDone += pending.size();
     pending.clear();
+    pendingBytes = 0;
+    showProgress();
   };
   reader.BeforeWaiting([&] {
     writeBatch();
     writer.Flush();
+    // Waiting for the input is where something outside the tool may run
+    // (a library's hook on the wait): the modes are checked again.
+    if (!calc::NumericRulesInForce()) calc::PutNumericRulesInForce();
   });
 
   int status = kEveryRowAccounted;
@@ -578,15 +757,19 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
       csv::WriteRecord(line, record, delimiter);
       AppendResults(line, record.cells, *layout, options);
       writer.EndRow();
+      if ((++rowsDone & 255) == 0) showProgress();
       continue;
     }
     PendingRow& row = pending.emplace_back();
     csv::WriteRecord(row.line, record, delimiter);
-    row.cells.assign(record.cells.begin(), record.cells.end());
-    if (options.lineBuffered || pending.size() == kBatchRows) writeBatch();
+    for (std::size_t k = 0; k < layout->family->size; ++k) row.cells[k] = record.cells[layout->columns[k]];
+    if (layout->cells) row.cells[layout->family->size] = record.cells[*layout->cells];
+    pendingBytes += row.line.size();
+    if (options.lineBuffered || pending.size() == kBatchRows || pendingBytes >= kBatchBytes) writeBatch();
   }
 
   writeBatch();
+  writer.EraseProgress();
   if (reader.InputFailed()) {
     unusable(reader.NextLine(), ReadingFailed(reader));
     return kUnusable;
@@ -606,12 +789,18 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   return status;
 }
 
+ProgressDisplay ProgressFor(const Console& console, bool asked) {
+  if (console.errorIsTerminal && (asked || !console.outputIsTerminal)) return ProgressDisplay::InPlace;
+  return asked ? ProgressDisplay::Lines : ProgressDisplay::None;
+}
+
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err, OutputFile* outputFile) {
+                     std::ostream& out, std::ostream& err, OutputFile* outputFile, const Console& console) {
   Options options;
   options.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
   std::optional<std::string_view> file;
   bool optionsEnded = false;
+  bool progressAsked = false;
   const auto refuse = [&err](const std::string& problem) {
     err << kProgram << problem << '\n' << kUsage << "(section-props --help tells more)\n";
     return kUnusable;
@@ -636,6 +825,8 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
         options.lineBuffered = true;
       } else if (arg == "--sheet") {
         options.sheet = true;
+      } else if (arg == "--progress") {
+        progressAsked = true;
       } else if (arg == "--jobs" || arg.starts_with("--jobs=")) {
         std::string_view value;
         if (arg == "--jobs") {
@@ -669,11 +860,24 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
     file = arg;
   }
 
-  if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options, outputFile);
+  options.progress = ProgressFor(console, progressAsked);
+
+  if (!file || *file == "-") {
+    options.inputBytes = console.inputBytes;
+    return RunSectionProps(standardInput, out, err, options, outputFile);
+  }
+  options.inputName = std::string(*file);
   std::ifstream in;
   if (!OpenFile(in, *file)) {
     err << kProgram << "cannot open " << Quoted(*file) << ": " << std::strerror(errno) << '\n';
     return kUnusable;
+  }
+  // Opened, so the name is one the path takes.
+  std::error_code sizeUnknown;
+  const std::filesystem::path path(std::u8string(file->begin(), file->end()));
+  if (std::filesystem::is_regular_file(path, sizeUnknown)) {
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeUnknown);
+    if (!sizeUnknown) options.inputBytes = size;
   }
   return RunSectionProps(in, out, err, options, outputFile);
 }

@@ -26,8 +26,11 @@
 // family, an input that fails while being read (the row it cuts short is
 // never written; the message names its line), an output that cannot be
 // written, or a standard error that cannot be written while rows were left
-// out. A closed pipe ends the process by SIGPIPE, as it does other tools.
+// out. A closed pipe ends the process by SIGPIPE, as it does other tools;
+// SIGINT, SIGTERM and SIGHUP end it by that signal, an output file first cut
+// back to its last whole row (output_file.h).
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -35,6 +38,7 @@
 #include <vector>
 
 #include "tools/section-props/output_file.h"
+#include "tools/section-props/progress.h"
 
 namespace section_props {
 
@@ -55,6 +59,16 @@ struct Options {
   bool sheet = false;
   // The threads that compute the sheets (the output is the same for any).
   unsigned jobs = 1;
+  // The progress of a long table on standard error (progress.h).
+  ProgressDisplay progress = ProgressDisplay::None;
+  // The size of the input in bytes, for the time left; 0 when unknown.
+  std::uint64_t inputBytes = 0;
+  // The progress's clock: a steady clock unless given (the tests give one).
+  Progress::Clock clock;
+  // The name of the file read, which every message about the input gives
+  // before its line ("section-props: 'rings.csv', line 3: ..."); empty for
+  // standard input ("section-props: standard input, line 3: ...").
+  std::string inputName;
 };
 
 // The most threads --jobs takes.
@@ -67,8 +81,11 @@ char DelimiterFor(char32_t decimalPoint);
 // The decimal point that an option value names, or a reason to refuse it.
 // It must be one character (UTF-8), and none that a number text or the CSV
 // framing already gives a meaning: no digit, "+", "-", "E", "e", blank,
-// quote, CR or LF.
-//   "." -> '.'    "," -> ','    "·" -> U'·'    ",," / "" / "e" / "\"" -> refused
+// quote, CR or LF; and none that leaves no mark where it is written: no
+// control (the tab included), other blank, separator, format character
+// (U+200B, the byte order mark, the bidirectional controls), combining mark
+// or private-use character.
+//   "." -> '.'    "," -> ','    "·" -> U'·'    ",," / "" / "e" / "\"" / "\t" / U+200B -> refused
 bool ParseDecimalPoint(std::string_view text, char32_t& decimalPoint, std::string& problem);
 
 // A file name or an option value as the messages quote it, so that every
@@ -86,18 +103,33 @@ std::string Quoted(std::string_view text);
 std::string HexText(double value);
 
 // Reads the table from `in` and writes the results to `out`, messages to
-// `err`, each message naming the line it is about. Returns an ExitStatus.
+// `err`, each message naming the input and the line it is about. Returns an ExitStatus.
 // `outputFile`, when given, is the file behind `out`: after a failed write
 // a regular file is cut back to the end of its last whole row; otherwise
 // the message says that the last row may be cut short.
 int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
                     OutputFile* outputFile = nullptr);
 
+// What the entry point knows of the process's standard streams.
+struct Console {
+  bool errorIsTerminal = false;   // standard error is a terminal
+  bool outputIsTerminal = false;  // standard output is one
+  std::uint64_t inputBytes = 0;   // the size of standard input when it is a regular file, else 0
+};
+
+// How the progress is shown: in place when standard error is a terminal
+// and standard output is not (the rows would run through the line), or
+// with --progress (`asked`) whatever standard output is; as lines of their
+// own with --progress into anything else; else not at all.
+ProgressDisplay ProgressFor(const Console& console, bool asked);
+
 // The whole command: `section-props [--exact] [--sheet] [--jobs N]
-// [--decimal-point C] [--line-buffered] [FILE]`, `args` without the
-// program's name. FILE absent or "-" reads `standardInput`; --jobs is one
-// thread per core unless given.
+// [--decimal-point C] [--line-buffered] [--progress] [FILE]`, `args`
+// without the program's name. FILE absent or "-" reads `standardInput`;
+// --jobs is one thread per core unless given; the progress as ProgressFor
+// says.
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
-                     std::ostream& out, std::ostream& err, OutputFile* outputFile = nullptr);
+                     std::ostream& out, std::ostream& err, OutputFile* outputFile = nullptr,
+                     const Console& console = {});
 
 }  // namespace section_props

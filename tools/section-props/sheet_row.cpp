@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/extended.h"
+#include "calc/numeric.h"
 #include "logic/number_text.h"
 #include "section/draw.h"
 #include "section/shortest_text.h"
@@ -35,15 +36,26 @@ section::Shape ShapeOf(logic::MemberType family) {
 SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
                          std::optional<std::string_view> cells, char32_t decimalPoint,
                          std::optional<double> legacyIT) {
+  // The drawing, the integrals and the solver under the same modes as the
+  // legacy calculation: under denormals-are-zero a subnormal dimension
+  // would read as 0 and draw another section.
+  const calc::NumericRulesScope rules;
   SheetRow row;
   if (family == logic::MemberType::None) return row;
   const logic::EmptyBox emptyBox = logic::FamilyOf(family).emptyBox;
   std::vector<double> values;
   std::optional<double> cellCount;
-  try {
-    for (const std::string_view text : texts) values.push_back(Read(text, emptyBox, decimalPoint));
-  } catch (const logic::NumberTextError&) {
-    return row;
+  // Every box is read, whichever the legacy calculation stopped at: a box
+  // that is no number is named, though the error column may tell another
+  // fault (an overflow in a box before it).
+  const std::span<const logic::EditBox> boxes = logic::FamilyOf(family).Boxes();
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    try {
+      values.push_back(Read(texts[k], emptyBox, decimalPoint));
+    } catch (const logic::NumberTextError& bad) {
+      row.error = std::string(logic::BoxOf(boxes[k]).symbol) + ": " + bad.Message();
+      return row;
+    }
   }
   if (family == logic::MemberType::RectTBox && cells && !cells->empty()) {
     try {

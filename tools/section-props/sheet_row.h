@@ -24,9 +24,9 @@ struct SheetRow {
 
 // `texts`: the family's input texts in its order; `cells`: the text of the
 // cells column when the table has one. A text that the family's reading
-// rejects leaves the sheet empty without a message of its own (the error
-// column tells it); `legacyIT` is the legacy IT when its calculation
-// completed.
+// rejects leaves the sheet empty, and the error names its box ("HF: 'abc'
+// is not a valid floating point value."); `legacyIT` is the legacy IT when
+// its calculation completed.
 SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
                          std::optional<std::string_view> cells, char32_t decimalPoint,
                          std::optional<double> legacyIT);

@@ -42,6 +42,7 @@ ok() { echo "ok   $*"; }
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\section-calc'
 folder="$prefix/drive_c/Program Files/section-calc"
 shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/截面几何性质计算.lnk"
+sheet_shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/截面几何性质计算 - section and property sheet.lnk"
 mapfile -t files <"$staged_list"
 
 registered() { "$wine_run" reg query "$key" >/dev/null 2>&1; }
@@ -49,7 +50,7 @@ registered() { "$wine_run" reg query "$key" >/dev/null 2>&1; }
 # registry entry, at most 30 seconds.
 wait_for_removal() {
   for _ in $(seq 1 60); do
-    if [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && ! registered; then return 0; fi
+    if [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && [ ! -e "$sheet_shortcut" ] && ! registered; then return 0; fi
     sleep 0.5
   done
   return 1
@@ -74,6 +75,11 @@ if [ -f "$shortcut" ] && strings -el "$shortcut" | grep -qi 'section-calc\\secti
   ok "Start-menu entry 截面几何性质计算 runs section-calc.exe"
 else
   fail "no Start-menu entry 截面几何性质计算 for section-calc.exe at $shortcut"
+fi
+if [ -f "$sheet_shortcut" ] && strings -el "$sheet_shortcut" | grep -q -- '--sheet'; then
+  ok "Start-menu entry for the sheet window runs section-calc.exe --sheet"
+else
+  fail "no Start-menu entry for the sheet window at $sheet_shortcut"
 fi
 query=$("$wine_run" reg query "$key" 2>/dev/null | tr -d '\r')
 if grep -q 'UninstallString.*uninstall.exe' <<<"$query" && grep -q "DisplayVersion.*$version" <<<"$query" &&

@@ -5,7 +5,9 @@
 #   end_to_end.sh TOOL CASES_DIR EXAMPLES_DIR
 #
 # A case NAME compares the output with CASES_DIR/NAME.out and the messages
-# with CASES_DIR/NAME.err (no file: nothing expected). The cases run in
+# with CASES_DIR/NAME.err (no file: nothing expected), or with
+# CASES_DIR/$err_case.err when err_case is set (the messages name the input:
+# the same table read from a file and from standard input). The cases run in
 # CASES_DIR, so that the file names in the messages are the short ones.
 set -u
 tool=$1
@@ -32,6 +34,7 @@ check() {
   fi
   for stream in out err; do
     local expected="$cases/$name.$stream"
+    [ "$stream" = err ] && [ -n "${err_case:-}" ] && expected="$cases/$err_case.err"
     [ -f "$expected" ] || expected=/dev/null
     if ! cmp -s "$work/$stream" "$expected"; then
       echo "FAIL $name: the $stream stream differs from $expected (od -c, expected <, got >):"
@@ -46,8 +49,8 @@ check() {
 # and line ends, good rows, empty, bad and faulting cells, rows of the wrong
 # length, a blank line, text after a closing quote, no line end at the end.
 check mixed 1 /dev/null mixed.csv
-check mixed 1 mixed.csv
-check mixed 1 mixed.csv -
+err_case=mixed-stdin check mixed 1 mixed.csv
+err_case=mixed-stdin check mixed 1 mixed.csv -
 # The documented examples.
 check sections 0 /dev/null "$examples/sections.csv"
 check sections-exact 0 /dev/null --exact "$examples/sections.csv"
@@ -83,7 +86,7 @@ if [ "$platform" = windows ]; then
   check directory-input-file-windows 2 /dev/null .
 else
   check directory-input 2 .
-  check directory-input 2 /dev/null .
+  err_case=directory-input-file check directory-input 2 /dev/null .
 fi
 
 # expect NAME WANTED GOT: one more check of a value.
@@ -113,7 +116,7 @@ printf '0.5\n' >&"${props[1]}"
 exec {props[1]}>&-
 wait "$props_pid"
 expect coprocess-status 1 "$?"
-expect coprocess-message "section-props: line 3: 1 cells where the header has 2; row left out" \
+expect coprocess-message "section-props: standard input, line 3: 1 cells where the header has 2; row left out" \
   "$(cat "$work/coprocess.err")"
 
 # The same bytes on any number of threads: a table of every family's
@@ -180,6 +183,40 @@ if [ "$platform" != windows ]; then
   expect file-size-limit-append-keeps-what-was-there kept$'\r' "$(head -n 1 "$work/appended.csv")"
   tail -c +7 "$work/appended.csv" >"$work/appended-own.csv"
   prefix_check file-size-limit-append "$work/appended-own.csv" "$status"
+  # A termination signal during the output to a file cuts it back to its
+  # last whole row, and the tool ends by that signal (the shell's 128 + N).
+  # Each signal many times, at moments spread over the run (a write that the
+  # signal's default action cuts short is some 1 in 5 of them); bash starts
+  # a background command with SIGINT ignored, so the default is asked for.
+  # Rows of 2 KB (a long name), so that the tool spends more of its time in
+  # writing, where the signal's default action would cut a row.
+  name=$(head -c 2000 /dev/zero | tr '\0' n)
+  { echo "name,R1,R2"; yes "$name,0.5,0.3" | head -n 20000; } >"$work/long.csv"
+  "$tool" "$work/long.csv" >"$work/long-whole.csv"
+  whole_size=$(wc -c <"$work/long-whole.csv")
+  cut_wrong=0 ended=0
+  for k in $(seq 0 47); do
+    signal=$(( k % 3 == 0 ? 2 : k % 3 == 1 ? 15 : 1 ))
+    env --default-signal=INT,TERM,HUP "$tool" "$work/long.csv" >"$work/killed.csv" 2>/dev/null &
+    pid=$!
+    sleep "$(printf '0.%03d' $(( (k * 29) % 48 )))"
+    kill -s "$signal" "$pid" 2>/dev/null
+    { wait "$pid"; } 2>/dev/null
+    status=$?
+    size=$(wc -c <"$work/killed.csv")
+    # A run that ended before the signal came is whole and has status 0.
+    if [ "$status" -eq 0 ] && [ "$size" -eq "$whole_size" ]; then continue; fi
+    ended=$((ended + 1))
+    if [ "$status" -ne $((128 + signal)) ] ||
+       { [ "$size" -gt 0 ] && [ "$(tail -c 2 "$work/killed.csv" | od -An -tx1 | tr -d ' \n')" != 0d0a ]; } ||
+       ! cmp -s "$work/killed.csv" <(head -c "$size" "$work/long-whole.csv"); then
+      echo "     signal $signal after ${k}: status $status, $size bytes, ending $(tail -c 12 "$work/killed.csv" | od -An -c | tr -s ' ')"
+      cut_wrong=$((cut_wrong + 1))
+    fi
+  done
+  expect signal-cuts-back-to-a-whole-row 0 "$cut_wrong"
+  [ "$ended" -ge 12 ] && expect signal-runs-ended-by-it yes yes || expect signal-runs-ended-by-it "12 of 48 at least" "$ended"
+
   # A full disk: a small file system of its own, where one can be mounted
   # (as root, with a mount namespace of our own); otherwise left out.
   mkdir -p "$work/small"

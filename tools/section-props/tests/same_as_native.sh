@@ -8,8 +8,13 @@
 # the example tables and on generated sections of every family that the
 # sheet can draw and solve (sheet_tables.py beside this script).
 #
-#   same_as_native.sh NATIVE_TOOL TOOL EXAMPLES_DIR CROSS_CHECK [ROWS]
+#   same_as_native.sh NATIVE_TOOL TOOL EXAMPLES_DIR CROSS_CHECK [ROWS [SHEET_ROWS]]
 #
+# SHEET_ROWS is the number of generated sections per family for the sheet,
+# and five times as many rings (default 24; a slab's torsion takes some 10 ms
+# natively, ten times that under qemu): the Windows build, at about native
+# speed under wine, takes 1000 (and 5000 rings). Two threads: under wine
+# more of them contend and take longer.
 # TOOL is a command that runs the cross-built program (a launcher that runs
 # it under wine or qemu). Exit status 77 (skipped) when there is no native
 # build to compare with.
@@ -19,6 +24,7 @@ tool=$2
 examples=$3
 cross_check=$4
 rows=${5:-500}
+sheet_rows=${6:-24}
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ ! -x "$native" ]; then
@@ -66,9 +72,9 @@ for table in "$examples"/*.csv; do
   same "$(basename "$table" .csv) --sheet" /dev/null --sheet "$table"
 done
 same "slabs --sheet in the decimal comma" /dev/null --sheet --decimal-point , "$here/end_to_end/slabs-decimal-comma.csv"
-python3 "$here/sheet_tables.py" "$work/run/sheet" --rows 24
+python3 "$here/sheet_tables.py" "$work/run/sheet" --rows "$sheet_rows" --annular-rows $((sheet_rows * 5))
 for family in rect hollow annular; do
-  same "generated $family sections --sheet" /dev/null --sheet "sheet/$family.csv"
+  same "generated $family sections --sheet" /dev/null --sheet --jobs 2 "sheet/$family.csv"
 done
 
 # Names and option values in UTF-8: a Chinese folder and file, a missing one

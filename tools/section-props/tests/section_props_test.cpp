@@ -142,7 +142,7 @@ TEST(SectionPropsTable, CarriesCellsThroughAndQuotesOnlyWhereNeeded) {
   EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
   // The last line has no line end, which is said and changes nothing else.
   EXPECT_EQ(outcome.err,
-            "section-props: line 5: the input ended without a line end; the last line may be incomplete\n");
+            "section-props: standard input, line 5: the input ended without a line end; the last line may be incomplete\n");
   EXPECT_EQ(outcome.out,
             "name,R1,R2,\"note, free\",A,II,IT,error\r\n"
             "\"ring \"\"A\"\"\",0.5,0.3,\"two\r\nlines\",0.502654816,0.04272565936,0.08545131872,\r\n"
@@ -174,7 +174,7 @@ TEST(SectionPropsTable, DecimalCommaTakesTheSemicolonAsDelimiter) {
             "ring, 1;0,5;0,3;0,502654816;0,04272565936;0,08545131872;;"
             "0x1.015bf8d7cb363p-1;0x1.5e0233b4d6ed8p-5;0x1.5e0233b4d6ed8p-4\r\n");
   EXPECT_EQ(outcome.status, section_props::kMalformedRows);
-  EXPECT_EQ(outcome.err, "section-props: line 3: 4 cells where the header has 3; row left out\n");
+  EXPECT_EQ(outcome.err, "section-props: standard input, line 3: 4 cells where the header has 3; row left out\n");
 }
 
 // Rows with the wrong number of cells and rows that are no CSV are named by
@@ -196,10 +196,10 @@ TEST(SectionPropsTable, MalformedRowsAreNamedAndLeftOut) {
             "\"first\nring\",0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n"
             "last,0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
   EXPECT_EQ(outcome.err,
-            "section-props: line 4: 2 cells where the header has 3; row left out\n"
-            "section-props: line 6: 4 cells where the header has 3; row left out\n"
-            "section-props: line 7: text after the closing quote of cell 1; row left out\n"
-            "section-props: line 9: the quoted cell 2 is not closed before the end of the input; row left out\n");
+            "section-props: standard input, line 4: 2 cells where the header has 3; row left out\n"
+            "section-props: standard input, line 6: 4 cells where the header has 3; row left out\n"
+            "section-props: standard input, line 7: text after the closing quote of cell 1; row left out\n"
+            "section-props: standard input, line 9: the quoted cell 2 is not closed before the end of the input; row left out\n");
 }
 
 // A failed row leaves nothing behind: neither in the quantities of the next
@@ -231,7 +231,7 @@ TEST_P(HeaderProblemTest, IsRefusedWithItsLine) {
   const Outcome outcome = RunTool(GetParam().input + "\n2,0.25,0,0,0.5,0,1\n");
   EXPECT_EQ(outcome.status, section_props::kUnusable);
   EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err, "section-props: " + GetParam().message + "\n");
+  EXPECT_EQ(outcome.err, "section-props: standard input, " + GetParam().message + "\n");
 }
 
 const std::string kSets =
@@ -256,7 +256,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 3: the header names the input columns of more than one family (B,H,D,H1,B1,N and "
                    "R1,R2); a table holds one family"},
         HeaderCase{"SymbolTwice", "BS,HS,BX,HX,B11,B2,HF,HS", "line 1: the header names HS twice (columns 2 and 8)"},
-        HeaderCase{"NotCsv", "\"BS\"x,HS", "line 1: the header cannot be read: text after the closing quote of cell 1"}),
+        HeaderCase{"NotCsv", "\"BS\"x,HS", "line 1: the header cannot be read: text after the closing quote of cell 1"},
+        // A table of the decimal comma read without its option: the message
+        // says which option reads it.
+        HeaderCase{"SemicolonsWithoutTheDecimalComma", "name;R1;R2",
+                   "line 1: the header names no family's full set of input columns: " + kSets +
+                       "; its cells are separated by \";\": a table with the decimal comma is read with "
+                       "--decimal-point ,"},
+        HeaderCase{"SomeSemicolons", "B,H;D;H1,B1,N",
+                   "line 1: the header names no family's full set of input columns: " + kSets +
+                       "; the hollow-core slab lacks H,D,H1; its cells are separated by \";\": a table with the "
+                       "decimal comma is read with --decimal-point ,"}),
     [](const testing::TestParamInfo<HeaderCase>& row) { return std::string(row.param.name); });
 
 TEST(SectionPropsHeader, AnInputWithoutALineHasNoHeader) {
@@ -264,7 +274,7 @@ TEST(SectionPropsHeader, AnInputWithoutALineHasNoHeader) {
     const Outcome outcome = RunTool(input);
     EXPECT_EQ(outcome.status, section_props::kUnusable);
     EXPECT_EQ(outcome.err,
-              "section-props: the input is empty: a header line naming the input columns is needed\n");
+              "section-props: standard input: the input is empty: a header line naming the input columns is needed\n");
   }
 }
 
@@ -272,7 +282,7 @@ TEST(SectionPropsHeader, UnterminatedQuoteInTheHeaderIsUnusable) {
   const Outcome outcome = RunTool("R1,\"R2\n0.5,0.3\n");
   EXPECT_EQ(outcome.status, section_props::kUnusable);
   EXPECT_EQ(outcome.err,
-            "section-props: line 1: the header cannot be read: the quoted cell 2 is not closed before the end of "
+            "section-props: standard input, line 1: the header cannot be read: the quoted cell 2 is not closed before the end of "
             "the input\n");
 }
 
@@ -344,19 +354,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadErrorTest,
     testing::Values(
         ReadErrorCase{"AfterACompleteRow", kRing + "\n0.5,0.3\n", {}, kRingHeaderOut + "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n",
-                      "section-props: line 3: reading the input failed; the rest of the table is missing\n"},
+                      "section-props: standard input, line 3: reading the input failed; the rest of the table is missing\n"},
         // 0.25 cut to 0.2 would be a wrong row that looks right.
         ReadErrorCase{"InTheMiddleOfARow", kRing + "\n0.5,0.3\n0.25,0.2", kEio, kRingHeaderOut + "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n",
-                      "section-props: line 3: reading the input failed: Input/output error; the rest of the table is missing\n"},
+                      "section-props: standard input, line 3: reading the input failed: Input/output error; the rest of the table is missing\n"},
         ReadErrorCase{"InAQuotedCellOverLines", kRing + "\n\"0.5\n\n", kEio, kRingHeaderOut,
-                      "section-props: line 4: reading the input failed: Input/output error; the rest of the table is missing\n"},
+                      "section-props: standard input, line 4: reading the input failed: Input/output error; the rest of the table is missing\n"},
         ReadErrorCase{"AfterACrThatMayStartACrLf", kRing + "\r", kEio, kRingHeaderOut,
-                      "section-props: line 2: reading the input failed: Input/output error; the rest of the table is missing\n"},
+                      "section-props: standard input, line 2: reading the input failed: Input/output error; the rest of the table is missing\n"},
         // Not "the header names no family".
         ReadErrorCase{"InTheHeader", "R1,R", kEio, "",
-                      "section-props: line 1: reading the input failed: Input/output error; the rest of the table is missing\n"},
+                      "section-props: standard input, line 1: reading the input failed: Input/output error; the rest of the table is missing\n"},
         ReadErrorCase{"BeforeAnything", "", std::error_code(EISDIR, std::generic_category()), "",
-                      "section-props: line 1: reading the input failed: Is a directory; the rest of the table is missing\n"}),
+                      "section-props: standard input, line 1: reading the input failed: Is a directory; the rest of the table is missing\n"}),
     [](const testing::TestParamInfo<ReadErrorCase>& row) { return std::string(row.param.name); });
 
 // A file that takes `room` bytes and then fails to grow, as on a full disk or
@@ -484,21 +494,21 @@ TEST(SectionPropsStreams, ALastLineWithoutLineEndIsComputedAndNoted) {
   const std::string note = ": the input ended without a line end; the last line may be incomplete\n";
   const std::string row = "0.5,0.2,0.659734446,0.047830747335,0.09566149467,\r\n";
   for (const Case& c : {
-           Case{"HalfWrittenRow", kRing + "\n0.5,0.2", 0, kRingHeaderOut + row, "section-props: line 2" + note},
+           Case{"HalfWrittenRow", kRing + "\n0.5,0.2", 0, kRingHeaderOut + row, "section-props: standard input, line 2" + note},
            Case{"LineFeed", kRing + "\n0.5,0.2\n", 0, kRingHeaderOut + row, ""},
            Case{"CrLf", kRing + "\r\n0.5,0.2\r\n", 0, kRingHeaderOut + row, ""},
            Case{"LoneCr", kRing + "\r0.5,0.2\r", 0, kRingHeaderOut + row, ""},
            Case{"BlankLinesAfterTheLastRow", kRing + "\n0.5,0.2\n\n\n", 0, kRingHeaderOut + row, ""},
-           Case{"HeaderAlone", kRing, 0, kRingHeaderOut, "section-props: line 1" + note},
+           Case{"HeaderAlone", kRing, 0, kRingHeaderOut, "section-props: standard input, line 1" + note},
            // Read byte by byte: a quoted cell, closed.
-           Case{"QuotedLastCell", kRing + "\n0.5,\"0.2\"", 0, kRingHeaderOut + row, "section-props: line 2" + note},
+           Case{"QuotedLastCell", kRing + "\n0.5,\"0.2\"", 0, kRingHeaderOut + row, "section-props: standard input, line 2" + note},
            Case{"QuotedLineEndsBefore", "name," + kRing + "\n\"a\nb\",0.5,0.2", 0,
-                "name," + kRingHeaderOut + "\"a\nb\"," + row, "section-props: line 3" + note},
+                "name," + kRingHeaderOut + "\"a\nb\"," + row, "section-props: standard input, line 3" + note},
            Case{"RowLeftOut", kRing + "\n0.5", 1, kRingHeaderOut,
-                "section-props: line 2: 1 cells where the header has 2; row left out\nsection-props: line 2" + note},
+                "section-props: standard input, line 2: 1 cells where the header has 2; row left out\nsection-props: standard input, line 2" + note},
            // A quote left open says so itself.
            Case{"QuoteLeftOpen", kRing + "\n0.5,\"0.2", 1, kRingHeaderOut,
-                "section-props: line 2: the quoted cell 2 is not closed before the end of the input; row left out\n"},
+                "section-props: standard input, line 2: the quoted cell 2 is not closed before the end of the input; row left out\n"},
        }) {
     SCOPED_TRACE(c.name);
     const Outcome outcome = RunTool(c.input);
@@ -552,7 +562,7 @@ TEST(SectionPropsStreams, ARowIsAnsweredBeforeTheInputIsWaitedFor) {
   std::istream in(&buffer);
   EXPECT_EQ(section_props::RunSectionProps(in, out, err, {}), section_props::kMalformedRows);
   const std::string row = "0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n";
-  const std::string message = "section-props: line 3: 1 cells where the header has 2; row left out\n";
+  const std::string message = "section-props: standard input, line 3: 1 cells where the header has 2; row left out\n";
   ASSERT_GE(buffer.outSeen.size(), 4u);
   EXPECT_EQ(buffer.outSeen[1], kRingHeaderOut);
   EXPECT_EQ(buffer.outSeen[2], kRingHeaderOut + row);
@@ -659,9 +669,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Exact", {"--exact"}, kRingTable, 0, "R1,R2,A,II,IT,error,A_hex,II_hex,IT_hex\r\n", ""},
         CommandCase{"DecimalPointApart", {"--decimal-point", ","}, "R1;R2\n0,5;0,3\n", 0, "R1;R2;A;II;IT;error\r\n0,5;0,3;0,502654816", ""},
         CommandCase{"DecimalPointJoined", {"--exact", "--decimal-point=,"}, "R1;R2\n", 0, "R1;R2;A;II;IT;error;A_hex;II_hex;IT_hex\r\n", ""},
-        CommandCase{"DecimalPointTab", {"--decimal-point", "\t"}, "R1,R2\n0\t5,0\t3\n", 0, "R1,R2,A,II,IT,error\r\n0\t5,0\t3,0\t502654816", ""},
+        CommandCase{"DecimalPointApostrophe", {"--decimal-point", "'"}, "R1,R2\n0'5,0'3\n", 0, "R1,R2,A,II,IT,error\r\n0'5,0'3,0'502654816", ""},
         CommandCase{"Help", {"--help"}, "", 0,
-                    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered] [FILE]\n", ""},
+                    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered]\n"
+                    "                     [--progress] [FILE]\n", ""},
         CommandCase{"Version", {"--version", "--exakt"}, "", 0, "section-props " + std::string(logic::Version()) + "\n", ""},
         CommandCase{"Sheet", {"--sheet", "--jobs", "3"}, kRingTable, 0,
                     "R1,R2,A,II,IT,A_exact,YC,Iy,Iz,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,error,"
@@ -701,6 +712,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "section-props: --decimal-point 'e' is already a part of the number texts"},
         CommandCase{"DecimalPointDigit", {"--decimal-point", "0"}, kRingTable, 2, "",
                     "section-props: --decimal-point '0' is already a part of the number texts"},
+        // A decimal point that shows nothing, or acts on the text around it.
+        CommandCase{"DecimalPointTab", {"--decimal-point", "\t"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+0009 is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointEscape", {"--decimal-point", "\x1B"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+001B is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointNextLine", {"--decimal-point", "\xC2\x85"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+0085 is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointNoBreakSpace", {"--decimal-point", "\xC2\xA0"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+00A0 is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointZeroWidthSpace", {"--decimal-point", "\xE2\x80\x8B"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+200B is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointLineSeparator", {"--decimal-point", "\xE2\x80\xA8"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+2028 is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointRightToLeftOverride", {"--decimal-point", "\xE2\x80\xAE"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+202E is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointLeftToRightIsolate", {"--decimal-point", "\xE2\x81\xA6"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+2066 is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointCombiningAcute", {"--decimal-point", "\xCC\x81"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+0301 is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointByteOrderMark", {"--decimal-point", "\xEF\xBB\xBF"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+FEFF is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointTag", {"--decimal-point", "\xF3\xA0\x80\x81"}, kRingTable, 2, "",
+                    "section-props: --decimal-point U+E0001 is no visible character: a number would not show it"},
+        CommandCase{"DecimalPointMiddleDotIsVisible", {"--decimal-point", "\xC2\xB7"}, "R1,R2\n0\xC2\xB7" "5,0\xC2\xB7" "3\n", 0,
+                    "R1,R2,A,II,IT,error\r\n0\xC2\xB7" "5,0\xC2\xB7" "3,0\xC2\xB7" "502654816", ""},
         CommandCase{"DecimalPointQuote", {"--decimal-point", "\""}, kRingTable, 2, "",
                     "section-props: --decimal-point cannot be the quote or a line end of the table"},
         CommandCase{"TwoFiles", {"a.csv", "b.csv"}, "", 2, "", "section-props: one input file at most, not 'a.csv' and 'b.csv'"},
@@ -749,6 +785,28 @@ TEST(SectionPropsCommandLine, ReadsTheNamedFile) {
   const Outcome outcome = Main({name}, "R1,R2\n9,9\n");
   EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
   EXPECT_EQ(outcome.out, "R1,R2,A,II,IT,error\r\n0.5,0.3,0.502654816,0.04272565936,0.08545131872,\r\n");
+  std::remove(path.c_str());
+}
+
+// A message about the input names it: the file as given, quoted, or
+// standard input.
+TEST(SectionPropsCommandLine, MessagesNameTheInput) {
+  const std::string path = testing::TempDir() + "section_props_short.csv";
+  std::ofstream(path, std::ios::binary) << "R1,R2\n0.5\n";
+  const std::string name = path;
+  const Outcome file = Main({name});
+  EXPECT_EQ(file.status, section_props::kMalformedRows);
+  EXPECT_EQ(file.err, "section-props: " + section_props::Quoted(name) +
+                          ", line 2: 1 cells where the header has 2; row left out\n");
+  for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{}, {"-"}}) {
+    const Outcome standardInput = Main(args, "R1,R2\n0.5\n");
+    EXPECT_EQ(standardInput.err, "section-props: standard input, line 2: 1 cells where the header has 2; row left out\n");
+  }
+  // A table of the comma read with the decimal comma: the other way round.
+  const Outcome comma = Main({"--decimal-point", ","}, "R1,R2\n0,5,0,3\n");
+  EXPECT_EQ(comma.status, section_props::kUnusable);
+  EXPECT_TRUE(comma.err.ends_with("; its cells are separated by \",\": with --decimal-point , they are separated by "
+                                  "\";\"\n")) << comma.err;
   std::remove(path.c_str());
 }
 

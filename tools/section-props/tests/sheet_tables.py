@@ -3,12 +3,13 @@
 holding one build's `section-props --sheet` against another's: every column,
 J and its error included, must be the same bytes on every edition.
 
-   sheet_tables.py DIR [--rows N] [--seed S]
+   sheet_tables.py DIR [--rows N] [--annular-rows M] [--seed S]
 
 DIR/rect.csv (rectangles, T, I and box sections, with and without `cells`),
 DIR/hollow.csv (slabs of 0 to 12 voids, round and elongated) and
 DIR/annular.csv (tubes, thin and thick, and solid bars), N rows each
-(default 24), the same for the same seed. Proportions run from stocky to
+(default 24; M rings, default N: a ring takes a fortieth of the time of the
+others), the same for the same seed. Proportions run from stocky to
 walls of about 1:100; a few rows cannot be drawn (webs or voids that do not
 fit), so that the sheet's messages are compared too. Each table's file name
 goes to DIR/tables.txt, one a line.
@@ -77,6 +78,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("dir")
     parser.add_argument("--rows", type=int, default=24)
+    parser.add_argument("--annular-rows", type=int)
     parser.add_argument("--seed", type=int, default=20261219)
     args = parser.parse_args()
     os.makedirs(args.dir, exist_ok=True)
@@ -85,7 +87,8 @@ def main():
     for name, make in (("rect", rect_rows), ("hollow", hollow_rows), ("annular", annular_rows)):
         path = os.path.join(args.dir, f"{name}.csv")
         with open(path, "w", encoding="utf-8", newline="") as f:
-            for row in make(rng, args.rows):
+            rows = args.annular_rows if name == "annular" and args.annular_rows is not None else args.rows
+            for row in make(rng, rows):
                 f.write(",".join(row) + "\n")
         names.append(f"{name}.csv")
     with open(os.path.join(args.dir, "tables.txt"), "w", encoding="utf-8") as f:

@@ -544,11 +544,22 @@ class DegreeSolve {
     matrix.setFromTriplets(triplets.begin(), triplets.end());
     triplets = {};
     const PreorderedLDLT factor(matrix);
-    if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
-    Vector solution = factor.solve(rhs);
-    if (factor.info() != Eigen::Success) throw std::runtime_error("the torsion solver's solution failed");
-    return solution;
+    if (factor.info() == Eigen::Success) {
+      Vector solution = factor.solve(rhs);
+      if (factor.info() == Eigen::Success) return solution;
+    }
+    // Rounding can leave the factorisation without pivoting a pivot of the
+    // wrong sign where the system is as ill-conditioned as a wall of 10^-8
+    // of its length makes it (a thin ring's few elements). A small system is
+    // then factored densely with symmetric pivoting; whatever the rounding of
+    // its solution, each bound is its functional's value at it, so it bounds J.
+    if (size > kMostDense) throw std::runtime_error("the torsion solver's factorisation failed");
+    const Matrix dense = Matrix(matrix).selfadjointView<Eigen::Upper>();
+    const Eigen::LDLT<Matrix> pivoted(dense);
+    if (pivoted.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
+    return pivoted.solve(rhs);
   }
+  static constexpr int kMostDense = 2000;
 
   const Mesh& mesh;
   const Topology& topology;

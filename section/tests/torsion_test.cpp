@@ -246,6 +246,12 @@ TEST(SolveTorsion, SolvesWhatIsDrawnOrTheDrawingRefusesIt) {
       {"thin ring, wall 2e-6 R1", DrawAnnular({0.237885, 0.23788460659578842}), RingJ(0.237885, 0.23788460659578842), 1e-6, nullptr},
       {"thin ring, wall 2e-6 R1, larger", DrawAnnular({2.5, 2.499995}), RingJ(2.5, 2.499995), 1e-6, nullptr},
       {"ring, wall 1e-8 R1", DrawAnnular({1, 0.99999999}), RingJ(1, 0.99999999), 1e-5, nullptr},
+      // Walls of 1.2e-8 R1 whose sparse factorisation meets a pivot of the
+      // wrong sign: solved densely with pivoting.
+      {"ring, wall 1.2e-8 R1", DrawAnnular({2.4412759448397816, 2.441275915744483}),
+       RingJ(2.4412759448397816, 2.441275915744483), 1e-5, nullptr},
+      {"ring, wall 1.1e-8 R1", DrawAnnular({2.503980053683479, 2.503980025697802}),
+       RingJ(2.503980053683479, 2.503980025697802), 1e-5, nullptr},
       {"ring of a hole 1e-6 R1", DrawAnnular({0.412116, 4.32646e-07}), RingJ(0.412116, 4.32646e-07), 1e-6, nullptr},
       {"rectangle 1:10,000 as the webs", DrawRectTBox({0, 0, 0, 0, 1, 0, 0.0001, 0.0}), RectangleJ(1, 0.0001), 1e-5, nullptr},
       {"cells 99, webs 1.6e-6", DrawRectTBox({0.585694, 0.230321, 0.585694, 0.106655, 1.61185e-06, 0.0873451, 0.0108315, 99.0}), {}, 1e-2, nullptr},

@@ -1,7 +1,6 @@
 // One section's torsion, for counting its instructions (docs/performance.md):
 //
-//   valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-//     build/release/bench/torsion_one rect 2 0.25 0 0 0.5 0 1
+//   valgrind --tool=callgrind --callgrind-out-file=/dev/null build/release/bench/torsion_one rect 2 0.25 0 0 0.5 0 1
 //   torsion_one rect BS HS BX HX B11 B2 HF [cells] | slab B H D H1 B1 N | ring R1 R2
 //
 // prints J, J_error and the unknowns of the last solve, or why there is none.

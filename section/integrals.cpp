@@ -25,31 +25,6 @@ double Power(double x, int n) {
   return result;
 }
 
-// atan2 from the four operations and the square root alone, correctly
-// rounded by IEEE 754 on every processor, so that the clipped integrals come
-// out the same to the last bit wherever they are computed (the C libraries'
-// atan2 and asin may differ in the last place). Three halvings of the angle,
-// x -> x/(1 + sqrt(1 + x^2)), bring |x| <= 1 below tan(pi/32) < 0.0985; the
-// series to x^23 then leaves a remainder below 0.0985^25/25 < 1e-26.
-double AtanOfSmall(double x) {
-  for (int k = 0; k < 3; ++k) x = x / (1 + std::sqrt(1 + x * x));
-  const double x2 = x * x;
-  double sum = 0;
-  for (int m = 23; m >= 1; m -= 2) sum = 1.0 / m - x2 * sum;
-  return 8 * x * sum;
-}
-
-double Atan2(double y, double x) {
-  if (y == 0 && x == 0) return std::signbit(x) ? std::copysign(std::numbers::pi, y) : y;
-  if (std::fabs(y) <= std::fabs(x)) {
-    const double angle = AtanOfSmall(y / x);
-    if (x > 0) return angle;
-    return std::signbit(y) ? angle - std::numbers::pi : angle + std::numbers::pi;
-  }
-  const double angle = AtanOfSmall(x / y);
-  return y > 0 ? std::numbers::pi / 2 - angle : -std::numbers::pi / 2 - angle;
-}
-
 Uv ToUv(Point p, Line line) { return line == Line::Horizontal ? Uv{p.x, p.y} : Uv{p.y, p.x}; }
 
 // ∫ (v − c)^n du along the segment from a to b, v linear in u:
@@ -96,7 +71,7 @@ double ArcIntegral(const Arc& arc, double c, int n) {
 // The signed angle swept from direction (c0, s0) to (c1, s1) going
 // counter-clockwise (positive, up to a full turn) or clockwise (negative).
 double Sweep(double c0, double s0, double c1, double s1, bool counterClockwise) {
-  double angle = Atan2(c0 * s1 - s0 * c1, c0 * c1 + s0 * s1);
+  double angle = portable::Atan2(c0 * s1 - s0 * c1, c0 * c1 + s0 * s1);
   if (counterClockwise && angle <= 0) angle += kTwoPi;
   if (!counterClockwise && angle >= 0) angle -= kTwoPi;
   return angle;
@@ -139,7 +114,7 @@ double PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) 
   if (side == Side::Whole) return ArcIntegral(arc, c, n);
   // Where the circle crosses the line: sin φ = σ.
   const double sigma = (c - arc.centre.v) / arc.radius;
-  const double startAngle = Atan2(arc.sinStart, arc.cosStart);
+  const double startAngle = portable::Atan2(arc.sinStart, arc.cosStart);
   const double direction = arc.span > 0 ? 1 : -1;
   const double length = std::fabs(arc.span);
   struct Cut {
@@ -152,7 +127,7 @@ double PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) 
   cuts[count++] = {0, arc.cosStart, arc.sinStart, false};
   if (std::fabs(sigma) < 1) {
     const double root = std::sqrt((1 - sigma) * (1 + sigma));
-    const double angle = Atan2(sigma, root);
+    const double angle = portable::Atan2(sigma, root);
     const std::array<Cut, 2> crossings = {{{angle, root, sigma, true},
                                            {std::numbers::pi - angle, -root, sigma, true}}};
     for (const Cut& crossing : crossings) {
@@ -203,6 +178,37 @@ double Moment(const Drawing& drawing, Line line, double c, int power, Side side)
   return (line == Line::Horizontal ? -sum : sum) / n;
 }
 
+double ProductMoment(const Drawing& drawing, double a, double b) {
+  double sum = 0;
+  for (const Loop& loop : drawing.loops)
+    for (const Piece& piece : loop.pieces) {
+      if (!piece.arc) {
+        // X²Y along the segment is a cubic in its parameter: Simpson's rule
+        // is exact for it.
+        const double x0 = piece.start.x - a, y0 = piece.start.y - b;
+        const double x1 = piece.end.x - a, y1 = piece.end.y - b;
+        const double xm = x0 + (x1 - x0) / 2, ym = y0 + (y1 - y0) / 2;
+        sum += (y1 - y0) * (x0 * x0 * y0 + 4 * (xm * xm * ym) + x1 * x1 * y1) / 6;
+        continue;
+      }
+      // x − a = A + r cos φ, y − b = B + r sin φ, dy = r cos φ dφ: the
+      // integrand expands into A²B c + A²r sc + 2ArB c² + 2Ar² sc² + r²B c³
+      // + r³ sc³ times r (c = cos φ, s = sin φ), each integral closed.
+      const Arc arc = ArcOf(piece, Line::Horizontal);
+      const double A = arc.centre.u - a, B = arc.centre.v - b, r = arc.radius;
+      const double c0 = arc.cosStart, s0 = arc.sinStart, c1 = arc.cosEnd, s1 = arc.sinEnd;
+      const double c = s1 - s0;
+      const double sc = (s1 * s1 - s0 * s0) / 2;
+      const double cc = arc.span / 2 + (s1 * c1 - s0 * c0) / 2;
+      const double scc = -(c1 * c1 * c1 - c0 * c0 * c0) / 3;
+      const double ccc = (s1 - s0) - (s1 * s1 * s1 - s0 * s0 * s0) / 3;
+      const double sccc = -(Power(c1, 4) - Power(c0, 4)) / 4;
+      sum += r * (A * A * B * c + A * A * r * sc + 2 * A * r * B * cc + 2 * A * r * r * scc + r * r * B * ccc +
+                  r * r * r * sccc);
+    }
+  return sum / 2;
+}
+
 Bounds BoundsOf(const Drawing& drawing) {
   Bounds bounds{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
   const auto take = [&bounds](double x, double y) {
@@ -217,7 +223,7 @@ Bounds BoundsOf(const Drawing& drawing) {
       if (!piece.arc) continue;
       // The arc's extreme points that lie on it: where it points along ±x, ±y.
       const Arc arc = ArcOf(piece, Line::Horizontal);
-      const double startAngle = Atan2(arc.sinStart, arc.cosStart);
+      const double startAngle = portable::Atan2(arc.sinStart, arc.cosStart);
       const std::array<std::array<double, 3>, 4> extremes = {{{0, 1, 0},
                                                               {std::numbers::pi / 2, 0, 1},
                                                               {std::numbers::pi, -1, 0},

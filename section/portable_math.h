@@ -28,6 +28,10 @@ double Exp(double x);
 // x^y for x > 0 as e^(y·ln x); 1 for y = 0; NaN for x <= 0 or NaN.
 double Pow(double x, double y);
 
+// The angle of (x, y), as atan2 (the section's clipped integrals and the
+// principal axes), within a few ulp.
+double Atan2(double y, double x);
+
 // √(x² + y²) without overflow or underflow in between.
 double Hypot(double x, double y);
 

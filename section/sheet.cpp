@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <numbers>
 
 #include "section/integrals.h"
+#include "section/portable_math.h"
 #include "section/shortest_text.h"
 
 namespace section {
@@ -67,6 +69,16 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   const double above = bounds.top - s.YC, below = s.YC - bounds.bottom;
   const double across = std::max(bounds.right - s.XC, s.XC - bounds.left);
   if (!Usable(s.Iy) || !Usable(s.Iz) || !Usable(above) || !Usable(below) || !Usable(across)) return beyond();
+  // The principal axes: I about the axis at θ from y is
+  // (Iy + Iz)/2 + (Iy − Iz)/2·cos 2θ − Iyz·sin 2θ, greatest at
+  // 2θ = atan2(−2·Iyz, Iy − Iz).
+  s.Iyz = ProductMoment(drawing, s.XC, s.YC);
+  const double mean = (s.Iy + s.Iz) / 2;
+  const double radius = portable::Hypot((s.Iy - s.Iz) / 2, s.Iyz);
+  s.I1 = mean + radius;
+  s.I2 = mean - radius;
+  s.theta_1 = radius <= 1e-12 * s.I1 ? 0 : portable::Atan2(s.Iyz == 0 ? 0.0 : -2 * s.Iyz, s.Iy - s.Iz) / 2 * (180 / std::numbers::pi);
+  if (!std::isfinite(s.Iyz) || !Usable(s.I1) || !Usable(s.I2)) return beyond();
   s.Wy_top = s.Iy / above;
   s.Wy_bottom = s.Iy / below;
   s.Wz = s.Iz / across;

@@ -49,7 +49,9 @@ void CheckDrawing(const section::Drawn& drawn) {
   for (const section::SheetColumn& column : section::kSheetColumns) {
     const std::optional<double> value = column.value(sheet.sheet);
     if (!value) continue;
-    if (!std::isfinite(*value) || *value <= 0)
+    // The centroid's x, the product moment and the angle take any sign.
+    const bool signed_ = column.name == "XC" || column.name == "Iyz" || column.name == "theta_1";
+    if (!std::isfinite(*value) || (!signed_ && *value <= 0))
       fuzz::Fail(std::string(column.name) + " = " + section::ShortestText(*value));
     const std::string text = section::ShortestText(*value);
     if (std::strtod(text.c_str(), nullptr) != *value) fuzz::Fail(text + " does not read back");

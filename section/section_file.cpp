@@ -94,8 +94,7 @@ DrawingRead ReadSectionFile(std::string_view text, const std::string& source, Un
     else if (count == kMostProblems + 1) out.problems.push_back(source + ": and more problems");
   };
   if (text.size() > kLargestSectionFile) {
-    out.problems.push_back(source + ": a section file of more than 64 MiB; this one is " +
-                           std::to_string(text.size() >> 20) + " MiB");
+    out.problems.push_back(source + ": a section file of more than 64 MiB");
     return out;
   }
   if (text.find('\0') != std::string_view::npos) {

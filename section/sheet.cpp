@@ -73,10 +73,16 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   // (Iy + Iz)/2 + (Iy − Iz)/2·cos 2θ − Iyz·sin 2θ, greatest at
   // 2θ = atan2(−2·Iyz, Iy − Iz).
   s.Iyz = ProductMoment(drawing, s.XC, s.YC);
+  // A product moment below 1e-13 of Iy + Iz is the rounding of a section
+  // symmetric about an axis (its centroid's x a few ulp off the axis, the
+  // sum of the pieces' terms): 0, so that the principal axes of a symmetric
+  // section are the drawn ones, not a turn of 1e-15° either way.
+  if (std::fabs(s.Iyz) <= kProductMomentRounding * (s.Iy + s.Iz)) s.Iyz = 0;
   const double mean = (s.Iy + s.Iz) / 2;
   const double radius = portable::Hypot((s.Iy - s.Iz) / 2, s.Iyz);
-  s.I1 = mean + radius;
-  s.I2 = mean - radius;
+  // (With no product moment, Iy and Iz themselves, to the last bit.)
+  s.I1 = s.Iyz == 0 ? std::max(s.Iy, s.Iz) : mean + radius;
+  s.I2 = s.Iyz == 0 ? std::min(s.Iy, s.Iz) : mean - radius;
   s.theta_1 = radius <= 1e-12 * s.I1 ? 0 : portable::Atan2(s.Iyz == 0 ? 0.0 : -2 * s.Iyz, s.Iy - s.Iz) / 2 * (180 / std::numbers::pi);
   if (!std::isfinite(s.Iyz) || !Usable(s.I1) || !Usable(s.I2)) return beyond();
   s.Wy_top = s.Iy / above;

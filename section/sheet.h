@@ -10,6 +10,7 @@
 //   Iy, Iz     second moments about the centroidal axes          m⁴
 //   Iyz        the product moment ∫ y·z dA about them            m⁴
 //              (y = x − XC to the right, z up from the centroid)
+//              (0 when below kProductMomentRounding·(Iy + Iz))
 //   I1, I2     the principal second moments, I1 ≥ I2             m⁴
 //   theta_1    the angle from the y axis to the 1-axis (the axis   °
 //              of I1), counter-clockwise (towards z) positive, in
@@ -37,6 +38,11 @@
 #include "section/torsion.h"
 
 namespace section {
+
+// The size of the product moment, relative to Iy + Iz, below which it is
+// the rounding of the integrals: the terms of a symmetric section cancel to
+// some 1e-16 of Iy + Iz each.
+inline constexpr double kProductMomentRounding = 1e-13;
 
 struct Sheet {
   // The exact integrals are done: the values below up to Wpl_z hold.

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <cstdint>
+#include <set>
 #include <thread>
 
 #include "calc/numeric.h"
@@ -20,6 +21,7 @@
 #include "logic/families.h"
 #include "logic/number_text.h"
 #include "tools/section-props/csv.h"
+#include "tools/section-props/drawn_sections.h"
 #include "tools/section-props/sheet_row.h"
 
 namespace section_props {
@@ -52,12 +54,19 @@ constexpr std::string_view kUsage =
     "  --decimal-point C  read and write numbers with the decimal point C instead\n"
     "                     of \".\"; with \",\" the delimiter of the table is \";\"\n"
     "  --sheet            also write the property sheet of the section as drawn:\n"
-    "                     A_exact, YC, Iy, Iz, Wy_top, Wy_bottom, Wz, iy, iz, Wpl_y,\n"
-    "                     Wpl_z, J, J_error, IT_over_J after IT, and sheet_error\n"
+    "                     A_exact, YC, XC, Iy, Iz, Iyz, I1, I2, theta_1, Wy_top,\n"
+    "                     Wy_bottom, Wz, iy, iz, Wpl_y, Wpl_z, J, J_error, IT_over_J\n"
+    "                     after IT, and sheet_error\n"
     "                     after error; a column cells gives a box's cells\n"
     "  --jobs N           compute the rows on N threads (default: one per core);\n"
     "                     the output is the same for every N\n"
-    "  --line-buffered    write out every row as soon as it is computed\n";
+    "  --line-buffered    write out every row as soon as it is computed\n"
+    "  --write-shape DIR  with --sheet: write each row's drawing to DIR as a section\n"
+    "                     file named after the row (its name column)\n"
+    "or: section-props --sheet [--unit U] [--exact] FILE.sec|FILE.dxf ...\n"
+    "Writes the property sheet of each drawn section, one row per file.\n"
+    "  --unit U           the unit of a section file without a unit line: m (the\n"
+    "                     default), cm or mm\n";
 
 // Each family's input columns, named by the symbols of its boxes, in the
 // family's order (logic/families.h).
@@ -193,12 +202,14 @@ constexpr std::size_t kBatchRows = 1024;
 struct PendingRow {
   std::string line;
   std::vector<std::string> cells;
+  std::size_t lineNumber = 0;
+  std::string shape;  // --write-shape: the drawing's section file
 };
 
 // Appends the row's results to its line: A, II, IT, the sheet, error,
 // sheet_error, the hexadecimal doubles, and the line end.
 void AppendResults(std::string& line, const std::vector<std::string_view>& cells, const Layout& layout,
-                   const Options& options) {
+                   const Options& options, std::string* shape = nullptr) {
   const RowResult result = Compute(layout, cells, options.decimalPoint);
   const char delimiter = DelimiterFor(options.decimalPoint);
   const std::array<double, 3> values = {result.store.A, result.store.II, result.store.IT};
@@ -218,7 +229,7 @@ void AppendResults(std::string& line, const std::vector<std::string_view>& cells
     const std::optional<std::string_view> cellsText =
         layout.cells ? std::optional<std::string_view>(cells[*layout.cells]) : std::nullopt;
     sheet = ComputeSheetRow(layout.family->type, std::span(texts).first(count), cellsText, options.decimalPoint,
-                            result.computed ? std::optional<double>(result.store.IT) : std::nullopt);
+                            result.computed ? std::optional<double>(result.store.IT) : std::nullopt, shape);
     for (const std::string& text : sheet.texts) {
       line += delimiter;
       line += text;
@@ -239,7 +250,8 @@ void AppendResults(std::string& line, const std::vector<std::string_view>& cells
 }
 
 void AppendResults(PendingRow& row, const Layout& layout, const Options& options) {
-  AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options);
+  AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options,
+                options.shapeDirectory.empty() ? nullptr : &row.shape);
 }
 
 // The rows of a batch computed on up to options.jobs threads, each taking
@@ -512,9 +524,30 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   // their order: when the batch is full, and whenever the input may have to
   // wait (the writer's own flush then follows), and at the end.
   std::vector<PendingRow> pending;
+  // --write-shape: each row's drawing under its name, in the row's order.
+  const auto name = std::find(record.cells.begin(), record.cells.end(), std::string_view("name"));
+  const std::optional<std::size_t> nameColumn =
+      name == record.cells.end() ? std::nullopt : std::optional<std::size_t>(name - record.cells.begin());
+  std::set<std::string> shapeNames;
+  bool shapeFailed = false;
+  const auto writeShape = [&](const PendingRow& row) {
+    if (row.shape.empty() || shapeFailed) return;
+    std::string file = ShapeFileName(nameColumn ? std::string_view(row.cells[*nameColumn]) : "", row.lineNumber);
+    if (!shapeNames.insert(file).second) file = ShapeFileName("", row.lineNumber);
+    shapeNames.insert(file);
+    const std::string path = options.shapeDirectory + "/" + file;
+    std::ofstream shape(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+    shape << row.shape;
+    shape.close();
+    if (!shape) {
+      writer.Message(row.lineNumber, "cannot write " + Quoted(path) + ": " + std::strerror(errno));
+      shapeFailed = true;
+    }
+  };
   const auto writeBatch = [&] {
     ComputeBatch(pending, *layout, options);
     for (PendingRow& row : pending) {
+      writeShape(row);
       line += row.line;
       writer.EndRow();
     }
@@ -551,6 +584,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
     PendingRow& row = pending.emplace_back();
     csv::WriteRecord(row.line, record, delimiter);
     row.cells.assign(record.cells.begin(), record.cells.end());
+    row.lineNumber = record.line;
     if (options.lineBuffered || pending.size() == kBatchRows) writeBatch();
   }
 
@@ -571,6 +605,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   }
   // Rows were left out, and the messages that name them are lost.
   if (status == kMalformedRows && writer.MessagesLost()) return kUnusable;
+  if (shapeFailed) return kUnusable;
   return status;
 }
 
@@ -578,7 +613,7 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
                      std::ostream& out, std::ostream& err, OutputFile* outputFile) {
   Options options;
   options.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
-  std::optional<std::string_view> file;
+  std::vector<std::string_view> files;
   bool optionsEnded = false;
   const auto refuse = [&err](const std::string& problem) {
     err << kProgram << problem << '\n' << kUsage;
@@ -614,6 +649,17 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
           return refuse("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) + ", not " +
                         Quoted(value));
         options.jobs = jobs;
+      } else if (arg == "--unit" || arg.starts_with("--unit=")) {
+        const std::string_view value =
+            arg == "--unit" ? (k + 1 == args.size() ? std::string_view() : args[++k]) : arg.substr(7);
+        const std::optional<section::Unit> unit = section::UnitNamed(value);
+        if (!unit) return refuse("--unit takes m, cm or mm, not " + Quoted(value));
+        options.unit = *unit;
+      } else if (arg == "--write-shape" || arg.starts_with("--write-shape=")) {
+        const std::string_view value =
+            arg == "--write-shape" ? (k + 1 == args.size() ? std::string_view() : args[++k]) : arg.substr(14);
+        if (value.empty()) return refuse("--write-shape needs a directory");
+        options.shapeDirectory = value;
       } else if (arg == "--decimal-point" || arg.starts_with("--decimal-point=")) {
         std::string_view value;
         if (arg == "--decimal-point") {
@@ -629,8 +675,29 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
       }
       continue;
     }
-    if (file) return refuse("one input file at most, not " + Quoted(*file) + " and " + Quoted(arg));
-    file = arg;
+    files.push_back(arg);
+  }
+
+  // Drawn sections: one row per file.
+  if (std::any_of(files.begin(), files.end(), IsDrawnSectionFile)) {
+    for (const std::string_view name : files)
+      if (!IsDrawnSectionFile(name))
+        return refuse("a table " + Quoted(name) + " among section files (.sec, .dxf): one or the other");
+    if (!options.sheet) return refuse("section files (.sec, .dxf) have only the property sheet: use --sheet");
+    if (!options.shapeDirectory.empty()) return refuse("--write-shape writes a table's drawings, not a section file's");
+    return RunDrawnSections(files, out, err, options);
+  }
+  if (files.size() > 1) return refuse("one input file at most, not " + Quoted(files[0]) + " and " + Quoted(files[1]));
+  const std::optional<std::string_view> file = files.empty() ? std::nullopt : std::optional(files[0]);
+  if (!options.shapeDirectory.empty()) {
+    if (!options.sheet) return refuse("--write-shape writes the drawings of the sheet: use --sheet");
+    std::error_code failure;
+    const std::string& dir = options.shapeDirectory;
+    std::filesystem::create_directories(std::filesystem::path(std::u8string(dir.begin(), dir.end())), failure);
+    if (failure) {
+      err << kProgram << "cannot make the directory " << Quoted(dir) << ": " << failure.message() << '\n';
+      return kUnusable;
+    }
   }
 
   if (!file || *file == "-") return RunSectionProps(standardInput, out, err, options, outputFile);

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "section/section_file.h"
 #include "tools/section-props/output_file.h"
 
 namespace section_props {
@@ -55,6 +56,11 @@ struct Options {
   bool sheet = false;
   // The threads that compute the sheets (the output is the same for any).
   unsigned jobs = 1;
+  // The unit of a section file that states none (--unit).
+  section::Unit unit = section::Unit::Metre;
+  // With --sheet: each row's drawing as a section file in this directory
+  // (--write-shape), when not empty.
+  std::string shapeDirectory;
 };
 
 // The most threads --jobs takes.
@@ -94,9 +100,11 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
                     OutputFile* outputFile = nullptr);
 
 // The whole command: `section-props [--exact] [--sheet] [--jobs N]
-// [--decimal-point C] [--line-buffered] [FILE]`, `args` without the
-// program's name. FILE absent or "-" reads `standardInput`; --jobs is one
-// thread per core unless given.
+// [--decimal-point C] [--line-buffered] [--write-shape DIR] [FILE]`, or
+// `section-props --sheet [--unit U] [...] FILE.sec|FILE.dxf ...` for drawn
+// sections (drawn_sections.h); `args` without the program's name. FILE
+// absent or "-" reads `standardInput`; --jobs is one thread per core unless
+// given.
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
                      std::ostream& out, std::ostream& err, OutputFile* outputFile = nullptr);
 

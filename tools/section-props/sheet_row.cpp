@@ -5,6 +5,7 @@
 #include "calc/extended.h"
 #include "logic/number_text.h"
 #include "section/draw.h"
+#include "section/section_file.h"
 #include "section/shortest_text.h"
 
 namespace section_props {
@@ -24,7 +25,7 @@ double Read(std::string_view text, logic::EmptyBox emptyBox, char32_t decimalPoi
 
 SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
                          std::optional<std::string_view> cells, char32_t decimalPoint,
-                         std::optional<double> legacyIT) {
+                         std::optional<double> legacyIT, std::string* shape) {
   SheetRow row;
   std::vector<double> v;
   const logic::EmptyBox emptyBox =
@@ -66,7 +67,12 @@ SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_v
     return row;
   }
 
-  const section::SheetOrProblem sheet = section::ComputeSheet(drawn.drawing, legacyIT);
+  if (shape) *shape = section::WriteSectionFile(drawn.drawing);
+  return SheetRowOf(section::ComputeSheet(drawn.drawing, legacyIT), decimalPoint);
+}
+
+SheetRow SheetRowOf(const section::SheetOrProblem& sheet, char32_t decimalPoint) {
+  SheetRow row;
   row.error = section::WithDecimalPoint(sheet.problem, decimalPoint);
   for (std::size_t k = 0; k < section::kSheetColumns.size(); ++k)
     if (const std::optional<double> value = section::kSheetColumns[k].value(sheet.sheet))

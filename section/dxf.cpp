@@ -482,7 +482,12 @@ void Reader::Join(double tolerance, Sketch& sketch) {
     ends.push_back({strand.pieces.front().start, s, false});
     ends.push_back({strand.pieces.back().end, s, true});
   }
-  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.at.x < b.at.x; });
+  // In one order on every system: by x, then y, then the strand and end.
+  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) {
+    if (a.at.x != b.at.x) return a.at.x < b.at.x;
+    if (a.at.y != b.at.y) return a.at.y < b.at.y;
+    return a.strand != b.strand ? a.strand < b.strand : a.last < b.last;
+  });
   // Each end's partner: the one other end within the tolerance.
   std::vector<std::size_t> partner(ends.size(), ends.size());
   std::vector<std::size_t> partners(ends.size(), 0);

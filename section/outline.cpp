@@ -203,7 +203,10 @@ class Report {
     const SketchLoop& l = sketch_.loops[loop];
     Add(LineOf(loop, piece), l.name + ", " + l.pieceWord + " " + std::to_string(piece + 1) + ": " + what);
   }
-  void AtLoop(std::size_t loop, const std::string& what) { Add(LineOf(loop, 0), sketch_.loops[loop].name + " " + what); }
+  void AtLoop(std::size_t loop, const std::string& what) {
+    const SketchLoop& l = sketch_.loops[loop];
+    Add(l.line != 0 ? l.line : LineOf(loop, 0), l.name + " " + what);
+  }
   void Whole(const std::string& what) {
     if (Room()) out_.problems.push_back(source_ + ": " + what);
   }
@@ -360,7 +363,8 @@ void MakeDrawing(const Sketch& sketch, const std::string& source, DrawingRead& o
     for (std::size_t k = 0; k < sketch.loops[l].pieces.size(); ++k) {
       const section::Piece& p = sketch.loops[l].pieces[k];
       bool usable = true;
-      for (const double v : {p.start.x, p.start.y, p.end.x, p.end.y, p.centre.x, p.centre.y})
+      // (Each end is the next piece's start.)
+      for (const double v : {p.start.x, p.start.y, p.centre.x, p.centre.y})
         usable = usable && std::fabs(v) <= kLargestCoordinate;
       if (!usable) report.AtPiece(l, k, "a coordinate beyond ±1e100 m, or not a number");
     }

@@ -58,8 +58,10 @@ struct SketchLoop {
   // Where each piece was read: the line of the file.
   std::vector<std::size_t> lines;
   Role role = Role::Either;
-  // The loop and its pieces in messages: "outline 2", "vertex".
+  // The loop and its pieces in messages: "outline 2", "vertex"; the line
+  // that begins the loop (0: its first piece's).
   std::string name;
+  std::size_t line = 0;
   std::string pieceWord = "vertex";
 };
 

@@ -186,6 +186,7 @@ DrawingRead ReadSectionFile(std::string_view text, const std::string& source, Un
     SketchLoop& sketched = sketch.loops.emplace_back();
     sketched.role = loop.role;
     sketched.name = loop.name;
+    sketched.line = loop.line;
     if (v.empty()) {
       problem(loop.line, loop.name + " has no vertices");
       continue;

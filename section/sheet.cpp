@@ -94,7 +94,9 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   s.plasticX = HalvingLine(drawing, Line::Vertical, bounds.left, bounds.right, s.A_exact);
   s.Wpl_y = PlasticModulus(drawing, Line::Horizontal, s.plasticY);
   s.Wpl_z = PlasticModulus(drawing, Line::Vertical, s.plasticX);
-  for (const double value : {s.YC, s.Wy_top, s.Wy_bottom, s.Wz, s.iy, s.iz, s.Wpl_y, s.Wpl_z})
+  // (A drawn section's centroid may lie at any x and y of its drawing.)
+  if (!std::isfinite(s.YC) || !std::isfinite(s.XC)) return beyond();
+  for (const double value : {s.Wy_top, s.Wy_bottom, s.Wz, s.iy, s.iz, s.Wpl_y, s.Wpl_z})
     if (!Usable(value)) return beyond();
   s.integrated = true;
   return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "section/integrals.h"
 #include "section/portable_math.h"
@@ -216,6 +217,7 @@ class Report {
            std::to_string(LineOf(loop, piece)) + ")";
   }
   bool Any() const { return count_ > 0; }
+  bool Full() const { return count_ > kMostProblems; }
 
  private:
   std::size_t LineOf(std::size_t loop, std::size_t piece) const {
@@ -447,8 +449,13 @@ void MakeDrawing(const Sketch& sketch, const std::string& source, DrawingRead& o
     const std::size_t n = sketch.loops[a.loop].pieces.size();
     return (a.piece + 1) % n == b.piece || (b.piece + 1) % n == a.piece;
   };
+  struct Found {
+    std::size_t loopA, pieceA, loopB, pieceB;
+    Nearest nearest;
+  };
+  std::vector<Found> found;
   std::vector<std::size_t> active;
-  for (std::size_t i = 0; i < all.size(); ++i) {
+  for (std::size_t i = 0; i < all.size() && found.size() <= kMostProblems; ++i) {
     const Located& next = all[i];
     std::erase_if(active, [&](std::size_t j) { return all[j].box.right + tolerance < next.box.left; });
     for (const std::size_t j : active) {
@@ -459,10 +466,18 @@ void MakeDrawing(const Sketch& sketch, const std::string& source, DrawingRead& o
       const Located& second = &first == &earlier ? next : earlier;
       const Nearest nearest = PieceToPiece(sketch.loops[first.loop].pieces[first.piece],
                                            sketch.loops[second.loop].pieces[second.piece]);
-      if (nearest.distance <= tolerance) conflict(first.loop, first.piece, second.loop, second.piece, nearest.distance, nearest.at);
+      if (nearest.distance <= tolerance) {
+        found.push_back({first.loop, first.piece, second.loop, second.piece, nearest});
+        if (found.size() > kMostProblems) break;
+      }
     }
     active.push_back(i);
   }
+  // In the order of the file.
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::tie(a.loopA, a.pieceA, a.loopB, a.pieceB) < std::tie(b.loopA, b.pieceA, b.loopB, b.pieceB);
+  });
+  for (const Found& f : found) conflict(f.loopA, f.pieceA, f.loopB, f.pieceB, f.nearest.distance, f.nearest.at);
   if (report.Any()) return;
 
   // The areas, and the nesting: which loops lie inside which.

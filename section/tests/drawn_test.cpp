@@ -157,6 +157,32 @@ TEST(DrawnSheet, MatchesClosedForms) {
   }
 }
 
+// The unit square whose bottom side bulges by b: a lens under it, or cut
+// from it for b < 0. The references integrate the lens to 60 digits
+// (mpmath, quad over x of the closed inner integrals). Flat arcs have their
+// centre 1/(4b) chords away; the sheet holds them to 1e-12 all the same.
+TEST(DrawnSheet, FlatArcs) {
+  struct Flat {
+    const char* bulge;
+    double A, YC, Iy, Iz;
+  };
+  const Flat cases[] = {
+      {"1e-2", 1.0033333999990477, 0.49833219261248046, 0.08417057838488332, 0.08350000714293651},
+      {"1e-4", 1.0000333333334, 0.49998333322219257, 0.08334166705557831, 0.08333500000000714},
+      {"1e-6", 1.0000003333333334, 0.4999998333333222, 0.08333341666670556, 0.08333335},
+      {"-1e-6", 0.9999996666666666, 0.5000001666666556, 0.08333325000003888, 0.08333331666666667},
+      {"1e-8", 1.0000000033333334, 0.4999999983333333, 0.08333333416666668, 0.0833333335},
+  };
+  for (const Flat& c : cases) {
+    const Sheet s = SheetOf(std::string("outline\n0 0 ") + c.bulge + "\n1 0\n1 1\n0 1\n", c.bulge);
+    ExpectRelative(s.A_exact, c.A, std::string(c.bulge) + " A");
+    ExpectRelative(s.YC, c.YC, std::string(c.bulge) + " YC");
+    ExpectRelative(s.Iy, c.Iy, std::string(c.bulge) + " Iy");
+    ExpectRelative(s.Iz, c.Iz, std::string(c.bulge) + " Iz");
+    EXPECT_NEAR(s.XC, 0.5, 1e-12) << c.bulge;
+  }
+}
+
 TEST(DrawnSheet, PrincipalAxes) {
   // The L-section: Iy = 8.5, Iz = 4, Iyz = −3: tan 2θ = 6/4.5, θ = 26.565°.
   const Sheet l = SheetOf("outline\n0 0\n3 0\n3 1\n1 1\n1 4\n0 4\n");

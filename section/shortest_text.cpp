@@ -379,6 +379,19 @@ std::optional<double> ReadDecimal(std::string_view text) {
   const int magnitude = exponent + static_cast<int>(digits.size());
   if (magnitude < kLeastDecimalMagnitude || magnitude > kMostDecimalMagnitude) return std::nullopt;
 
+  // The common case exactly: at most 15 digits make an integer below
+  // 10^15 < 2^53, and 10^0 .. 10^22 are doubles, so one multiplication or
+  // division of two exact doubles, rounded once by IEEE 754, is the nearest
+  // double (Clinger's fast path).
+  if (digits.size() <= 15 && exponent >= -22 && exponent <= 22) {
+    double whole = 0;
+    for (const char c : digits) whole = whole * 10 + (c - '0');
+    double power = 1;
+    for (int j = 0; j < (exponent < 0 ? -exponent : exponent); ++j) power *= 10;
+    const double value = exponent < 0 ? whole / power : whole * power;
+    return negative ? -value : value;
+  }
+
   // value = numerator / denominator, scaled by 2^shift until the quotient has
   // 54 bits: [2^53, 2^54). With at most 40 digits and the magnitudes above,
   // no number here passes 1190 bits, inside Big's 1280.

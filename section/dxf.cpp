@@ -36,6 +36,7 @@ struct Strand {
   std::string name;            // "LINE at line 40"
   std::string pieceWord = "vertex";
   bool closed = false;         // a loop by itself (a closed polyline, a circle)
+  std::size_t line = 0;        // the entity's
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -171,6 +172,7 @@ void Reader::Polyline(const Entity& head, const std::vector<Group>& flags, std::
     for (auto& [p, bulge] : vertices) p.x = -p.x, bulge = -bulge;
   Strand strand;
   strand.name = name;
+  strand.line = head.line;
   strand.closed = (flag & 1) != 0;
   // A closed polyline whose last vertex repeats the first: the same loop.
   if (strand.closed && vertices.size() > 2 && vertices.back().first.x == vertices.front().first.x &&
@@ -267,6 +269,7 @@ void Reader::Take(const Entity& entity, std::vector<Entity>& vertices) {
     if (!v) return;
     Strand strand;
     strand.name = name;
+    strand.line = entity.line;
     strand.pieceWord = "piece";
     strand.pieces.push_back({{(*v)[0], (*v)[1]}, {(*v)[2], (*v)[3]}, false, {}, true});
     strand.lines.push_back(entity.line);
@@ -287,6 +290,7 @@ void Reader::Take(const Entity& entity, std::vector<Entity>& vertices) {
     const Point centre{(*v)[0], (*v)[1]};
     Strand strand;
     strand.name = name;
+    strand.line = entity.line;
     strand.pieceWord = "piece";
     const auto at = [&](Point direction) { return Point{centre.x + r * direction.x, centre.y + r * direction.y}; };
     double from = arc ? (*v)[3] : 0, to = arc ? (*v)[4] : 360;
@@ -503,7 +507,7 @@ void Reader::Join(double tolerance, Sketch& sketch) {
            PointText(end.at);
   };
   for (std::size_t i = 0; i < ends.size(); ++i) {
-    const std::size_t line = strands_[ends[i].strand].lines.front();
+    const std::size_t line = strands_[ends[i].strand].line;
     if (partners[i] == 0) {
       // (The nearest end is looked for only for the ends that are listed.)
       if (problems_ >= kMostProblems) {
@@ -554,11 +558,13 @@ void Reader::Join(double tolerance, Sketch& sketch) {
       loop.pieces = strands_[s].pieces;
       loop.lines = strands_[s].lines;
       loop.name = strands_[s].name;
+      loop.line = strands_[s].line;
       loop.pieceWord = strands_[s].pieceWord;
       continue;
     }
     ++chains;
     loop.name = "the outline joined from " + strands_[s].name;
+    loop.line = strands_[s].line;
     loop.pieceWord = "piece";
     append(loop, strands_[s], false);
     std::size_t end = endOf[s][1];

@@ -168,6 +168,12 @@ void Reader::Polyline(const Entity& head, const std::vector<Group>& flags, std::
     Problem(head.line, name + " has fewer than two vertices");
     return;
   }
+  for (std::size_t k = 0; k < vertices.size(); ++k)
+    if (!(std::fabs(vertices[k].second) < kLargestBulge)) {
+      Problem(lines[k], name + ", vertex " + std::to_string(k + 1) + ": an impossible bulge " +
+                            RoundedText(vertices[k].second, 6) + " (its size must stay below 1e8)");
+      return;
+    }
   if (mirrored)
     for (auto& [p, bulge] : vertices) p.x = -p.x, bulge = -bulge;
   Strand strand;

@@ -44,6 +44,11 @@ inline constexpr double kRelativeTolerance = 1e-9;
 // (1e200, 1e400) leave the range of a double.
 inline constexpr double kLargestCoordinate = 1e100;
 
+// The largest bulge taken (PieceWithBulge): an arc of bulge 1e8 turns to
+// within 4e-8 radians of a whole circle, of a radius 2.5e7 times its chord.
+// Beyond it the arc is no drawing's intent; a circle is two arcs of bulge 1.
+inline constexpr double kLargestBulge = 1e8;
+
 // What the file says a loop is.
 enum class Role {
   Either,   // its nesting decides (DXF)

@@ -9,11 +9,6 @@ namespace section {
 
 namespace {
 
-// The largest bulge taken: an arc of bulge 1e8 turns to within 4e-8 radians
-// of a whole circle. Beyond it the arc is no drawing's intent, and its
-// centre's offset, (1 − b²)/(4b) chords, would lose the chord to rounding.
-constexpr double kLargestBulge = 1e8;
-
 double Metres(Unit unit) {
   switch (unit) {
     case Unit::Metre: return 1;

@@ -524,6 +524,8 @@ TEST(Dxf, Messages) {
        "d.dxf:15: CIRCLE at line 15 does not lie in the x-y plane (its extrusion direction is not ±z)", ""},
       {"radius", units + head + "0\nCIRCLE\n10\n0\n20\n0\n40\n-1\n" + tail,
        "d.dxf:15: CIRCLE at line 15 has the radius -1; a radius is positive, at most 1e100", ""},
+      {"impossible bulge", units + head + "0\nLWPOLYLINE\n90\n2\n70\n1\n10\n0\n20\n0\n42\n1e9\n10\n1\n20\n0\n" + tail,
+       "d.dxf:21: LWPOLYLINE at line 15, vertex 1: an impossible bulge 1e+09 (its size must stay below 1e8)", ""},
       {"a spline", units + head + closedSquare + "0\nSPLINE\n0\nTEXT\n" + tail, "",
        "d.dxf: entities not read (only lines, circular arcs and polylines are): 1 'SPLINE'"},
       {"crossing", units + head + "0\nLWPOLYLINE\n90\n4\n70\n1\n10\n0\n20\n0\n10\n1\n20\n0\n10\n0\n20\n1\n10\n1\n20\n1\n" + tail,

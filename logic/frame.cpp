@@ -74,4 +74,26 @@ std::string CurrentStartupFailureText(std::string_view moduleName) {
   return StartupFailureText(CurrentExceptionClassName(), moduleName, CurrentExceptionMessage());
 }
 
+std::string_view Version() { return SECTION_CALC_VERSION; }
+
+std::string VersionText(std::string_view program) {
+  return std::string(program) + ' ' + std::string(Version()) + '\n';
+}
+
+std::optional<std::string> WindowCommandLineText(const std::vector<std::string_view>& arguments) {
+  for (const std::string_view argument : arguments) {
+    if (argument == "--version") return VersionText("section-calc");
+    if (argument == "--help" || argument == "-h")
+      return "usage: section-calc [--help | --version]\n"
+             "Opens the window 截面几何性质计算, the calculator of cross-section properties:\n"
+             "choose the member type, type the dimensions in metres and press 运行 (Run)\n"
+             "for the area A (m²), the moment of inertia for bending II (m⁴) and the\n"
+             "torsional moment of inertia IT (m⁴). It takes no other argument.\n"
+             "  --help     print this text and end\n"
+             "  --version  print the program's name and version and end\n"
+             "Whole tables of sections from CSV: section-props --help.\n";
+  }
+  return std::nullopt;
+}
+
 }  // namespace logic

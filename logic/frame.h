@@ -1,12 +1,15 @@
 #pragma once
 // The rules of the application frame that every front end shares: the
-// application title, and the text of a failure before the event loop. The
+// application title, the text of a failure before the event loop, and the
+// texts that `--help` and `--version` print instead of opening the window. The
 // front ends pass in what is the platform's own: the separators of its paths
 // and its lower-casing.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace logic {
 
@@ -46,5 +49,22 @@ std::string CurrentStartupFailureText(std::string_view moduleName);
 
 // The caption of that box.
 inline constexpr std::string_view kStartupFailureCaption = "Application Error";
+
+// The version of the programs, the project's version in the build (one
+// place: CMake's project()), "1.0.0".
+std::string_view Version();
+
+// "PROGRAM VERSION\n", what `--version` prints: "section-props 1.0.0\n".
+std::string VersionText(std::string_view program);
+
+// What the window program prints instead of opening its window, for the
+// arguments after the program's name: the help text for "--help" or "-h",
+// the version line for "--version" (the first of them that is given), and
+// nothing for any other command line: the window opens, and reads no
+// argument.
+//   {"--version"}        -> "section-calc 1.0.0\n"
+//   {"x.csv", "--help"}  -> "usage: section-calc [--help | --version]\n..."
+//   {}, {"x.csv"}        -> nullopt
+std::optional<std::string> WindowCommandLineText(const std::vector<std::string_view>& arguments);
 
 }  // namespace logic

@@ -81,6 +81,17 @@ Reduced Reduce(double x) {
 
 constexpr double kLargestAngle = 0x1p19;
 
+// atan x for |x| <= 1. Three halvings of the angle, x -> x/(1 + sqrt(1 + x^2)),
+// bring |x| below tan(pi/32) < 0.0985; the series to x^23 then leaves a
+// remainder below 0.0985^25/25 < 1e-26.
+double AtanOfSmall(double x) {
+  for (int k = 0; k < 3; ++k) x = x / (1 + std::sqrt(1 + x * x));
+  const double x2 = x * x;
+  double sum = 0;
+  for (int m = 23; m >= 1; m -= 2) sum = 1.0 / m - x2 * sum;
+  return 8 * x * sum;
+}
+
 }  // namespace
 
 double Sin(double x) {
@@ -171,20 +182,6 @@ double Hypot(double x, double y) {
   std::frexp(big, &e);
   const double a = std::ldexp(big, -e), b = std::ldexp(small, -e);
   return std::ldexp(std::sqrt(a * a + b * b), e);
-}
-
-// atan2 from the four operations and the square root alone, correctly
-// rounded by IEEE 754 on every processor, so that the clipped integrals come
-// out the same to the last bit wherever they are computed (the C libraries'
-// atan2 and asin may differ in the last place). Three halvings of the angle,
-// x -> x/(1 + sqrt(1 + x^2)), bring |x| <= 1 below tan(pi/32) < 0.0985; the
-// series to x^23 then leaves a remainder below 0.0985^25/25 < 1e-26.
-static double AtanOfSmall(double x) {
-  for (int k = 0; k < 3; ++k) x = x / (1 + std::sqrt(1 + x * x));
-  const double x2 = x * x;
-  double sum = 0;
-  for (int m = 23; m >= 1; m -= 2) sum = 1.0 / m - x2 * sum;
-  return 8 * x * sum;
 }
 
 double Atan2(double y, double x) {

@@ -8,9 +8,9 @@
 // (The project compiles with -ffp-contract=off, so no multiply-add is fused
 // behind the formulas' back.)
 //
-// Accuracy: Sin, Cos, Log and Exp within 1 ulp, Hypot within 2 ulp (the
-// tests hold them to long double values); Pow within about |y·ln x| + 2 ulp,
-// for the mesh's geometry, where only the sameness counts.
+// Accuracy: Sin, Cos, Log and Exp within 1 ulp, Hypot within 2 ulp, Atan2
+// within 6 ulp (the tests hold them to long double values); Pow within about
+// |y·ln x| + 2 ulp, for the mesh's geometry, where only the sameness counts.
 
 namespace section::portable {
 
@@ -28,11 +28,14 @@ double Exp(double x);
 // x^y for x > 0 as e^(y·ln x); 1 for y = 0; NaN for x <= 0 or NaN.
 double Pow(double x, double y);
 
-// The angle of (x, y), as atan2 (the section's clipped integrals and the
-// principal axes), within a few ulp.
-double Atan2(double y, double x);
-
 // √(x² + y²) without overflow or underflow in between.
 double Hypot(double x, double y);
+
+// The angle of the point (x, y) in [−π, π], for finite arguments (the clipped
+// integrals' arcs); the signs of zeros as C's atan2: (±0, +0) gives ±0,
+// (±0, −0) gives ±π. Its three halvings of the angle, each rounded, leave
+// up to 5.7 ulp (measured over 400,000 points); the integrals' last bits
+// rest on these values, so they are kept.
+double Atan2(double y, double x);
 
 }  // namespace section::portable

@@ -23,7 +23,8 @@
 //   Wpl_y      ∫|y − yp| dA, the plastic neutral axis y = yp halving the area
 //   Wpl_z      ∫|x − xp| dA likewise                             m³
 //   J          Saint-Venant torsion constant (finite elements)   m⁴
-//   J_error    J's estimated relative error                      1
+//   J_error    the bound of J's relative error: the exact J lies  1
+//              within ±J_error·J (a bound, not an estimate)
 //   IT_over_J  the legacy IT over J                              1
 //
 // The table of columns (kSheetColumns) is the one list of these names: the

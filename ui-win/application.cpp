@@ -1,11 +1,14 @@
 #include "ui-win/application.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/numeric.h"
 #include "logic/frame.h"
@@ -118,6 +121,48 @@ std::wstring ExecutablePath() {
     }
     path.resize(path.size() * 2);
   }
+}
+
+std::optional<int> AnswerCommandLine() {
+  int count = 0;
+  const std::unique_ptr<LPWSTR, decltype(&LocalFree)> words(CommandLineToArgvW(GetCommandLineW(), &count),
+                                                           &LocalFree);
+  if (words == nullptr) return std::nullopt;
+  std::vector<std::string> utf8;
+  for (int k = 1; k < count; ++k) utf8.push_back(Narrow(words.get()[k]));
+  const std::optional<std::string> text =
+      logic::WindowCommandLineText(std::vector<std::string_view>(utf8.begin(), utf8.end()));
+  if (!text) return std::nullopt;
+
+  const std::wstring wide = Widen(*text);
+  const auto toConsole = [&wide](HANDLE console) {
+    DWORD written = 0;
+    return WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) != FALSE &&
+           written == wide.size();
+  };
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (output != nullptr && output != INVALID_HANDLE_VALUE) {
+    if (GetFileType(output) == FILE_TYPE_CHAR && toConsole(output)) return 0;
+    DWORD written = 0;
+    if (WriteFile(output, text->data(), static_cast<DWORD>(text->size()), &written, nullptr) != FALSE &&
+        written == text->size())
+      return 0;
+    return 1;
+  }
+  if (AttachConsole(ATTACH_PARENT_PROCESS) != FALSE) {
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, 0, nullptr);
+    const bool shown = console != INVALID_HANDLE_VALUE && toConsole(console);
+    if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
+    FreeConsole();
+    return shown ? 0 : 1;
+  }
+  std::wstring boxText = wide;
+  while (!boxText.empty() && boxText.back() == L'\n') boxText.pop_back();
+  return MessageBoxW(nullptr, boxText.c_str(), ApplicationTitle(ExecutablePath()).c_str(),
+                     MB_OK | MB_ICONINFORMATION) != 0
+             ? 0
+             : 1;
 }
 
 int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& started) {

@@ -24,6 +24,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,20 @@ std::wstring ExecutablePath();
 // Called with the window once it is shown, just before the event loop starts
 // (the tests drive the window from here, or fail).
 using StartedHook = std::function<void(TForm1&)>;
+
+// `--help` and `--version` (logic::WindowCommandLineText) answered before
+// anything of the window starts: the text goes where a Windows user sees
+// it, and the exit code comes back (0, or 1 when it could not be shown); for
+// any other command line nothing is done and the window opens. A program of
+// the GUI subsystem has no console of its own, so the text goes
+//  - into the standard output the program was given, when it has one (a
+//    file or a pipe: `section-calc --version > version.txt`), as UTF-8;
+//  - else into the console of the program that started it, when it has one
+//    (cmd.exe or PowerShell, which do not wait for a GUI program: the text
+//    follows their next prompt);
+//  - else (the Explorer, a shortcut, the Run box) into a message box,
+//    captioned with the application title.
+std::optional<int> AnswerCommandLine();
 
 // The program: start-up, event loop and shutdown; gives the exit code.
 int RunApplication(HINSTANCE instance, int showCommand, const StartedHook& started = {});

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -390,18 +391,66 @@ RECT WorkArea(HWND window) {
   return work;
 }
 
+namespace {
+
+// Whether DrawText puts all the ink of `text` inside `extent`, the rectangle
+// its DT_CALCRECT measured: the text drawn with DT_NOCLIP into a white bitmap
+// twice as large, and no pixel outside `extent` touched.
+bool DrawnWithinItsMeasure(HDC dc, std::wstring_view text, const RECT& extent, UINT format) {
+  const int width = 2 * static_cast<int>(extent.right) + 32;
+  const int height = 2 * static_cast<int>(extent.bottom) + 32;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr || bits == nullptr) return true;  // nothing to tell: as measured
+  const HDC memory = CreateCompatibleDC(dc);
+  const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+  const HGDIOBJ oldFont = SelectObject(memory, GetCurrentObject(dc, OBJ_FONT));
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  std::fill(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu);
+  SetBkMode(memory, TRANSPARENT);
+  SetTextColor(memory, RGB(0, 0, 0));
+  RECT rect = extent;
+  DrawTextW(memory, text.data(), static_cast<int>(text.size()), &rect, format | DT_NOCLIP);
+  GdiFlush();
+  bool within = true;
+  for (int y = 0; y < height && within; ++y)
+    for (int x = 0; x < width; ++x)
+      if ((x >= extent.right || y >= extent.bottom) &&
+          (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] &
+           0xFFFFFFu) != 0xFFFFFFu) {
+        within = false;
+        break;
+      }
+  SelectObject(memory, oldFont);
+  SelectObject(memory, oldBitmap);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+  return within;
+}
+
+}  // namespace
+
 bool FitsTheSystemBox(std::wstring_view text, const RECT& workArea) {
   const HFONT font = CreateMessageFont();
   const HDC dc = GetDC(nullptr);
   const HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+  constexpr UINT kFormat = DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT;
   RECT extent{0, 0, 0, 0};
-  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &extent,
-            DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT);
+  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &extent, DT_CALCRECT | kFormat);
+  const bool fits = extent.right - extent.left <= (workArea.right - workArea.left) / 2 &&
+                    extent.bottom - extent.top <= (workArea.bottom - workArea.top) / 2 &&
+                    DrawnWithinItsMeasure(dc, text, extent, kFormat);
   if (old != nullptr) SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   if (font != nullptr) DeleteObject(font);
-  return extent.right - extent.left <= (workArea.right - workArea.left) / 2 &&
-         extent.bottom - extent.top <= (workArea.bottom - workArea.top) / 2;
+  return fits;
 }
 
 void ShowStopBox(const StopBox& box) {

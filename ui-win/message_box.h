@@ -37,9 +37,15 @@ struct StopBox {
   std::wstring message;     // the text as copied
 };
 
-// Whether the system's message box keeps `text` within `workArea`: the text,
-// its lines unwrapped, is at most half the work area wide and half high in
-// the message font. (The system's box wraps lines more narrowly than that.)
+// Whether the system's message box keeps `text` within `workArea` and shows
+// all of it: the text, its lines unwrapped, is at most half the work area
+// wide and half high in the message font (the system's box wraps lines more
+// narrowly than that), and drawn, it stays within what DrawText measures for
+// it, the size the system's box gives its text. (Wine draws the directional
+// controls of a text that holds right-to-left letters, U+202A to U+202E
+// and U+200F among them, a few pixels wide, where it measures them as none:
+// its box cut the last letters off, "... floating point valu". Such a text
+// goes to the box whose pane is wider than its text.)
 bool FitsTheSystemBox(std::wstring_view text, const RECT& workArea);
 
 // The work area of the monitor that shows `window` (the primary one for

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -256,6 +257,15 @@ QString ApplicationTitle(QStringView executablePath) {
 }
 
 int RunApplication(int& argc, char** argv, const StartedHook& started) {
+  // `--help` and `--version` print their text and end, before anything of
+  // the window starts (no display is needed).
+  if (const std::optional<std::string> text =
+          logic::WindowCommandLineText(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc))) {
+    std::cout << *text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "section-calc: the output cannot be written\n";
+    return 1;
+  }
   // Before anything slow: the end of the session is handled from here on.
   EndOfSession endOfSession;
   // The arithmetic is put in the state the formulas are written for.

@@ -3,6 +3,9 @@
 // window stands on the screen, the event loop, and the end.
 //
 // RunApplication, top to bottom:
+//  0. a command line with `--help` or `--version` (logic::WindowCommandLineText)
+//     prints its text on standard output and ends the process with 0, before
+//     anything else starts; every other command line opens the window;
 //  1. SIGTERM (the end of the session) and SIGHUP (a hang-up) are handled
 //     from the first moment: either ends the event loop as a close of the
 //     window does, also when it comes while the window is being built;

@@ -68,7 +68,7 @@ struct Curve {
 };
 
 struct Sweep {
-  std::string file, title, xLabel;
+  std::string file, title, xLabel;  // no file: the sweep has its table only
   bool logX = false;
   std::vector<Curve> curves;
 };
@@ -121,8 +121,10 @@ Sweep SlabSweep() {
   return sweep;
 }
 
+// The rings' IT/J is one number for every proportion (the literal π): a
+// table, no plot.
 Sweep RingSweep() {
-  Sweep sweep{"torsion-it-over-j-rings.svg", "Annular sections", "R2 / R1", false, {}};
+  Sweep sweep{"", "Annular sections", "R2 / R1", false, {}};
   Curve ring{"ring, R1 = 0.5", {}, {}};
   for (const double inner : {0.0, 0.25, 0.5, 0.75, 0.9, 0.99}) {
     const double J = PlottedJ(Drawn(section::DrawAnnular({0.5, inner * 0.5})));
@@ -176,7 +178,33 @@ std::string Plot(const Sweep& sweep) {
   yLow -= yPad, yHigh += yPad;
   const auto X = [&](double x) { return plotLeft + (fx(x) - fLow) / (fHigh - fLow) * (plotRight - plotLeft); };
   const auto Y = [&](double y) { return plotBottom - (y - yLow) / (yHigh - yLow) * (plotBottom - plotTop); };
-  const char* colours[] = {"#1f5fa8", "#b8412c", "#3d8b37", "#8a5a9e"};
+  // Each curve by its colour, its line and its marker, so that curves that
+  // run together (the single-cell box's closed formula and the T-section,
+  // 0.05 % apart) still show both: the later ones dashed, their markers open
+  // (unfilled), a large triangle round a small diamond.
+  struct Style {
+    const char* colour;
+    const char* dashes;  // stroke-dasharray, or none
+    const char* marker;  // circle, square, triangle, diamond
+    bool open;
+  };
+  static constexpr Style kStyles[] = {{"#1f5fa8", "", "circle", false},
+                                      {"#b8412c", "", "square", false},
+                                      {"#3d8b37", "7,3", "triangle", true},
+                                      {"#8a5a9e", "2,3", "diamond", true}};
+  const auto Marker = [](const Style& style, double x, double y) {
+    const std::string paint = style.open ? "fill=\"none\" stroke=\"" + std::string(style.colour) + "\" stroke-width=\"1.5\""
+                                         : "fill=\"" + std::string(style.colour) + "\"";
+    const std::string_view shape = style.marker;
+    if (shape == "circle") return "  <circle cx=\"" + Px(x) + "\" cy=\"" + Px(y) + "\" r=\"3.5\" " + paint + "/>\n";
+    if (shape == "square")
+      return "  <rect x=\"" + Px(x - 3.5) + "\" y=\"" + Px(y - 3.5) + "\" width=\"7\" height=\"7\" " + paint + "/>\n";
+    const std::string points = shape == "triangle"
+                                   ? Px(x) + "," + Px(y - 7) + " " + Px(x + 6.5) + "," + Px(y + 4.5) + " " + Px(x - 6.5) + "," + Px(y + 4.5)
+                                   : Px(x) + "," + Px(y - 3) + " " + Px(x + 3) + "," + Px(y) + " " + Px(x) + "," + Px(y + 3) +
+                                         " " + Px(x - 3) + "," + Px(y);
+    return "  <polygon points=\"" + points + "\" " + paint + "/>\n";
+  };
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<!-- " + Escaped(sweep.title) + ": the legacy IT over the Saint-Venant J. Made by formula-figures. -->\n";
@@ -216,16 +244,17 @@ std::string Plot(const Sweep& sweep) {
          Px((plotTop + plotBottom) / 2) + ")\">IT / J</text>\n";
   for (std::size_t k = 0; k < sweep.curves.size(); ++k) {
     const Curve& c = sweep.curves[k];
-    const char* colour = colours[k % 4];
+    const Style& style = kStyles[k % std::size(kStyles)];
+    const std::string stroke = "stroke=\"" + std::string(style.colour) + "\" stroke-width=\"2\"" +
+                               (*style.dashes ? " stroke-dasharray=\"" + std::string(style.dashes) + "\"" : "");
     std::string points;
     for (std::size_t i = 0; i < c.x.size(); ++i) points += (i ? " " : "") + Px(X(c.x[i])) + "," + Px(Y(c.ratio[i]));
-    svg += "  <polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"" + points +
-           "\"/>\n";
-    for (std::size_t i = 0; i < c.x.size(); ++i)
-      svg += "  <circle cx=\"" + Px(X(c.x[i])) + "\" cy=\"" + Px(Y(c.ratio[i])) + "\" r=\"3\" fill=\"" + colour + "\"/>\n";
+    svg += "  <polyline fill=\"none\" " + stroke + " points=\"" + points + "\"/>\n";
+    for (std::size_t i = 0; i < c.x.size(); ++i) svg += Marker(style, X(c.x[i]), Y(c.ratio[i]));
     const double y = legendTop + 20 * static_cast<double>(k);
     svg += "  <line x1=\"" + Px(plotLeft) + "\" y1=\"" + Px(y - 4) + "\" x2=\"" + Px(plotLeft + 24) + "\" y2=\"" +
-           Px(y - 4) + "\" stroke=\"" + colour + "\" stroke-width=\"2\"/>\n";
+           Px(y - 4) + "\" " + stroke + "/>\n";
+    svg += Marker(style, plotLeft + 12, y - 4);
     svg += "  <text x=\"" + Px(plotLeft + 32) + "\" y=\"" + Px(y) + "\">" + Escaped(c.name) + "</text>\n";
   }
   svg += "</svg>\n";
@@ -262,7 +291,8 @@ using section::exact::RectangleJ;
 
 Figure SolverConvergence() {
   Table table({"section", "degree p", "unknowns", "J, stress function (lower bound)",
-               "J, warping function (upper bound)", "bound: (upper − lower)/(2·lower)", "true error"});
+               "J, warping function (upper bound)", "bound: (upper − lower)/(2·lower)",
+               "observed rate r: bound ∝ unknowns^−r", "true error"});
   struct Case {
     std::string name;
     section::Drawing drawing;
@@ -278,14 +308,21 @@ Figure SolverConvergence() {
   };
   for (const Case& c : cases) {
     const section::TorsionRun run = section::SolveTorsionWithLevels(c.drawing);
-    bool first = true;
+    // The rate from the step before: log(bound_{k−1}/bound_k) / log(N_k/N_{k−1}),
+    // N the unknowns, which counts a raised degree and a halved mesh alike.
+    std::optional<double> previousBound, previousUnknowns;
     for (const section::TorsionLevel& level : run.levels) {
       const double middle = (level.lower + level.upper) / 2;
-      table.Row({first ? c.name : "", std::to_string(level.p) + (level.mesh ? " (mesh halved)" : ""),
+      const double bound = (level.upper - level.lower) / (2 * level.lower);
+      const auto unknowns = static_cast<double>(level.unknowns);
+      std::string rate;
+      if (previousBound && *previousBound > 0 && bound > 0 && unknowns > *previousUnknowns)
+        rate = Fixed(std::log(*previousBound / bound) / std::log(unknowns / *previousUnknowns), 2);
+      table.Row({previousBound ? "" : c.name, std::to_string(level.p) + (level.mesh ? " (mesh halved)" : ""),
                  std::to_string(level.unknowns), Scientific(level.lower, 12), Scientific(level.upper, 12),
-                 Scientific((level.upper - level.lower) / (2 * level.lower), 2),
-                 c.exact ? Scientific(std::fabs(middle - *c.exact) / *c.exact, 2) : ""});
-      first = false;
+                 Scientific(bound, 2), rate, c.exact ? Scientific(std::fabs(middle - *c.exact) / *c.exact, 2) : ""});
+      previousBound = bound;
+      previousUnknowns = unknowns;
     }
   }
   return {"solver-convergence", table.Text()};
@@ -311,7 +348,8 @@ std::vector<Figure> TorsionFigures() {
 
 std::vector<DrawingFile> TorsionPlots() {
   std::vector<DrawingFile> files;
-  for (const Sweep& sweep : Sweeps()) files.push_back({sweep.file, Plot(sweep)});
+  for (const Sweep& sweep : Sweeps())
+    if (!sweep.file.empty()) files.push_back({sweep.file, Plot(sweep)});
   return files;
 }
 

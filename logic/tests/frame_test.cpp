@@ -7,6 +7,7 @@
 #include <cctype>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -110,6 +111,47 @@ TEST(StartupFailureText, OfTheFailureBeingHandled) {
       EXPECT_EQ(CurrentStartupFailureText("m"), row.text) << row.name;
     }
   }
+}
+
+// The window opens for every command line but the two requests, which end
+// the program with their text before anything else starts.
+TEST(WindowCommandLineText, OnlyForHelpAndVersion) {
+  const std::string version = "section-calc " + std::string(Version()) + "\n";
+  struct Row {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::optional<std::string> text;  // the help text is told by its first line
+  };
+  for (const Row& row : {
+           Row{"none", {}, std::nullopt},
+           Row{"a file name", {"x.csv"}, std::nullopt},
+           Row{"Qt's own option", {"-platform", "xcb"}, std::nullopt},
+           Row{"an option of section-props", {"--sheet"}, std::nullopt},
+           Row{"a request in another case", {"--VERSION"}, std::nullopt},
+           Row{"version", {"--version"}, version},
+           Row{"help", {"--help"}, "usage: section-calc [--help | --version]"},
+           Row{"-h", {"-h"}, "usage: section-calc [--help | --version]"},
+           Row{"after another argument", {"x.csv", "--version"}, version},
+           Row{"the first request wins", {"--help", "--version"}, "usage: section-calc [--help | --version]"},
+       }) {
+    std::optional<std::string> text = WindowCommandLineText(row.arguments);
+    if (text && text->starts_with("usage: ")) {
+      EXPECT_TRUE(text->ends_with(".\n")) << row.name;
+      text = text->substr(0, text->find('\n'));
+    }
+    EXPECT_EQ(text, row.text) << row.name;
+  }
+}
+
+TEST(Version, IsThreeNumbers) {
+  const std::string_view version = Version();
+  int dots = 0;
+  for (const char c : version) {
+    if (c == '.') ++dots;
+    else EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c))) << version;
+  }
+  EXPECT_EQ(dots, 2) << version;
+  EXPECT_EQ(VersionText("section-props"), "section-props " + std::string(version) + "\n");
 }
 
 }  // namespace

@@ -75,6 +75,26 @@ if [ -f "$root/usr/bin/section-calc" ]; then
   [[ $depends == *libqt6widgets6* ]] || fail "Depends ($depends) lacks libqt6widgets6"
 fi
 
+# ---- The documents ----------------------------------------------------------------------
+# The README, formulas.md and batch-tool.md are shipped, and in every shipped
+# document each image it shows, and each document it links to, is there.
+doc=$root/usr/share/doc/section-calc
+for shipped in README.md docs/formulas.md docs/batch-tool.md; do
+  [ -f "$doc/$shipped" ] || fail "the package lacks /usr/share/doc/section-calc/$shipped"
+done
+while IFS= read -r -d '' markdown; do
+  folder=$(dirname "$markdown")
+  grep -o -e '!\[[^]]*\]([^)#]*)' -e '<img src="[^"]*"' -e '\]([^)#:]*\.md[)#]' "$markdown" |
+    sed -e 's/^!\[[^]]*\](//' -e 's/^<img src="//' -e 's/^\](//' -e 's/[)"#]$//' | sort -u |
+    while IFS= read -r target; do
+      [[ $target == *://* ]] && continue
+      [ -e "$folder/$target" ] || echo "${markdown#"$doc"/} shows or links to $target, which the package lacks"
+    done >>"$work/links.txt"
+done < <(find "$doc" -name '*.md' -print0)
+[ ! -s "$work/links.txt" ] || fail "$(cat "$work/links.txt")"
+images=$(find "$doc/docs" -name '*.svg' 2>/dev/null | wc -l)
+[ "$images" -ge 3 ] || fail "only $images SVG figures in the package"
+
 # ---- The installed batch tool on the example table -------------------------------------
 example=$root/usr/share/doc/section-calc/examples/sections.csv
 [ -f "$example" ] || example=$source_dir/examples/sections.csv
@@ -165,6 +185,16 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
     report=$(zcat "$page" | groff -man -ww -z -T"$device" 2>&1)
     [ -z "$report" ] || fail "$(basename "$page") on $device: $report"
   done
+done
+
+# ---- The version, the project's everywhere ----------------------------------------------------
+[ "$("$root/usr/bin/section-props" --version)" = "section-props $version" ] ||
+  fail "the installed section-props --version prints '$("$root/usr/bin/section-props" --version)'"
+# Every version a manual page names (its title line, the --version lines).
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  [ -f "$page" ] || continue
+  versions=$(zcat "$page" | grep -o '[0-9]\+\.[0-9]\+\.[0-9]\+' | sort -u | tr '\n' ' ')
+  [ "$versions" = "$version " ] || fail "$(basename "$page") names the versions $versions, not $version alone"
 done
 
 # ---- The manual's examples, run with the installed tool ---------------------------------------

@@ -1,4 +1,4 @@
-// The portable sin, cos, log, exp, pow and hypot: pinned bits that every
+// The portable sin, cos, log, exp, pow, hypot and atan2: pinned bits that every
 // edition must give (the point of the module), and the error in ulps against
 // the long double functions where long double is wider than double.
 
@@ -51,6 +51,16 @@ TEST(PortableMath, GivesExactValuesAndItsDomain) {
       {"hypot with inf", Hypot(kInf, std::nan("")), kInf},
       {"hypot of huge sides", Hypot(3e300, 4e300), 5e300},
       {"hypot of tiny sides", Hypot(0x3p-1060, 0x4p-1060), 0x5p-1060},
+      {"atan2 +0 +0", Atan2(0.0, 0.0), 0.0},
+      {"atan2 -0 +0", Atan2(-0.0, 0.0), -0.0},
+      {"atan2 +0 -0", Atan2(0.0, -0.0), kPi},
+      {"atan2 -0 -0", Atan2(-0.0, -0.0), -kPi},
+      {"atan2 +0 -1", Atan2(0.0, -1), kPi},
+      {"atan2 -0 -1", Atan2(-0.0, -1), -kPi},
+      {"atan2 1 0", Atan2(1, 0), kPi / 2},
+      {"atan2 -1 0", Atan2(-1, 0), -kPi / 2},
+      {"atan2 1 1", Atan2(1, 1), kPi / 4},
+      {"atan2 -1 -1", Atan2(-1, -1), -3 * kPi / 4},
   };
   for (const Case& c : cases) EXPECT_EQ(BitsOf(c.got), BitsOf(c.expected)) << c.name << ": " << c.got;
   EXPECT_TRUE(std::signbit(Sin(-0.0)));
@@ -83,6 +93,9 @@ TEST(PortableMath, GivesTheSameBitsOnEveryEdition) {
       {"exp 1", Exp(1), 0x1.5bf0a8b14576ap+1},
       {"exp -700", Exp(-700), 0x1.14f2b0fb9307fp-1010},
       {"pow 10^(1/3)", Pow(10, 1.0 / 3), 0x1.13c484138704fp+1},
+      {"atan2 0.3 0.4", Atan2(0.3, 0.4), 0x1.4978fa3269eep-1},
+      {"atan2 -1 -2", Atan2(-1, -2), -0x1.56c6e7397f5aep+1},
+      {"atan2 steep", Atan2(3, 1e-3), 0x1.9209dcdc8c77ap+0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(BitsOf(c.got), BitsOf(c.expected)) << c.name << ": " << std::hexfloat << c.got << " against "
@@ -111,7 +124,7 @@ TEST(PortableMath, LiesWithinAnUlpOfTheLongDoubleFunctions) {
 #else
   const bool trigonometry = true;
 #endif
-  double worstSin = 0, worstCos = 0, worstLog = 0, worstExp = 0, worstHypot = 0;
+  double worstSin = 0, worstCos = 0, worstLog = 0, worstExp = 0, worstHypot = 0, worstAtan2 = 0;
   std::uint64_t state = 0x9E3779B97F4A7C15u;
   const auto next = [&state] {  // uniform in [0, 1)
     state = state * 6364136223846793005u + 1442695040888963407u;
@@ -130,6 +143,12 @@ TEST(PortableMath, LiesWithinAnUlpOfTheLongDoubleFunctions) {
     const double x = (next() - 0.5) * 8, y = (next() - 0.5) * std::ldexp(1.0, static_cast<int>(next() * 40) - 20);
     worstHypot = std::max(worstHypot, UlpError(Hypot(x, y), std::hypot(static_cast<long double>(x),
                                                                           static_cast<long double>(y))));
+    // Both signs, both octants' sides of the diagonal, and the small angles.
+    const double ay = (next() - 0.5) * std::ldexp(1.0, static_cast<int>(next() * 60) - 30), ax = next() - 0.5;
+    worstAtan2 = std::max(worstAtan2, UlpError(Atan2(ay, ax), std::atan2(static_cast<long double>(ay),
+                                                                          static_cast<long double>(ax))));
+    worstAtan2 = std::max(worstAtan2, UlpError(Atan2(ax, ay), std::atan2(static_cast<long double>(ax),
+                                                                          static_cast<long double>(ay))));
   }
   for (int k = -40; k <= 40; ++k)
     for (const double offset : {-1e-9, 0.0, 1e-9}) {
@@ -148,8 +167,9 @@ TEST(PortableMath, LiesWithinAnUlpOfTheLongDoubleFunctions) {
   EXPECT_LE(worstLog, 1.0);
   EXPECT_LE(worstExp, 1.0);
   EXPECT_LE(worstHypot, 2.0);
-  std::printf("worst errors in ulps: sin %.3f, cos %.3f, log %.3f, exp %.3f, hypot %.3f\n", worstSin, worstCos,
-              worstLog, worstExp, worstHypot);
+  EXPECT_LE(worstAtan2, 6.0);
+  std::printf("worst errors in ulps: sin %.3f, cos %.3f, log %.3f, exp %.3f, hypot %.3f, atan2 %.3f\n", worstSin,
+              worstCos, worstLog, worstExp, worstHypot, worstAtan2);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "calc/section_store.h"
 #include "logic/error_report.h"
 #include "logic/families.h"
+#include "logic/frame.h"
 #include "logic/number_text.h"
 #include "tools/section-props/csv.h"
 #include "tools/section-props/drawn_sections.h"
@@ -44,29 +45,64 @@ bool OpenFile(std::ifstream& in, std::string_view name) {
   return in.is_open();
 }
 
+// The usage line, which follows a refused option, and the help text.
 constexpr std::string_view kUsage =
-    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered] [FILE]\n"
+    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered] [FILE]\n";
+constexpr std::string_view kHelp =
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"
     "or, without FILE or with \"-\", from standard input; writes the table with the\n"
-    "results to standard output.\n"
+    "results to standard output. The header names one family's columns by their\n"
+    "symbols, in any order: BS,HS,BX,HX,B11,B2,HF (rectangular, T or box section),\n"
+    "B,H,D,H1,B1,N (hollow-core slab) or R1,R2 (annular section); lengths in\n"
+    "metres. Other columns, a name say, are carried through.\n"
     "  --exact            also write A_hex, II_hex, IT_hex, the stored doubles as\n"
     "                     C99 hexadecimal floating literals\n"
     "  --decimal-point C  read and write numbers with the decimal point C instead\n"
     "                     of \".\"; with \",\" the delimiter of the table is \";\"\n"
-    "  --sheet            also write the property sheet of the section as drawn:\n"
-    "                     A_exact, YC, XC, Iy, Iz, Iyz, I1, I2, theta_1, Wy_top,\n"
-    "                     Wy_bottom, Wz, iy, iz, Wpl_y, Wpl_z, J, J_error, IT_over_J\n"
-    "                     after IT, and sheet_error after error; a column cells\n"
-    "                     gives a box's cells\n"
-    "  --jobs N           compute the rows on N threads (default: one per core);\n"
+    "  --sheet            also write the property sheet of the section as drawn\n"
+    "                     (the columns A_exact to IT_over_J below) after IT, and\n"
+    "                     sheet_error after error; a column cells gives a box's\n"
+    "                     number of cells (0 an open section, 1 one cell, k cells)\n"
+    "  --jobs N           compute the sheets on N threads (default: one per core);\n"
     "                     the output is the same for every N\n"
     "  --line-buffered    write out every row as soon as it is computed\n"
     "  --write-shape DIR  with --sheet: write each row's drawing to DIR as a section\n"
     "                     file named after the row (its name column)\n"
+    "  --version          print the version and end\n"
+    "  --help             print this text and end\n"
+    "The columns written, y being the horizontal axis through the centroid (the\n"
+    "axis of II) and z the vertical one:\n"
+    "  A, II, IT          area (m^2), second moment about y (m^4) and torsional\n"
+    "                     moment of inertia (m^4) of the legacy formulas, as the\n"
+    "                     window shows them\n"
+    "  error              the text of the window's error box, for a row that fails\n"
+    "  A_exact            area (m^2)\n"
+    "  YC                 height of the centroid above the bottom face (m)\n"
+    "  XC                 the centroid's x (m)\n"
+    "  Iy, Iz             second moments about y and z (m^4)\n"
+    "  Iyz                product moment, the integral of y*z, z up (m^4)\n"
+    "  I1, I2             principal second moments, I1 >= I2 (m^4)\n"
+    "  theta_1            angle from y to the axis of I1, counter-clockwise (degrees)\n"
+    "  Wy_top, Wy_bottom  elastic section moduli Iy/(H - YC) and Iy/YC, H the\n"
+    "                     height of the top face (m^3)\n"
+    "  Wz                 Iz over the largest horizontal distance from the\n"
+    "                     centroid (m^3)\n"
+    "  iy, iz             radii of gyration sqrt(Iy/A_exact), sqrt(Iz/A_exact) (m)\n"
+    "  Wpl_y, Wpl_z       plastic section moduli, about the horizontal and the\n"
+    "                     vertical axis that halve the area (m^3)\n"
+    "  J                  Saint-Venant torsion constant, by finite elements (m^4)\n"
+    "  J_error            J lies within +/-J_error*J: a bound, not an estimate (1)\n"
+    "  IT_over_J          IT/J (1)\n"
+    "  sheet_error        why the dimensions make no section\n"
+    "Use J for analysis, IT for agreement with the legacy formula.\n"
     "or: section-props --sheet [--unit U] [--exact] FILE.sec|FILE.dxf ...\n"
-    "Writes the property sheet of each drawn section, one row per file.\n"
+    "Writes the property sheet of each drawn section (a section file or DXF; see\n"
+    "docs/section-files.md), one row per file, named by the file.\n"
     "  --unit U           the unit of a section file without a unit line: m (the\n"
-    "                     default), cm or mm\n";
+    "                     default), cm or mm\n"
+    "Exit status: 0 every row computed or its failure in its error cell; 1 some\n"
+    "rows left out (named on standard error); 2 options, header, input or output\n"
+    "unusable.\n";
 
 // Each family's input columns, named by the symbols of its boxes, in the
 // family's order (logic/families.h).
@@ -616,7 +652,7 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
   std::vector<std::string_view> files;
   bool optionsEnded = false;
   const auto refuse = [&err](const std::string& problem) {
-    err << kProgram << problem << '\n' << kUsage;
+    err << kProgram << problem << '\n' << kUsage << "(section-props --help tells more)\n";
     return kUnusable;
   };
 
@@ -626,7 +662,11 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
       if (arg == "--") {
         optionsEnded = true;
       } else if (arg == "--help" || arg == "-h") {
-        if (out << kUsage && out.flush()) return kEveryRowAccounted;
+        if (out << kUsage << kHelp && out.flush()) return kEveryRowAccounted;
+        err << kProgram << "the output cannot be written\n";
+        return kUnusable;
+      } else if (arg == "--version") {
+        if (out << logic::VersionText("section-props") && out.flush()) return kEveryRowAccounted;
         err << kProgram << "the output cannot be written\n";
         return kUnusable;
       } else if (arg == "--exact") {

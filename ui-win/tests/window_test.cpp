@@ -981,6 +981,84 @@ TEST_F(WindowTest, OtherPixelsPerInchScaleTheControlsNotTheWindow) {
   EXPECT_NE(GetWindowLongPtrW(form_->Handle(), GWL_STYLE) & WS_VSCROLL, 0);
 }
 
+// The box shows every letter of a short message whose rejected text holds
+// right-to-left letters or directional controls: its text, drawn in the
+// box's font into a bitmap as the box draws it (without its clipping), puts
+// no ink beyond the text control's client area. (Wine draws such controls
+// wider than it measures them: the system's box, sized by the measure, cut
+// "... floating point valu".)
+int InkBeyond(HDC dc, const std::wstring& text, const RECT& client) {
+  const int width = 2 * static_cast<int>(client.right) + 64, height = 2 * static_cast<int>(client.bottom) + 32;
+  const HDC memory = CreateCompatibleDC(dc);
+  const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+  const HGDIOBJ oldFont = SelectObject(memory, GetCurrentObject(dc, OBJ_FONT));
+  RECT all{0, 0, width, height};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(memory, TRANSPARENT);
+  RECT rect = client;
+  DrawTextW(memory, text.c_str(), static_cast<int>(text.size()), &rect,
+            DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP);
+  int beyond = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if ((x >= client.right || y >= client.bottom) && (GetPixel(memory, x, y) & 0xFFFFFF) != 0xFFFFFF) ++beyond;
+  SelectObject(memory, oldFont);
+  SelectObject(memory, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return beyond;
+}
+
+TEST_F(WindowTest, ShortMessagesWithDirectionalControlsShowWhole) {
+  const struct {
+    const char* name;
+    const char* rejected;
+  } cases[] = {
+      {"Hebrew", "אב"},
+      {"Hebrew and digits", "אב12"},
+      {"right-to-left override", "\u202E12"},
+      {"left-to-right isolate", "\u2066ab"},
+      {"right-to-left isolate", "\u2067ab\u2069"},
+      {"right-to-left mark", "\u200Fab"},
+      {"right-to-left embedding", "\u202Bab"},
+      {"Arabic letter mark", "\u061Cab"},
+      {"override after an isolate's end", "x\u2069\u202Eabc"},
+      {"Arabic digits", "١٫٥"},
+  };
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  const HFONT messageFont = CreateFontIndirectW(&metrics.lfMessageFont);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageErrorBox box;
+    box.SetOwner(form_->Handle());
+    SeenBox seen;
+    int beyond = -1;
+    {
+      const BoxWatcher watcher(seen, [&](HWND shown) {
+        const HWND text = GetDlgItem(shown, 0xFFFF);
+        RECT client{};
+        GetClientRect(text, &client);
+        auto font = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
+        if (font == nullptr) font = messageFont;
+        const HDC dc = GetDC(text);
+        const HGDIOBJ old = SelectObject(dc, font);
+        beyond = InkBeyond(dc, WindowText(text), client);
+        SelectObject(dc, old);
+        ReleaseDC(text, dc);
+      });
+      box.Show(kTitle, logic::ErrorText::NotANumber(c.rejected), logic::ErrorBox::Buttons::Ok,
+               logic::ErrorBox::Icon::Stop);
+    }
+    ASSERT_TRUE(seen.seen) << "no error box";
+    EXPECT_EQ(seen.text, DisplayText(logic::ErrorText::NotANumber(c.rejected)));
+    EXPECT_EQ(beyond, 0) << "pixels of the text beyond its control";
+  }
+  DeleteObject(messageFont);
+}
+
 // ---- The error box's text ---------------------------------------------
 
 TEST(DisplayTextTest, SetsApartTextsBeyondAscii) {

@@ -65,6 +65,8 @@ check slabs-sheet 0 slabs-sheet.csv --sheet
 check rings-sheet 0 /dev/null --sheet "$examples/rings.csv"
 check rings-decimal-comma-sheet 0 rings-decimal-comma.csv --sheet --exact --decimal-point ,
 check bad-jobs 2 /dev/null --jobs 0 "$examples/rings.csv"
+# The help: the options, the columns with their units and axes.
+check help 0 /dev/null --help
 # Malformed CSV: a quote left open takes the rest of the input with it.
 check unterminated 1 unterminated.csv
 # Unusable: nothing on standard output.

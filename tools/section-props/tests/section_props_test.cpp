@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calc/numeric.h"
+#include "logic/frame.h"
 #include "tools/section-props/csv.h"
 
 namespace {
@@ -661,6 +662,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"DecimalPointTab", {"--decimal-point", "\t"}, "R1,R2\n0\t5,0\t3\n", 0, "R1,R2,A,II,IT,error\r\n0\t5,0\t3,0\t502654816", ""},
         CommandCase{"Help", {"--help"}, "", 0,
                     "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered] [FILE]\n", ""},
+        CommandCase{"Version", {"--version", "--exakt"}, "", 0, "section-props " + std::string(logic::Version()) + "\n", ""},
         CommandCase{"Sheet", {"--sheet", "--jobs", "3"}, kRingTable, 0,
                     "R1,R2,A,II,IT,A_exact,YC,XC,Iy,Iz,Iyz,I1,I2,theta_1,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,error,"
                     "sheet_error\r\n0.5,0.3,0.502654816,0.04272565936,0.08545131872,0.5026548245743669,0.5,", ""},

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""The examples of section-props in the documents, run with the built tool.
+
+  doc_examples.py TOOL SOURCE_DIR DOCUMENT...
+
+In each DOCUMENT (Markdown), a fenced block whose first line is "$ COMMAND"
+with COMMAND naming section-props (as `section-props`, or by its path in a
+build tree) is an example: COMMAND runs in SOURCE_DIR with TOOL in the place
+of section-props, and its output, its line ends as LF, must be the lines of
+the block that follow. A line "..." in the block stands for any number of
+lines of the output. Fails, printing the output, where an example differs.
+"""
+
+import re
+import subprocess
+import sys
+
+BLOCK = re.compile(r"^```[a-z]*\n(.*?)^```$", re.M | re.S)
+NAMED = re.compile(r"(?<![\w/.-])(?:build/[\w.-]+/tools/section-props/)?section-props(?![\w.-])")
+
+
+def matches(expected, actual):
+    """Whether the lines match, "..." standing for any run of lines."""
+    if not expected:
+        return not actual
+    if expected[0] == "...":
+        return any(matches(expected[1:], actual[k:]) for k in range(len(actual) + 1))
+    return bool(actual) and actual[0] == expected[0] and matches(expected[1:], actual[1:])
+
+
+def main():
+    tool, source, documents = sys.argv[1], sys.argv[2], sys.argv[3:]
+    failures = ran = 0
+    for document in documents:
+        with open(document, encoding="utf-8") as f:
+            text = f.read()
+        for block in BLOCK.finditer(text):
+            lines = block.group(1).rstrip("\n").split("\n")
+            if not lines[0].startswith("$ ") or not NAMED.search(lines[0]):
+                continue
+            command = NAMED.sub(lambda _: "'" + tool + "'", lines[0][2:])
+            result = subprocess.run(["bash", "-c", command], cwd=source, capture_output=True)
+            actual = result.stdout.decode("utf-8").replace("\r\n", "\n").rstrip("\n").split("\n")
+            ran += 1
+            if result.returncode != 0 or not matches(lines[1:], actual):
+                failures += 1
+                print(f"FAIL {document}: '{lines[0][2:]}' (status {result.returncode}) prints:")
+                print("\n".join(actual))
+                print(result.stderr.decode("utf-8"), end="")
+            else:
+                print(f"ok   {document}: {lines[0][2:]}")
+    if ran == 0:
+        print("FAIL: no example of section-props found")
+        return 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

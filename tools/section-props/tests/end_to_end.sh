@@ -104,6 +104,11 @@ check drawn-problems 1 /dev/null --sheet crossing.sec open.dxf no-such-file.sec 
 check drawn-unit 0 /dev/null --sheet --unit mm plate.sec --decimal-point ,
 check drawn-without-sheet 2 /dev/null plate.sec
 check drawn-and-table 2 /dev/null --sheet plate.sec cells.csv
+# A section file beyond 64 MiB is refused unread (its row says so).
+head -c 67108865 /dev/zero | tr '\0' ' ' >"$work/huge.sec"
+"$tool" --sheet "$work/huge.sec" >/dev/null 2>"$work/err"
+expect huge-file-status 0 "$?"
+expect huge-file-message "section-props: '$work/huge.sec': a section file of more than 64 MiB" "$(cat "$work/err")"
 # --write-shape: each row's drawing as a section file named after the row,
 # which reads back to the row's sheet.
 check cells 0 cells.csv --sheet --write-shape "$work/shapes"

@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "calc/numeric.h"
 #include "logic/calculator.h"
 #include "ui-web/web_form.h"
+#include "ui-web/web_sheet.h"
 
 namespace {
 std::unique_ptr<web::WebForm> form;
@@ -81,6 +83,16 @@ EMSCRIPTEN_KEEPALIVE void section_calc_torsion(const double* numbers, int count,
 // point (for the tests of the page).
 EMSCRIPTEN_KEEPALIVE unsigned section_calc_decimal_point() {
   return form ? static_cast<unsigned>(form->Calculator().DecimalPoint()) : 0;
+}
+
+// The panel's drawn section from the text of a file the user opened or
+// pasted (web_sheet.h), `name` its file name: the description as JSON, valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* section_calc_drawn(const char* text, int length, const char* name) {
+  static std::string description;
+  description = web::DescribeDrawnSection(std::string_view(text, static_cast<std::size_t>(length)), name,
+                                          form ? form->Calculator().DecimalPoint() : U'.');
+  return description.c_str();
 }
 
 }  // extern "C"

@@ -12,6 +12,9 @@
 #include "logic/families.h"
 #include "logic/number_text.h"
 #include "section/draw.h"
+#include "section/dxf.h"
+#include "section/integrals.h"
+#include "section/section_file.h"
 #include "section/sheet.h"
 #include "section/shortest_text.h"
 
@@ -140,7 +143,12 @@ std::string Title(const section::Drawing& drawing, logic::MemberType family, std
       title = "Hollow-core slab with " + Length(values[5]) + (values[5] == 1 ? " void" : " voids");
       break;
     case logic::MemberType::Annular: title = "Annular section"; break;
-    case logic::MemberType::None: break;
+    case logic::MemberType::None: {
+      // A drawn section: wherever its drawing lies.
+      const section::Bounds b = section::BoundsOf(drawing);
+      return "The drawn section to scale, " + Length(b.right - b.left) + " m wide and " + Length(b.top - b.bottom) +
+             " m deep";
+    }
   }
   return title + " to scale, " + Length(right - left) + " m wide and " + Length(drawing.height) + " m deep";
 }
@@ -310,6 +318,37 @@ std::string DescribeExactSheet(logic::MemberType family, std::span<const double>
   }
   return "{\"values\":{" + texts + "},\"legacyIT\":" + JsonString(legacyITText) + ",\"message\":" +
          JsonString(message) + ",\"torsion\":" + torsion + "}";
+}
+
+std::string DescribeDrawnSection(std::string_view text, std::string_view name, char32_t decimalPoint) {
+  std::string drawing, texts, message;
+  try {
+    std::string lower(name);
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
+    const std::string_view head = text.substr(first, 12);
+    const bool dxf = lower.ends_with(".dxf") || head.starts_with("0\nSECTION") || head.starts_with("0\r\nSECTION");
+    const std::string source(name);
+    const section::DrawingRead read = dxf ? section::ReadDxf(text, source) : section::ReadSectionFile(text, source);
+    if (!read.ok()) {
+      message = read.problems.front();
+      drawing = EmptyDrawingDescription("The drawn section", message);
+    } else {
+      drawing = DrawingDescription(read.drawing, logic::MemberType::None, {});
+      const section::SheetOrProblem sheet = section::ExactSheet(read.drawing);
+      message = section::WithDecimalPoint(sheet.problem, decimalPoint);
+      texts = ValueTexts(sheet.sheet, decimalPoint);
+      if (message.empty() && !read.warnings.empty()) message = read.warnings.front();
+    }
+  } catch (const std::exception& failure) {
+    // Nothing of the panel may end the page.
+    message = failure.what();
+    texts.clear();
+    drawing = EmptyDrawingDescription("The drawn section", message);
+  }
+  return "{\"drawing\":" + drawing + ",\"sheet\":{\"values\":{" + texts + "},\"legacyIT\":\"\",\"message\":" +
+         JsonString(message) + ",\"torsion\":null}}";
 }
 
 std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cells) {

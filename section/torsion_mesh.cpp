@@ -543,6 +543,8 @@ Mesh MeshOf(const Drawing& drawing, const MeshOptions& options) {
       return RingMesh(drawing, options);
     case Shape::HollowSlab:
       return SlabMesh(drawing, options);
+    case Shape::Drawn:
+      throw std::invalid_argument("the torsion solver meshes the three families only, not a drawn outline yet");
   }
   throw std::invalid_argument("the torsion solver cannot mesh this drawing: an unknown shape");
 }

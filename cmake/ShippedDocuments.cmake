@@ -4,8 +4,8 @@
 # (![text](image) and <img src="image">), so that a figure added to a manual
 # is shipped with it. A change of a document configures the build again.
 function(shipped_documents out)
-  set(documents README.md docs/formulas.md docs/batch-tool.md docs/window.md docs/performance.md
-                docs/python.md)
+  set(documents README.md docs/formulas.md docs/batch-tool.md docs/section-files.md docs/window.md
+                docs/performance.md docs/python.md)
   set(files "")
   foreach(doc IN LISTS documents)
     set(source ${PROJECT_SOURCE_DIR}/${doc})

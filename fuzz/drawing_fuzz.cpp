@@ -14,7 +14,8 @@
 // Either the section is drawn, every loop closed, its picture (section/svg.h)
 // whole and free of NaN and infinities, and its sheet either has a finite,
 // positive value in every exact column or a message; or there is a message
-// and no drawing. Nothing is thrown, nothing hangs.
+// and no drawing. A drawing written as a section file reads back to the same
+// sheet (or fails the file's checks). Nothing is thrown, nothing hangs.
 
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "section/draw.h"
+#include "section/section_file.h"
 #include "section/sheet.h"
 #include "section/shortest_text.h"
 #include "section/svg.h"
@@ -52,10 +54,24 @@ void CheckDrawing(const section::Drawn& drawn) {
     if (sheet.problem.empty()) fuzz::Fail("no sheet and no message");
     return;
   }
+  // Written as a section file and read back (where the drawing passes the
+  // checks of drawn sections: parts closer than their tolerance do not), the
+  // same area and second moments.
+  const section::DrawingRead read = section::ReadSectionFile(section::WriteSectionFile(d), "written.sec");
+  if (read.ok()) {
+    const section::SheetOrProblem again = section::ExactSheet(read.drawing);
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(a); };
+    if (!again.sheet.integrated || !near(sheet.sheet.A_exact, again.sheet.A_exact) ||
+        !near(sheet.sheet.Iy, again.sheet.Iy) || !near(sheet.sheet.Iz, again.sheet.Iz))
+      fuzz::Fail("the written section file reads back to another section: A " +
+                 section::ShortestText(sheet.sheet.A_exact) + " and " + section::ShortestText(again.sheet.A_exact));
+  }
   for (const section::SheetColumn& column : section::kSheetColumns) {
     const std::optional<double> value = column.value(sheet.sheet);
     if (!value) continue;
-    if (!std::isfinite(*value) || *value <= 0)
+    // The centroid's x, the product moment and the angle take any sign.
+    const bool signed_ = column.name == "XC" || column.name == "Iyz" || column.name == "theta_1";
+    if (!std::isfinite(*value) || (!signed_ && *value <= 0))
       fuzz::Fail(std::string(column.name) + " = " + section::ShortestText(*value));
     const std::string text = section::ShortestText(*value);
     if (std::strtod(text.c_str(), nullptr) != *value) fuzz::Fail(text + " does not read back");

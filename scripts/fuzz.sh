@@ -9,7 +9,7 @@
 #   --build-dir DIR   the clang build (default build/fuzz)
 #   --compiler CXX    the clang to build with (default clang++-14)
 #   --target NAME     run this target only (text_to_number, number_to_text, csv_reader,
-#                     extended, drawing, torsion)
+#                     extended, drawing, torsion, section_file, dxf)
 #   --seed N          libFuzzer's seed, for a repeatable run
 #   --runs N          stop after N inputs (with --seed: the same run on every machine)
 #   --build-only      configure and build, run nothing
@@ -48,7 +48,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-targets=(text_to_number number_to_text csv_reader extended drawing torsion)
+targets=(text_to_number number_to_text csv_reader extended drawing torsion section_file dxf)
 [ -n "$only" ] && targets=("$only")
 
 if [ "$do_build" = 1 ]; then

@@ -393,6 +393,11 @@ Drawn DrawHollowSlab(const HollowSlabDimensions& d, char32_t point) {
 Drawn DrawAnnular(const AnnularDimensions& d, char32_t point) { return Checked(DrawAnnularUnchecked(d, point), point); }
 
 Drawn Draw(Shape family, std::span<const double> v, std::optional<double> cells, char32_t point) {
+  if (family == Shape::Drawn) {
+    Drawn out;
+    out.problem = "a drawn section is read from its file, not drawn from dimensions";
+    return out;
+  }
   const std::size_t needed = family == Shape::RectTBox ? 7 : family == Shape::HollowSlab ? 6 : 2;
   if (v.size() < needed) {
     Drawn out;
@@ -403,7 +408,8 @@ Drawn Draw(Shape family, std::span<const double> v, std::optional<double> cells,
   switch (family) {
     case Shape::RectTBox: return DrawRectTBox({v[0], v[1], v[2], v[3], v[4], v[5], v[6], cells}, point);
     case Shape::HollowSlab: return DrawHollowSlab({v[0], v[1], v[2], v[3], v[4], v[5]}, point);
-    case Shape::Annular: break;
+    case Shape::Annular:
+    case Shape::Drawn: break;
   }
   return DrawAnnular({v[0], v[1]}, point);
 }

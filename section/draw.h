@@ -80,7 +80,9 @@ Drawn DrawAnnular(const AnnularDimensions& dimensions, char32_t decimalPoint = U
 //   Shape::HollowSlab  B, H, D, H1, B1, N
 //   Shape::Annular     R1, R2
 // `cells` counts for the rectangular/T/box section only. Values too few for
-// the family are a message, not a read beyond them.
+// the family are a message, not a read beyond them; Shape::Drawn (a section
+// read from a file, section/outline.h) has no values to draw it from and is
+// a message too.
 Drawn Draw(Shape family, std::span<const double> values, std::optional<double> cells = std::nullopt,
            char32_t decimalPoint = U'.');
 

@@ -53,7 +53,8 @@ struct Stadium {
   double centreX = 0, centreY = 0, diameter = 0, straight = 0;
 };
 
-enum class Shape { RectTBox, HollowSlab, Annular };
+// Drawn: a section read from a file (outline.h), known by its loops alone.
+enum class Shape { RectTBox, HollowSlab, Annular, Drawn };
 
 struct Drawing {
   Shape shape = Shape::RectTBox;

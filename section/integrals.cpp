@@ -45,11 +45,93 @@ struct Arc {
   double radius = 0;
   double cosStart = 1, sinStart = 0, cosEnd = 1, sinEnd = 0;
   double span = 0;
+  // The start's own coordinates (not through the centre); a part cut at
+  // the line v = c starts at v = c.
+  double startU = 0, startV = 0;
+  // Turns through less than kFlatTurn: integrated by FlatArcIntegral.
+  bool flat = false;
 };
+
+// An arc that turns through little has its centre far away: a bulge b over
+// a chord s has its radius s(1 + b²)/(4b), 2.5·10^5 chords at b = 10^-6, and
+// the closed forms above add terms of the radius's third and fourth powers
+// that cancel to the chord's: at b = 10^-4 they lose all but three digits of
+// Iz. Below kFlatTurn an arc's integrals are taken instead by a ten-point
+// Gauss–Legendre rule along it, its points placed from its start by the sine
+// of the angle turned (no term as large as the radius appears). The
+// integrands are trigonometric polynomials of degree 4 at most in the
+// angle, whose 20th derivative is below 4^20 times their size: over a turn
+// below 0.5 the rule's error is below (4·0.5/2)^20/20! < 5·10^-19 of them.
+// A family's arcs, half circles, keep the closed forms.
+constexpr double kFlatTurn = 0.5;
+
+struct GaussRule {
+  std::array<double, 10> nodes{}, weights{};  // on [−1, 1]
+};
+
+// The roots of the Legendre polynomial P10 by Newton's method from
+// cos(π(k − 1/4)/(n + 1/2)), and their weights 2/((1 − x²)·P10'(x)²): in the
+// four operations, the same bits everywhere.
+const GaussRule& Gauss() {
+  static const GaussRule rule = [] {
+    GaussRule r;
+    constexpr int n = 10;
+    for (int k = 0; k < n; ++k) {
+      double x = portable::Cos(std::numbers::pi * (k + 0.75) / (n + 0.5));
+      double derivative = 0;
+      for (int iteration = 0; iteration < 100; ++iteration) {
+        double p0 = 1, p1 = x;
+        for (int m = 2; m <= n; ++m) {
+          const double p2 = ((2 * m - 1) * x * p1 - (m - 1) * p0) / m;
+          p0 = p1;
+          p1 = p2;
+        }
+        derivative = n * (x * p1 - p0) / (x * x - 1);
+        const double step = p1 / derivative;
+        x -= step;
+        if (std::fabs(step) <= 1e-17) break;
+      }
+      r.nodes[static_cast<std::size_t>(k)] = x;
+      r.weights[static_cast<std::size_t>(k)] = 2 / ((1 - x * x) * derivative * derivative);
+    }
+    return r;
+  }();
+  return rule;
+}
+
+// The point of a flat arc at angle t from its start, as offsets from the
+// start, and the sine and cosine of its angle φ = φ0 + t.
+struct ArcPoint {
+  double du = 0, dv = 0, cosPhi = 1, sinPhi = 0;
+};
+ArcPoint PointAt(const Arc& arc, double t) {
+  const double sine = portable::Sin(t), half = portable::Sin(t / 2);
+  const double versine = 2 * half * half;  // 1 − cos t
+  ArcPoint p;
+  p.du = arc.radius * (-arc.cosStart * versine - arc.sinStart * sine);
+  p.dv = arc.radius * (arc.cosStart * sine - arc.sinStart * versine);
+  p.cosPhi = arc.cosStart * (1 - versine) - arc.sinStart * sine;
+  p.sinPhi = arc.sinStart * (1 - versine) + arc.cosStart * sine;
+  return p;
+}
+
+// ∫ (v − c)^n du along a flat arc, du = −r·sin φ dφ.
+double FlatArcIntegral(const Arc& arc, double c, int n) {
+  const GaussRule& rule = Gauss();
+  double sum = 0;
+  for (std::size_t k = 0; k < rule.nodes.size(); ++k) {
+    const ArcPoint p = PointAt(arc, arc.span * (1 + rule.nodes[k]) / 2);
+    double across = 1;
+    for (int j = 0; j < n; ++j) across *= (arc.startV - c) + p.dv;
+    sum += rule.weights[k] * across * (-arc.radius * p.sinPhi);
+  }
+  return sum * arc.span / 2;
+}
 
 // ∫ (v − c)^n du along the arc: with a = cv − c and du = −r·sin φ dφ,
 // −r · Σ_j C(n, j)·a^(n−j)·r^j · ∫ sin^(j+1) φ dφ.
 double ArcIntegral(const Arc& arc, double c, int n) {
+  if (arc.flat) return FlatArcIntegral(arc, c, n);
   // ∫ sin^m φ dφ over the span, m = 0 .. n + 1, by the reduction
   // ∫ sin^m = −sin^(m−1)·cos/m + (m − 1)/m · ∫ sin^(m−2).
   std::array<double, 6> sinPower{};
@@ -95,6 +177,9 @@ Arc ArcOf(const Piece& piece, Line line) {
   // Exchanging x and y mirrors the plane: the sense of turning changes.
   const bool counterClockwise = piece.counterClockwise == (line == Line::Horizontal);
   arc.span = Sweep(arc.cosStart, arc.sinStart, arc.cosEnd, arc.sinEnd, counterClockwise);
+  arc.startU = start.u;
+  arc.startV = start.v;
+  arc.flat = std::fabs(arc.span) < kFlatTurn;
   return arc;
 }
 
@@ -167,6 +252,7 @@ double PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) 
     part.cosEnd = to.cosine;
     part.sinEnd = to.sine;
     part.span = direction * (to.offset - from.offset);
+    if (from.onLine) part.startV = c;
     sum += ArcIntegral(part, c, n);
   }
   return sum;
@@ -181,6 +267,49 @@ double Moment(const Drawing& drawing, Line line, double c, int power, Side side)
     for (const Piece& piece : loop.pieces) sum += PieceIntegral(piece, line, c, n, side);
   // ∮ −(y − c)^n/n dx, or ∮ (x − c)^n/n dy.
   return (line == Line::Horizontal ? -sum : sum) / n;
+}
+
+double ProductMoment(const Drawing& drawing, double a, double b) {
+  double sum = 0;
+  for (const Loop& loop : drawing.loops)
+    for (const Piece& piece : loop.pieces) {
+      if (!piece.arc) {
+        // X²Y along the segment is a cubic in its parameter: Simpson's rule
+        // is exact for it.
+        const double x0 = piece.start.x - a, y0 = piece.start.y - b;
+        const double x1 = piece.end.x - a, y1 = piece.end.y - b;
+        const double xm = x0 + (x1 - x0) / 2, ym = y0 + (y1 - y0) / 2;
+        sum += (y1 - y0) * (x0 * x0 * y0 + 4 * (xm * xm * ym) + x1 * x1 * y1) / 6;
+        continue;
+      }
+      // x − a = A + r cos φ, y − b = B + r sin φ, dy = r cos φ dφ: the
+      // integrand expands into A²B c + A²r sc + 2ArB c² + 2Ar² sc² + r²B c³
+      // + r³ sc³ times r (c = cos φ, s = sin φ), each integral closed.
+      const Arc arc = ArcOf(piece, Line::Horizontal);
+      if (arc.flat) {
+        // Along the arc by the Gauss rule, as FlatArcIntegral: dy = r·cos φ dφ.
+        const GaussRule& rule = Gauss();
+        double part = 0;
+        for (std::size_t k = 0; k < rule.nodes.size(); ++k) {
+          const ArcPoint p = PointAt(arc, arc.span * (1 + rule.nodes[k]) / 2);
+          const double x = (arc.startU - a) + p.du, y = (arc.startV - b) + p.dv;
+          part += rule.weights[k] * x * x * y * (arc.radius * p.cosPhi);
+        }
+        sum += part * arc.span / 2;
+        continue;
+      }
+      const double A = arc.centre.u - a, B = arc.centre.v - b, r = arc.radius;
+      const double c0 = arc.cosStart, s0 = arc.sinStart, c1 = arc.cosEnd, s1 = arc.sinEnd;
+      const double c = s1 - s0;
+      const double sc = (s1 * s1 - s0 * s0) / 2;
+      const double cc = arc.span / 2 + (s1 * c1 - s0 * c0) / 2;
+      const double scc = -(c1 * c1 * c1 - c0 * c0 * c0) / 3;
+      const double ccc = (s1 - s0) - (s1 * s1 * s1 - s0 * s0 * s0) / 3;
+      const double sccc = -(Power(c1, 4) - Power(c0, 4)) / 4;
+      sum += r * (A * A * B * c + A * A * r * sc + 2 * A * r * B * cc + 2 * A * r * r * scc + r * r * B * ccc +
+                  r * r * r * sccc);
+    }
+  return sum / 2;
 }
 
 Bounds BoundsOf(const Drawing& drawing) {

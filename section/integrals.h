@@ -32,6 +32,11 @@ enum class Side {
 // power 0, 1 or 2.
 double Moment(const Drawing& drawing, Line line, double c, int power, Side side = Side::Whole);
 
+// ∫ (x − a)(y − b) dA over the whole section: the product moment about the
+// lines x = a and y = b, by ∮ (x − a)²(y − b)/2 dy (Green's theorem again:
+// its integrand's x-derivative is (x − a)(y − b)).
+double ProductMoment(const Drawing& drawing, double a, double b);
+
 struct Bounds {
   double left = 0, right = 0, bottom = 0, top = 0;
 };

@@ -341,6 +341,7 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
     return PolarMesh(circles->outer, circles->inner, circles->centre, level);
   }
   std::vector<std::vector<double>> extra;
+  std::vector<Point> extraInterior;  // centroids of ears on smooth boundaries, from earlier rounds
   for (int round = 0; round < 12; ++round) {
     const Cut cut = CutLoops(drawing, extra);
     // The points: the boundary's, loop by loop, then the interior ones.
@@ -365,6 +366,7 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
     }
     const int boundaryPoints = static_cast<int>(points.size());
     for (const Point p : cut.interior) points.push_back(p);
+    for (const Point p : extraInterior) points.push_back(p);
 
     CDT::Triangulation<double> cdt(CDT::VertexInsertionOrder::AsProvided, CDT::IntersectingConstraintEdges::NotAllowed,
                                    0.0);
@@ -393,6 +395,42 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
       triangles.push_back(v);
     }
     std::sort(triangles.begin(), triangles.end());
+
+    // An ear whose two boundary sides meet where the boundary is smooth (two
+    // parts of one arc, or an arc and the segment it is tangent to) would
+    // give its quadrilateral there a corner of 180°, where the map's
+    // Jacobian vanishes: its centroid is added and the points triangulated
+    // again, which leaves each of its sides to a triangle of its own.
+    bool ears = false;
+    for (const std::array<int, 3>& t : triangles)
+      for (int k = 0; k < 3; ++k) {
+        const int previous = t[static_cast<std::size_t>((k + 2) % 3)], corner = t[static_cast<std::size_t>(k)],
+                  next = t[static_cast<std::size_t>((k + 1) % 3)];
+        const auto in = boundary.find({std::min(previous, corner), std::max(previous, corner)});
+        const auto out = boundary.find({std::min(corner, next), std::max(corner, next)});
+        if (in == boundary.end() || out == boundary.end()) continue;
+        // The tangents at the corner, along the boundary's own sense.
+        const Curve &a = in->second.first, &b = out->second.first;
+        const Point at = points[static_cast<std::size_t>(corner)];
+        const auto tangentAt = [at](const Curve& c) {
+          const bool atStart = c.a.x == at.x && c.a.y == at.y;
+          const Point d = c.Tangent(atStart ? 0.0 : 1.0);
+          return atStart ? d : Times(-1, d);  // pointing away from the corner
+        };
+        const Point u = tangentAt(a), w = tangentAt(b);
+        const double cosine = Dot(u, w) / (Length(u) * Length(w));
+        if (cosine < -0.99) {  // within about 8° of a straight line
+          const Point p0 = points[static_cast<std::size_t>(previous)], p2 = points[static_cast<std::size_t>(next)];
+          extraInterior.push_back(Times(1.0 / 3, Plus(Plus(p0, at), p2)));
+          ears = true;
+        }
+      }
+    if (ears) {
+      extra.assign(cut.sources.size(), {});
+      for (std::size_t j = 0; j < cut.sources.size(); ++j)
+        for (const double t : cut.params[j]) extra[j].push_back(t);
+      continue;
+    }
     if (triangles.empty()) throw std::logic_error("the torsion mesh's triangulation has no triangles");
 
     // The vertices of the quadrilaterals: the points, a midpoint per side,

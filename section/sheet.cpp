@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <numbers>
 
 #include "section/integrals.h"
+#include "section/portable_math.h"
 #include "section/shortest_text.h"
 
 namespace section {
@@ -67,6 +69,22 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   const double above = bounds.top - s.YC, below = s.YC - bounds.bottom;
   const double across = std::max(bounds.right - s.XC, s.XC - bounds.left);
   if (!Usable(s.Iy) || !Usable(s.Iz) || !Usable(above) || !Usable(below) || !Usable(across)) return beyond();
+  // The principal axes: I about the axis at θ from y is
+  // (Iy + Iz)/2 + (Iy − Iz)/2·cos 2θ − Iyz·sin 2θ, greatest at
+  // 2θ = atan2(−2·Iyz, Iy − Iz).
+  s.Iyz = ProductMoment(drawing, s.XC, s.YC);
+  // A product moment below 1e-13 of Iy + Iz is the rounding of a section
+  // symmetric about an axis (its centroid's x a few ulp off the axis, the
+  // sum of the pieces' terms): 0, so that the principal axes of a symmetric
+  // section are the drawn ones, not a turn of 1e-15° either way.
+  if (std::fabs(s.Iyz) <= kProductMomentRounding * (s.Iy + s.Iz)) s.Iyz = 0;
+  const double mean = (s.Iy + s.Iz) / 2;
+  const double radius = portable::Hypot((s.Iy - s.Iz) / 2, s.Iyz);
+  // (With no product moment, Iy and Iz themselves, to the last bit.)
+  s.I1 = s.Iyz == 0 ? std::max(s.Iy, s.Iz) : mean + radius;
+  s.I2 = s.Iyz == 0 ? std::min(s.Iy, s.Iz) : mean - radius;
+  s.theta_1 = radius <= 1e-12 * s.I1 ? 0 : portable::Atan2(s.Iyz == 0 ? 0.0 : -2 * s.Iyz, s.Iy - s.Iz) / 2 * (180 / std::numbers::pi);
+  if (!std::isfinite(s.Iyz) || !Usable(s.I1) || !Usable(s.I2)) return beyond();
   s.Wy_top = s.Iy / above;
   s.Wy_bottom = s.Iy / below;
   s.Wz = s.Iz / across;
@@ -76,7 +94,9 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   s.plasticX = HalvingLine(drawing, Line::Vertical, bounds.left, bounds.right, s.A_exact);
   s.Wpl_y = PlasticModulus(drawing, Line::Horizontal, s.plasticY);
   s.Wpl_z = PlasticModulus(drawing, Line::Vertical, s.plasticX);
-  for (const double value : {s.YC, s.Wy_top, s.Wy_bottom, s.Wz, s.iy, s.iz, s.Wpl_y, s.Wpl_z})
+  // (A drawn section's centroid may lie at any x and y of its drawing.)
+  if (!std::isfinite(s.YC) || !std::isfinite(s.XC)) return beyond();
+  for (const double value : {s.Wy_top, s.Wy_bottom, s.Wz, s.iy, s.iz, s.Wpl_y, s.Wpl_z})
     if (!Usable(value)) return beyond();
   s.integrated = true;
   return out;

@@ -6,7 +6,16 @@
 //
 //   A_exact    area                                              m²
 //   YC         height of the centroid above the bottom face      m
+//   XC         the centroid's x (0 on the families' axis)          m
 //   Iy, Iz     second moments about the centroidal axes          m⁴
+//   Iyz        the product moment ∫ y·z dA about them            m⁴
+//              (y = x − XC to the right, z up from the centroid)
+//              (0 when below kProductMomentRounding·(Iy + Iz))
+//   I1, I2     the principal second moments, I1 ≥ I2             m⁴
+//   theta_1    the angle from the y axis to the 1-axis (the axis   °
+//              of I1), counter-clockwise (towards z) positive, in
+//              (−90°, 90°]; 0 where every axis is principal (Iy = Iz,
+//              Iyz = 0 to within 1e-12 of I1: a circle, a square)
 //   Wy_top     Iy/(H − YC), H the top face's height               m³
 //   Wy_bottom  Iy/YC                                             m³
 //   Wz         Iz / the largest horizontal distance from the centroid
@@ -32,16 +41,22 @@
 
 namespace section {
 
+// The size of the product moment, relative to Iy + Iz, below which it is
+// the rounding of the integrals: the terms of a symmetric section cancel to
+// some 1e-16 of Iy + Iz each.
+inline constexpr double kProductMomentRounding = 1e-13;
+
 struct Sheet {
   // The exact integrals are done: the values below up to Wpl_z hold.
   bool integrated = false;
   double A_exact = 0, YC = 0, Iy = 0, Iz = 0;
+  double Iyz = 0, I1 = 0, I2 = 0, theta_1 = 0;
   double Wy_top = 0, Wy_bottom = 0, Wz = 0;
   double iy = 0, iz = 0;
   double Wpl_y = 0, Wpl_z = 0;
   // Where the plastic neutral axes lie (not a column): y = plasticY, x = plasticX.
   double plasticY = 0, plasticX = 0;
-  // The centroid's x (not a column; 0 for every section symmetric about x = 0).
+  // The centroid's x (0 for every section symmetric about x = 0).
   double XC = 0;
   // Empty until the torsion is solved, or when it could not be.
   std::optional<double> J, J_error;
@@ -97,11 +112,16 @@ std::optional<double> TorsionValue(const Sheet& sheet) {
 }
 
 // In the order the batch tool writes them, each with its unit and meaning.
-inline constexpr std::array<SheetColumn, 14> kSheetColumns = {{
+inline constexpr std::array<SheetColumn, 19> kSheetColumns = {{
     {"A_exact", ExactValue<&Sheet::A_exact>, "m²", "area"},
     {"YC", ExactValue<&Sheet::YC>, "m", "height of the centroid above the bottom face"},
+    {"XC", ExactValue<&Sheet::XC>, "m", "the centroid's x (0 on a symmetric family's axis)"},
     {"Iy", ExactValue<&Sheet::Iy>, "m⁴", "second moment about the horizontal centroidal axis (exact II)"},
     {"Iz", ExactValue<&Sheet::Iz>, "m⁴", "second moment about the vertical centroidal axis"},
+    {"Iyz", ExactValue<&Sheet::Iyz>, "m⁴", "product moment about the centroidal axes, y to the right, z up"},
+    {"I1", ExactValue<&Sheet::I1>, "m⁴", "the larger principal second moment"},
+    {"I2", ExactValue<&Sheet::I2>, "m⁴", "the smaller principal second moment"},
+    {"theta_1", ExactValue<&Sheet::theta_1>, "°", "the angle from y to the axis of I1, counter-clockwise"},
     {"Wy_top", ExactValue<&Sheet::Wy_top>, "m³", "section modulus, top face"},
     {"Wy_bottom", ExactValue<&Sheet::Wy_bottom>, "m³", "section modulus, bottom face"},
     {"Wz", ExactValue<&Sheet::Wz>, "m³", "section modulus, farthest side"},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace section {
 
@@ -76,6 +77,12 @@ class Big {
   }
 
   bool IsZero() const { return size_ == 0; }
+
+  int BitLength() const {
+    if (size_ == 0) return 0;
+    return 32 * (size_ - 1) + static_cast<int>(std::bit_width(words_[static_cast<std::size_t>(size_ - 1)]));
+  }
+
 
   friend Big operator+(const Big& a, const Big& b) {
     Big sum;
@@ -364,6 +371,100 @@ std::string PrecisionText(double value, int significantDigits, char32_t decimalP
     if (power + 1 < p) text += point + digits.substr(static_cast<std::size_t>(power + 1));
   }
   return sign + text;
+}
+
+std::optional<double> ReadDecimal(std::string_view text) {
+  std::size_t k = 0;
+  const bool negative = k < text.size() && text[k] == '-';
+  if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+  // The digits without leading zeros, the decimal exponent of the last one.
+  std::string digits;
+  int exponent = 0;
+  bool anyDigit = false, point = false;
+  for (; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      anyDigit = true;
+      if (!(digits.empty() && c == '0')) digits += c;
+      if (point) --exponent;
+      if (digits.size() > kMostDecimalDigits) return std::nullopt;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+  if (k < text.size() && (text[k] == 'e' || text[k] == 'E')) {
+    ++k;
+    const bool down = k < text.size() && text[k] == '-';
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+    if (k == text.size()) return std::nullopt;
+    int written = 0;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
+      if (written < 100000) written = written * 10 + (text[k] - '0');
+    exponent += down ? -written : written;
+  }
+  if (k != text.size()) return std::nullopt;
+  while (!digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+    ++exponent;
+  }
+  if (digits.empty()) return negative ? -0.0 : 0.0;
+  // The value lies in [10^(magnitude − 1), 10^magnitude).
+  const int magnitude = exponent + static_cast<int>(digits.size());
+  if (magnitude < kLeastDecimalMagnitude || magnitude > kMostDecimalMagnitude) return std::nullopt;
+
+  // The common case exactly: at most 15 digits make an integer below
+  // 10^15 < 2^53, and 10^0 .. 10^22 are doubles, so one multiplication or
+  // division of two exact doubles, rounded once by IEEE 754, is the nearest
+  // double (Clinger's fast path).
+  if (digits.size() <= 15 && exponent >= -22 && exponent <= 22) {
+    double whole = 0;
+    for (const char c : digits) whole = whole * 10 + (c - '0');
+    double power = 1;
+    for (int j = 0; j < (exponent < 0 ? -exponent : exponent); ++j) power *= 10;
+    const double value = exponent < 0 ? whole / power : whole * power;
+    return negative ? -value : value;
+  }
+
+  // value = numerator / denominator, scaled by 2^shift until the quotient has
+  // 54 bits: [2^53, 2^54). With at most 40 digits and the magnitudes above,
+  // no number here passes 1190 bits, inside Big's 1280.
+  Big numerator, denominator(1);
+  for (const char c : digits) {
+    numerator.Multiply(10);
+    numerator = numerator + Big(static_cast<std::uint64_t>(c - '0'));
+  }
+  if (exponent >= 0) numerator.MultiplyByPowerOfTen(exponent);
+  else denominator.MultiplyByPowerOfTen(-exponent);
+  int shift = 54 - (numerator.BitLength() - denominator.BitLength());
+  if (shift > 0) numerator.ShiftLeft(shift);
+  else denominator.ShiftLeft(-shift);
+  // The quotient now lies in (2^53, 2^55); above 2^54, one bit less.
+  Big top = denominator;
+  top.ShiftLeft(54);
+  if (Compare(numerator, top) >= 0) {
+    denominator.ShiftLeft(1);
+    --shift;
+  }
+  // Long division, one bit of the quotient at a time.
+  std::uint64_t quotient = 0;
+  for (int bit = 53; bit >= 0; --bit) {
+    Big part = denominator;
+    part.ShiftLeft(bit);
+    if (Compare(numerator, part) >= 0) {
+      numerator.Subtract(part);
+      quotient |= std::uint64_t{1} << bit;
+    }
+  }
+  // To 53 bits, half to even: the dropped bit and the remainder decide.
+  const bool half = (quotient & 1) != 0;
+  const bool beyondHalf = !numerator.IsZero();
+  quotient >>= 1;
+  if (half && (beyondHalf || (quotient & 1) != 0)) ++quotient;
+  const double value = std::ldexp(static_cast<double>(quotient), 1 - shift);
+  return negative ? -value : value;
 }
 
 }  // namespace section

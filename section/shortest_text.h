@@ -14,6 +14,8 @@
 //   0x1p64 -> "18446744073709551616" (an integer in full: its exact digits)
 // Infinities and NaN are never written: they give "inf", "-inf" and "nan".
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,18 @@ std::string RoundedText(double value, int significantDigits, char32_t decimalPoi
 // (toPrecision's) in the last place, where the shortest digits are fewer
 // than asked for: 5e-324 -> "5.00000E-324", the exact 4.94066E-324.
 std::string PrecisionText(double value, int significantDigits, char32_t decimalPoint = U'.');
+
+// The double nearest to a decimal text (ties to even), in exact integer
+// arithmetic as above, so every system reads the same bits: an optional
+// sign, digits with at most one ".", an optional exponent "e" or "E" with
+// its sign. No blanks, no "inf" or "nan", at most kMostDecimalDigits
+// significant digits, and a magnitude from 1e-300 to 1e300 (or zero):
+// anything else is no number.
+//   "0.1" -> 0x1.999999999999ap-4   "-2.5e3" -> -2500   ".5" -> 0.5   "1." -> 1
+//   "" / "." / "1e" / "0x10" / "nan" / "1 " / "1e999" -> nothing
+inline constexpr std::size_t kMostDecimalDigits = 40;
+inline constexpr int kLeastDecimalMagnitude = -299;  // 1e-300 has magnitude -299
+inline constexpr int kMostDecimalMagnitude = 301;    // below 1e301
+std::optional<double> ReadDecimal(std::string_view text);
 
 }  // namespace section

@@ -94,4 +94,14 @@ EMSCRIPTEN_KEEPALIVE unsigned section_calc_decimal_point() {
   return form ? static_cast<unsigned>(form->Calculator().DecimalPoint()) : 0;
 }
 
+// The panel's drawn section from the text of a file the user opened or
+// pasted (web_sheet.h), `name` its file name: the description as JSON, valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* section_calc_drawn(const char* text, int length, const char* name) {
+  static std::string description;
+  description = web::DescribeDrawnSection(std::string_view(text, static_cast<std::size_t>(length)), name,
+                                          form ? form->Calculator().DecimalPoint() : U'.');
+  return description.c_str();
+}
+
 }  // extern "C"

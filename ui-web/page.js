@@ -42,16 +42,18 @@
   const isRadioButton = (control) => control.classList.contains('radio');
   const isChecked = (radio) => radio.getAttribute('aria-checked') === 'true';
 
-  // Visible, and a tab stop: a radio button only while it is checked.
+  // Visible, and a tab stop: a radio button only while it is checked, what
+  // a closed <details> holds only by its summary.
   function takesTabFocus(control) {
     if (!isShown(control)) return false;
+    if (control.tagName !== 'SUMMARY' && control.closest('details:not([open])') !== null) return false;
     return isRadioButton(control) ? isChecked(control) : true;
   }
 
   // A control that the keyboard focuses; an edit box selects its whole text.
   function focusByKeyboard(control) {
     control.focus();
-    if (control instanceof HTMLInputElement) control.select();
+    if (control instanceof HTMLInputElement && control.type === 'text') control.select();
   }
 
   function dispatch(name) {
@@ -110,7 +112,7 @@
   // order: each frame's boxes in theirs, the frames, the buttons, then the
   // radio buttons' frame.
   function moveFocus(within, forward) {
-    const controls = [...within.querySelectorAll('input, button, [role="radio"]')];
+    const controls = [...within.querySelectorAll('input, button, textarea, summary, [role="radio"]')];
     const count = controls.length;
     let index = controls.indexOf(document.activeElement);
     for (let step = 0; step < count; step++) {
@@ -561,6 +563,27 @@
   byId('SheetCells').addEventListener('input', redraw);
   byId('CopyTable').addEventListener('click', copyTable);
   byId('SaveDrawing').addEventListener('click', saveDrawing);
+
+  // A section of the user's own (web_sheet.h): the text of the file opened
+  // or typed, read by the module in the page, drawn and its sheet shown.
+  let drawnName = 'typed.sec';
+  function showDrawn() {
+    if (calculator === null || ended) return;
+    const bytes = new TextEncoder().encode(byId('DrawnText').value);
+    const description = JSON.parse(calculator.ccall('section_calc_drawn', 'string', ['array', 'number', 'string'],
+      [bytes, bytes.length, drawnName]));
+    drawSection(description.drawing);
+    showSheet(description.sheet);
+  }
+  byId('DrawnText').addEventListener('input', () => { drawnName = 'typed.sec'; });
+  byId('DrawnRun').addEventListener('click', showDrawn);
+  byId('DrawnFile').addEventListener('change', async () => {
+    const file = byId('DrawnFile').files[0];
+    if (!file) return;
+    byId('DrawnText').value = await file.text();
+    drawnName = file.name;
+    showDrawn();
+  });
   window.addEventListener('resize', fitWindow);
   fitWindow();
 

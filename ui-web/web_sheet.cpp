@@ -11,7 +11,9 @@
 #include "logic/families.h"
 #include "logic/number_text.h"
 #include "section/draw.h"
+#include "section/dxf.h"
 #include "section/integrals.h"
+#include "section/section_file.h"
 #include "section/sheet.h"
 #include "section/sheet_text.h"
 #include "section/shortest_text.h"
@@ -58,12 +60,15 @@ std::string Title(const section::Drawing& drawing, logic::MemberType family) {
       break;
     }
     case logic::MemberType::Annular: title = "Annular section"; break;
-    case logic::MemberType::None: break;
+    case logic::MemberType::None: title = "The drawn section"; break;
   }
-  // Sizes beyond the doubles' range are left to the picture, which says so.
+  // A drawn section lies wherever its file puts it; a family's stands on
+  // y = 0. Sizes beyond the doubles' range are left to the picture, which
+  // says so.
   const double width = bounds.right - bounds.left;
-  if (!std::isfinite(width) || !std::isfinite(drawing.height)) return title;
-  return title + " to scale, " + Length(width) + " m wide and " + Length(drawing.height) + " m deep";
+  const double depth = family == logic::MemberType::None ? bounds.top - bounds.bottom : drawing.height;
+  if (!std::isfinite(width) || !std::isfinite(depth)) return title;
+  return title + " to scale, " + Length(width) + " m wide and " + Length(depth) + " m deep";
 }
 
 // The drawing of the family's values, or why there is none. `cells`: the
@@ -209,6 +214,40 @@ std::string DescribeExactSheet(logic::MemberType family, std::span<const double>
     texts = ValueTexts({}, decimalPoint);
   }
   return "{" + texts + ",\"message\":" + JsonString(message) + ",\"torsion\":" + torsion + "}";
+}
+
+std::string DescribeDrawnSection(std::string_view text, std::string_view name, char32_t decimalPoint) {
+  std::string drawing, message;
+  std::string texts = ValueTexts({}, decimalPoint);
+  try {
+    std::string lower(name);
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
+    const std::string_view head = text.substr(first, 12);
+    const bool dxf = lower.ends_with(".dxf") || head.starts_with("0\nSECTION") || head.starts_with("0\r\nSECTION");
+    const std::string source(name);
+    const section::DrawingRead read = dxf ? section::ReadDxf(text, source) : section::ReadSectionFile(text, source);
+    if (!read.ok()) {
+      message = read.problems.front();
+      drawing = DrawingJson(section::MessageSvg(message, PanelPicture(decimalPoint, "No drawing")), message);
+    } else {
+      drawing = DrawingJson(section::SectionSvg(read.drawing, {},
+                                                PanelPicture(decimalPoint, Title(read.drawing, logic::MemberType::None))),
+                            "");
+      const section::SheetOrProblem sheet = section::ExactSheet(read.drawing);
+      message = sheet.problem;
+      texts = ValueTexts(sheet.sheet, decimalPoint);
+      if (message.empty() && !read.warnings.empty()) message = read.warnings.front();
+    }
+  } catch (const std::exception& failure) {
+    // Nothing of the panel may end the page.
+    message = failure.what();
+    texts = ValueTexts({}, decimalPoint);
+    drawing = DrawingJson(section::MessageSvg(message, PanelPicture(decimalPoint, "No drawing")), message);
+  }
+  return "{\"drawing\":" + drawing + ",\"sheet\":{" + texts + ",\"message\":" + JsonString(message) +
+         ",\"torsion\":null}}";
 }
 
 std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cells, std::string_view legacyITText) {

@@ -56,6 +56,13 @@ std::string DescribeExactSheet(logic::MemberType family, std::span<const double>
                                char32_t decimalPoint, double legacyIT, std::string_view legacyITText);
 std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cells, std::string_view legacyITText);
 
+// A drawn section from the text of a section file or of an ASCII DXF file
+// (DXF when `name` ends with .dxf, or the text's first group is 0 SECTION),
+// read in the page: {"drawing": as DescribeDrawing, "sheet": as
+// DescribeExactSheet}, without torsion; the reader's first problem, or its
+// first warning, as the sheet's message. Nothing leaves the page.
+std::string DescribeDrawnSection(std::string_view text, std::string_view name, char32_t decimalPoint);
+
 // A text as a JSON string, quotes included; every character kept (a NUL as
 // \u0000), the text taken as UTF-8 and passed through as it is.
 std::string JsonString(std::string_view text);

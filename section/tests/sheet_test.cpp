@@ -239,13 +239,14 @@ TEST(ExactSheet, ReportsWhatDoublesCannotHold) {
 }
 
 TEST(SheetColumns, AreTheSheetInItsOrder) {
-  const char* names[] = {"A_exact", "YC", "Iy", "Iz", "Wy_top", "Wy_bottom", "Wz",
-                         "iy", "iz", "Wpl_y", "Wpl_z", "J", "J_error", "IT_over_J"};
+  const char* names[] = {"A_exact", "YC", "XC", "Iy", "Iz", "Iyz", "I1", "I2", "theta_1", "Wy_top", "Wy_bottom",
+                         "Wz", "iy", "iz", "Wpl_y", "Wpl_z", "J", "J_error", "IT_over_J"};
   ASSERT_EQ(std::size(names), kSheetColumns.size());
   Sheet s;
   s.integrated = true;
-  s.A_exact = 1, s.YC = 2, s.Iy = 3, s.Iz = 4, s.Wy_top = 5, s.Wy_bottom = 6, s.Wz = 7, s.iy = 8, s.iz = 9;
-  s.Wpl_y = 10, s.Wpl_z = 11, s.J = 12, s.J_error = 13, s.IT_over_J = 14;
+  s.A_exact = 1, s.YC = 2, s.XC = 3, s.Iy = 4, s.Iz = 5, s.Iyz = 6, s.I1 = 7, s.I2 = 8, s.theta_1 = 9;
+  s.Wy_top = 10, s.Wy_bottom = 11, s.Wz = 12, s.iy = 13, s.iz = 14;
+  s.Wpl_y = 15, s.Wpl_z = 16, s.J = 17, s.J_error = 18, s.IT_over_J = 19;
   for (std::size_t k = 0; k < kSheetColumns.size(); ++k) {
     EXPECT_EQ(kSheetColumns[k].name, names[k]);
     EXPECT_EQ(kSheetColumns[k].value(s), static_cast<double>(k + 1)) << names[k];
@@ -253,7 +254,7 @@ TEST(SheetColumns, AreTheSheetInItsOrder) {
   s.integrated = false;
   s.J.reset();
   EXPECT_FALSE(kSheetColumns[0].value(s));
-  EXPECT_FALSE(kSheetColumns[11].value(s));
+  EXPECT_FALSE(kSheetColumns[16].value(s));
 }
 
 // Saint-Venant's series for a rectangle b long and t thick (t <= b):

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <cstdint>
+#include <set>
 #include <thread>
 
 #include "calc/numeric.h"
@@ -21,6 +22,7 @@
 #include "logic/frame.h"
 #include "logic/number_text.h"
 #include "tools/section-props/csv.h"
+#include "tools/section-props/drawn_sections.h"
 #include "tools/section-props/sheet_row.h"
 
 namespace section_props {
@@ -67,6 +69,8 @@ constexpr std::string_view kHelp =
     "  --line-buffered    write out every row as soon as it is computed\n"
     "  --progress         show the rows done, the rate and the time left on\n"
     "                     standard error, also when it is no terminal\n"
+    "  --write-shape DIR  with --sheet: write each row's drawing to DIR as a section\n"
+    "                     file named after the row (its name column)\n"
     "  --version          print the version and end\n"
     "  --help             print this text and end\n"
     "The columns written, y being the horizontal axis through the centroid (the\n"
@@ -77,7 +81,11 @@ constexpr std::string_view kHelp =
     "  error              the text of the window's error box, for a row that fails\n"
     "  A_exact            area (m^2)\n"
     "  YC                 height of the centroid above the bottom face (m)\n"
+    "  XC                 the centroid's x (m)\n"
     "  Iy, Iz             second moments about y and z (m^4)\n"
+    "  Iyz                product moment, the integral of y*z, z up (m^4)\n"
+    "  I1, I2             principal second moments, I1 >= I2 (m^4)\n"
+    "  theta_1            angle from y to the axis of I1, counter-clockwise (degrees)\n"
     "  Wy_top, Wy_bottom  elastic section moduli Iy/(H - YC) and Iy/YC, H the\n"
     "                     height of the top face (m^3)\n"
     "  Wz                 Iz over the largest horizontal distance from the\n"
@@ -91,6 +99,11 @@ constexpr std::string_view kHelp =
     "  sheet_error        why the dimensions make no section, or the first box\n"
     "                     that is not a number\n"
     "Use J for analysis, IT for agreement with the legacy formula.\n"
+    "or: section-props --sheet [--unit U] [--exact] FILE.sec|FILE.dxf ...\n"
+    "Writes the property sheet of each drawn section (a section file or DXF; see\n"
+    "docs/section-files.md), one row per file, named by the file.\n"
+    "  --unit U           the unit of a section file without a unit line: m (the\n"
+    "                     default), cm or mm\n"
     "Exit status: 0 every row computed or its failure in its error cell; 1 some\n"
     "rows left out (named on standard error); 2 options, header, input or output\n"
     "unusable.\n";
@@ -267,6 +280,9 @@ constexpr std::size_t kBatchBytes = std::size_t{4} << 20;
 struct PendingRow {
   std::string line;
   std::array<std::string, logic::kMostBoxes + 1> cells;
+  std::size_t lineNumber = 0;
+  std::string name;   // --write-shape: the row's name cell, if it has one
+  std::string shape;  // --write-shape: the drawing's section file
 };
 
 // Where a PendingRow holds the cells that `layout` reads.
@@ -280,7 +296,7 @@ Layout PendingLayout(const Layout& layout) {
 // Appends the row's results to its line: A, II, IT, the sheet, error,
 // sheet_error, the hexadecimal doubles, and the line end.
 void AppendResults(std::string& line, const std::vector<std::string_view>& cells, const Layout& layout,
-                   const Options& options) {
+                   const Options& options, std::string* shape = nullptr) {
   const RowResult result = Compute(layout, cells, options.decimalPoint);
   const char delimiter = DelimiterFor(options.decimalPoint);
   const std::array<double, 3> values = {result.store.A, result.store.II, result.store.IT};
@@ -300,7 +316,7 @@ void AppendResults(std::string& line, const std::vector<std::string_view>& cells
     const std::optional<std::string_view> cellsText =
         layout.cells ? std::optional<std::string_view>(cells[*layout.cells]) : std::nullopt;
     sheet = ComputeSheetRow(layout.family->type, std::span(texts).first(count), cellsText, options.decimalPoint,
-                            result.computed ? std::optional<double>(result.store.IT) : std::nullopt);
+                            result.computed ? std::optional<double>(result.store.IT) : std::nullopt, shape);
     for (const std::string& text : sheet.texts) {
       line += delimiter;
       line += text;
@@ -322,7 +338,8 @@ void AppendResults(std::string& line, const std::vector<std::string_view>& cells
 
 // `layout`: PendingLayout's.
 void AppendResults(PendingRow& row, const Layout& layout, const Options& options) {
-  AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options);
+  AppendResults(row.line, std::vector<std::string_view>(row.cells.begin(), row.cells.end()), layout, options,
+                options.shapeDirectory.empty() ? nullptr : &row.shape);
 }
 
 // The rows of a batch computed on up to options.jobs threads, each taking
@@ -717,9 +734,30 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   std::vector<PendingRow> pending;
   std::size_t pendingBytes = 0;
   const Layout pendingLayout = PendingLayout(*layout);
+  // --write-shape: each row's drawing under its name, in the row's order.
+  // The name column's place, or the header's width when it has none.
+  const std::size_t nameColumn = static_cast<std::size_t>(
+      std::find(record.cells.begin(), record.cells.end(), std::string_view("name")) - record.cells.begin());
+  std::set<std::string> shapeNames;
+  bool shapeFailed = false;
+  const auto writeShape = [&](const PendingRow& row) {
+    if (row.shape.empty() || shapeFailed) return;
+    std::string file = ShapeFileName(row.name, row.lineNumber);
+    if (!shapeNames.insert(file).second) file = ShapeFileName("", row.lineNumber);
+    shapeNames.insert(file);
+    const std::string path = options.shapeDirectory + "/" + file;
+    std::ofstream shape(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+    shape << row.shape;
+    shape.close();
+    if (!shape) {
+      writer.Message(row.lineNumber, "cannot write " + Quoted(path) + ": " + std::strerror(errno));
+      shapeFailed = true;
+    }
+  };
   const auto writeBatch = [&] {
     ComputeBatch(pending, pendingLayout, options);
     for (PendingRow& row : pending) {
+      writeShape(row);
       line += row.line;
       writer.EndRow();
     }
@@ -764,6 +802,8 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
     csv::WriteRecord(row.line, record, delimiter);
     for (std::size_t k = 0; k < layout->family->size; ++k) row.cells[k] = record.cells[layout->columns[k]];
     if (layout->cells) row.cells[layout->family->size] = record.cells[*layout->cells];
+    row.lineNumber = record.line;
+    if (!options.shapeDirectory.empty() && nameColumn < record.cells.size()) row.name = record.cells[nameColumn];
     pendingBytes += row.line.size();
     if (options.lineBuffered || pending.size() == kBatchRows || pendingBytes >= kBatchBytes) writeBatch();
   }
@@ -786,6 +826,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
   }
   // Rows were left out, and the messages that name them are lost.
   if (status == kMalformedRows && writer.MessagesLost()) return kUnusable;
+  if (shapeFailed) return kUnusable;
   return status;
 }
 
@@ -798,7 +839,7 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
                      std::ostream& out, std::ostream& err, OutputFile* outputFile, const Console& console) {
   Options options;
   options.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
-  std::optional<std::string_view> file;
+  std::vector<std::string_view> files;
   bool optionsEnded = false;
   bool progressAsked = false;
   const auto refuse = [&err](const std::string& problem) {
@@ -841,6 +882,17 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
           return refuse("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) + ", not " +
                         Quoted(value));
         options.jobs = jobs;
+      } else if (arg == "--unit" || arg.starts_with("--unit=")) {
+        const std::string_view value =
+            arg == "--unit" ? (k + 1 == args.size() ? std::string_view() : args[++k]) : arg.substr(7);
+        const std::optional<section::Unit> unit = section::UnitNamed(value);
+        if (!unit) return refuse("--unit takes m, cm or mm, not " + Quoted(value));
+        options.unit = *unit;
+      } else if (arg == "--write-shape" || arg.starts_with("--write-shape=")) {
+        const std::string_view value =
+            arg == "--write-shape" ? (k + 1 == args.size() ? std::string_view() : args[++k]) : arg.substr(14);
+        if (value.empty()) return refuse("--write-shape needs a directory");
+        options.shapeDirectory = value;
       } else if (arg == "--decimal-point" || arg.starts_with("--decimal-point=")) {
         std::string_view value;
         if (arg == "--decimal-point") {
@@ -856,8 +908,29 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
       }
       continue;
     }
-    if (file) return refuse("one input file at most, not " + Quoted(*file) + " and " + Quoted(arg));
-    file = arg;
+    files.push_back(arg);
+  }
+
+  // Drawn sections: one row per file.
+  if (std::any_of(files.begin(), files.end(), IsDrawnSectionFile)) {
+    for (const std::string_view name : files)
+      if (!IsDrawnSectionFile(name))
+        return refuse("a table " + Quoted(name) + " among section files (.sec, .dxf): one or the other");
+    if (!options.sheet) return refuse("section files (.sec, .dxf) have only the property sheet: use --sheet");
+    if (!options.shapeDirectory.empty()) return refuse("--write-shape writes a table's drawings, not a section file's");
+    return RunDrawnSections(files, out, err, options);
+  }
+  if (files.size() > 1) return refuse("one input file at most, not " + Quoted(files[0]) + " and " + Quoted(files[1]));
+  const std::optional<std::string_view> file = files.empty() ? std::nullopt : std::optional(files[0]);
+  if (!options.shapeDirectory.empty()) {
+    if (!options.sheet) return refuse("--write-shape writes the drawings of the sheet: use --sheet");
+    std::error_code failure;
+    const std::string& dir = options.shapeDirectory;
+    std::filesystem::create_directories(std::filesystem::path(std::u8string(dir.begin(), dir.end())), failure);
+    if (failure) {
+      err << kProgram << "cannot make the directory " << Quoted(dir) << ": " << failure.message() << '\n';
+      return kUnusable;
+    }
   }
 
   options.progress = ProgressFor(console, progressAsked);

@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "section/section_file.h"
 #include "tools/section-props/output_file.h"
 #include "tools/section-props/progress.h"
 
@@ -69,6 +70,11 @@ struct Options {
   // before its line ("section-props: 'rings.csv', line 3: ..."); empty for
   // standard input ("section-props: standard input, line 3: ...").
   std::string inputName;
+  // The unit of a section file that states none (--unit).
+  section::Unit unit = section::Unit::Metre;
+  // With --sheet: each row's drawing as a section file in this directory
+  // (--write-shape), when not empty.
+  std::string shapeDirectory;
 };
 
 // The most threads --jobs takes.
@@ -124,10 +130,11 @@ struct Console {
 ProgressDisplay ProgressFor(const Console& console, bool asked);
 
 // The whole command: `section-props [--exact] [--sheet] [--jobs N]
-// [--decimal-point C] [--line-buffered] [--progress] [FILE]`, `args`
-// without the program's name. FILE absent or "-" reads `standardInput`;
-// --jobs is one thread per core unless given; the progress as ProgressFor
-// says.
+// [--decimal-point C] [--line-buffered] [--progress] [--write-shape DIR]
+// [FILE]`, or `section-props --sheet [--unit U] [...] FILE.sec|FILE.dxf ...`
+// for drawn sections (drawn_sections.h); `args` without the program's name.
+// FILE absent or "-" reads `standardInput`; --jobs is one thread per core
+// unless given; the progress as ProgressFor says.
 int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& standardInput,
                      std::ostream& out, std::ostream& err, OutputFile* outputFile = nullptr,
                      const Console& console = {});

@@ -6,6 +6,7 @@
 #include "calc/numeric.h"
 #include "logic/number_text.h"
 #include "section/draw.h"
+#include "section/section_file.h"
 #include "section/shortest_text.h"
 
 namespace section_props {
@@ -35,7 +36,7 @@ section::Shape ShapeOf(logic::MemberType family) {
 
 SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
                          std::optional<std::string_view> cells, char32_t decimalPoint,
-                         std::optional<double> legacyIT) {
+                         std::optional<double> legacyIT, std::string* shape) {
   // The drawing, the integrals and the solver under the same modes as the
   // legacy calculation: under denormals-are-zero a subnormal dimension
   // would read as 0 and draw another section.
@@ -74,7 +75,12 @@ SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_v
     return row;
   }
 
-  const section::SheetOrProblem sheet = section::ComputeSheet(drawn.drawing, legacyIT, {}, decimalPoint);
+  if (shape) *shape = section::WriteSectionFile(drawn.drawing);
+  return SheetRowOf(section::ComputeSheet(drawn.drawing, legacyIT, {}, decimalPoint), decimalPoint);
+}
+
+SheetRow SheetRowOf(const section::SheetOrProblem& sheet, char32_t decimalPoint) {
+  SheetRow row;
   row.error = sheet.problem;
   for (std::size_t k = 0; k < section::kSheetColumns.size(); ++k)
     if (const std::optional<double> value = section::kSheetColumns[k].value(sheet.sheet))

@@ -27,8 +27,14 @@ struct SheetRow {
 // rejects leaves the sheet empty, and the error names its box ("HF: 'abc'
 // is not a valid floating point value."); `legacyIT` is the legacy IT when
 // its calculation completed.
+// `shape`, when given, receives the section file of the drawing (empty when
+// there is none): --write-shape.
 SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
                          std::optional<std::string_view> cells, char32_t decimalPoint,
-                         std::optional<double> legacyIT);
+                         std::optional<double> legacyIT, std::string* shape = nullptr);
+
+// A computed sheet as the row's texts, written with `decimalPoint`, and its
+// message (written with it already: ComputeSheet's decimalPoint).
+SheetRow SheetRowOf(const section::SheetOrProblem& sheet, char32_t decimalPoint);
 
 }  // namespace section_props

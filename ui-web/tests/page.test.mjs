@@ -1002,6 +1002,27 @@ describe('the page', () => {
     });
   }
 
+  test('draws a section of the user\'s own, typed or opened, with the batch tool\'s sheet of the same file', async () => {
+    const files = ['box-girder-haunched.sec', 'box-girder-haunched.dxf'].map((name) => path.join(examples, name));
+    const output = execFileSync(toolPath, ['--sheet', ...files], { encoding: 'utf8' });
+    const [header, ...table] = parseCsv(output, ',');
+    const expected = table.map((cells) => Object.fromEntries(sheetNames.map((name) => [name, cells[header.indexOf(name)]])));
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#Drawn summary');
+      await page.fill('#DrawnText', fs.readFileSync(files[0], 'utf8'));
+      await page.click('#DrawnRun');
+      assert.deepEqual((await sheetShown(page)).values, expected[0], 'the section file typed');
+      assert.equal((await drawingShown(page)).title, 'The drawn section to scale, 3 m wide and 1.95 m deep');
+      await page.setInputFiles('#DrawnFile', files[1]);
+      await page.waitForFunction(() => document.getElementById('DrawnText').value.startsWith('  0'));
+      assert.deepEqual((await sheetShown(page)).values, expected[1], 'the DXF file opened');
+      await page.fill('#DrawnText', 'outline\n0 0\n1 0\n0 1\n1 1\n');
+      await page.click('#DrawnRun');
+      assert.equal((await sheetShown(page)).error,
+        "typed.sec:3: outline 1, vertex 2: it and outline 1, vertex 4 (line 5) cross or touch at (0.5, 0.5)");
+    });
+  });
+
   test('shows each value of the sheet rounded to 6 digits with its unit, and IT against J in words', async () => {
     const cases = [
       ['ring', { R1: '0.7', R2: '0.3' }, { A_exact: '1.25664 m²', YC: '0.700000 m', Iy: '0.182212 m⁴', Wy_top: '0.260303 m³', iy: '0.380789 m', IT_over_J: '1.00000' },
@@ -1208,7 +1229,7 @@ describe('the page', () => {
       const { values } = await sheetShown(page);
       await page.click('#CopyTable');
       const table = await page.evaluate(() => navigator.clipboard.readText());
-      const units = { A_exact: 'm²', YC: 'm', Iy: 'm⁴', Iz: 'm⁴', Wy_top: 'm³', Wy_bottom: 'm³', Wz: 'm³', iy: 'm', iz: 'm',
+      const units = { A_exact: 'm²', YC: 'm', XC: 'm', Iy: 'm⁴', Iz: 'm⁴', Iyz: 'm⁴', I1: 'm⁴', I2: 'm⁴', theta_1: '°', Wy_top: 'm³', Wy_bottom: 'm³', Wz: 'm³', iy: 'm', iz: 'm',
         Wpl_y: 'm³', Wpl_z: 'm³', J: 'm⁴', J_error: '', IT_over_J: '' };
       const [a, ii, it] = await results(page);
       assert.equal(table, [['A', a, 'm²'], ['II', ii, 'm⁴'], ['IT', it, 'm⁴'],
@@ -1235,8 +1256,12 @@ describe('the page', () => {
         }
         return seen;
       };
-      assert.deepEqual(await keys('F6', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'F6', 'Shift+Tab'),
-        ['SheetCells', 'CopyTable', 'SaveDrawing', 'SheetCells', 'SaveDrawing', 'Editbs', 'Button2']);
+      assert.deepEqual(await keys('F6', 'Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'F6', 'Shift+Tab'),
+        ['SheetCells', 'CopyTable', 'SaveDrawing', 'DrawnSummary', 'SheetCells', 'DrawnSummary', 'Editbs', 'Button2']);
+      // Opened, the drawn section's controls join the panel's round.
+      await page.click('#DrawnSummary');
+      await page.focus('#DrawnSummary');
+      assert.deepEqual(await keys('Tab', 'Tab', 'Tab', 'Tab'), ['DrawnFile', 'DrawnText', 'DrawnRun', 'SheetCells']);
     });
   });
 

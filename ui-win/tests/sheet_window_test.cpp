@@ -13,6 +13,7 @@
 
 #include "calc/numeric.h"
 #include "logic/families.h"
+#include "section/sheet.h"
 #include "ui-win/form1.h"
 #include "ui-win/sheet_window.h"
 #include "ui-win/tests/test_support.h"
@@ -22,6 +23,13 @@ namespace uiwin::test {
 namespace {
 
 using logic::EditBox;
+
+// The table's row of a column of the sheet.
+std::size_t RowOf(std::string_view name) {
+  for (std::size_t k = 0; k < section::kSheetColumns.size(); ++k)
+    if (section::kSheetColumns[k].name == name) return k;
+  return section::kSheetColumns.size();
+}
 
 void ForgetTheSetting() { RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\section-calc", L"SheetOpen"); }
 
@@ -145,14 +153,14 @@ TEST_F(SheetWindowTest, ShowsTheSheetOfARunAndJWhenSolved) {
   Slab({"12", "0.8", "0.5", "0.1", "0.4", "12"});
   Run();
   EXPECT_EQ(sheet.Value(0), L"6.64381 m\u00B2");
-  EXPECT_EQ(sheet.Value(11), L"solving\u2026");
+  EXPECT_EQ(sheet.Value(RowOf("J")), L"solving\u2026");
   ASSERT_TRUE(WaitForSheets(1));
-  EXPECT_EQ(sheet.Value(11).substr(sheet.Value(11).size() - 3), L" m\u2074");
+  EXPECT_EQ(sheet.Value(RowOf("J")).substr(sheet.Value(RowOf("J")).size() - 3), L" m\u2074");
   const std::wstring sentence = WindowText(sheet.Control(SheetWindow::kRatio));
   EXPECT_EQ(sentence.substr(0, 5), L"IT = ") << Narrow(sentence);
   const std::wstring table = sheet.TableText();
   EXPECT_EQ(table.substr(0, 2), L"A\t");
-  EXPECT_EQ(std::count(table.begin(), table.end(), L'\n'), 17);
+  EXPECT_EQ(std::count(table.begin(), table.end(), L'\n'), std::ptrdiff_t{3 + section::kSheetColumns.size()});
 }
 
 TEST_F(SheetWindowTest, CopiesTheTableAndSavesTheDrawing) {

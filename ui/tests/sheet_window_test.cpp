@@ -17,7 +17,9 @@
 #include <QTest>
 #include <cfenv>
 #include <memory>
+#include <string_view>
 
+#include "section/sheet.h"
 #include "ui/form1.h"
 #include "ui/sheet_window.h"
 #include "ui/tests/test_support.h"
@@ -32,6 +34,13 @@ QString FocusName() {
 }
 
 QSettings Settings() { return QSettings(QStringLiteral("sectioncalc"), QStringLiteral("section-calc")); }
+
+// The table's row of a column of the sheet.
+int RowOf(std::string_view name) {
+  for (std::size_t k = 0; k < section::kSheetColumns.size(); ++k)
+    if (section::kSheetColumns[k].name == name) return static_cast<int>(k);
+  return -1;
+}
 
 }  // namespace
 
@@ -132,10 +141,10 @@ void SheetWindowTest::sheetOfARun() {
   Find<QPushButton>(QStringLiteral("Button1"))->click();
   // The exact part at once, J on its way.
   QCOMPARE(Value(sheet, 0), area);
-  QCOMPARE(Value(sheet, 11), QStringLiteral("solving…"));
+  QCOMPARE(Value(sheet, RowOf("J")), QStringLiteral("solving…"));
   QVERIFY(ready.wait(60000));
   QVERIFY(!sheet.Solving());
-  QVERIFY2(Value(sheet, 11).endsWith(QStringLiteral(" m⁴")), qPrintable(Value(sheet, 11)));
+  QVERIFY2(Value(sheet, RowOf("J")).endsWith(QStringLiteral(" m⁴")), qPrintable(Value(sheet, RowOf("J"))));
   const QString sentence = sheet.findChild<QLabel*>(QStringLiteral("SheetRatio"))->text();
   QVERIFY2(sentence.startsWith(QStringLiteral("IT = ") + Find<QLineEdit>(QStringLiteral("editit"))->text() +
                                QStringLiteral(" m⁴ by the formula: the formula's IT ")),
@@ -253,7 +262,7 @@ void SheetWindowTest::copyAndSave() {
   QVERIFY2(copied.startsWith(QStringLiteral("A\t") + Find<QLineEdit>(QStringLiteral("edita"))->text() +
                              QStringLiteral("\tm²\r\n")),
            qPrintable(copied));
-  QCOMPARE(copied.count(QStringLiteral("\r\n")), 17);
+  QCOMPARE(copied.count(QStringLiteral("\r\n")), qsizetype{3 + section::kSheetColumns.size()});
   QCOMPARE(sheet.findChild<QLabel*>(QStringLiteral("SheetStatus"))->text(),
            QStringLiteral("Copied the results as a table."));
 

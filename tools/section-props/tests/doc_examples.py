@@ -9,6 +9,11 @@ build tree) is an example: COMMAND runs in SOURCE_DIR with TOOL in the place
 of section-props, and its output, its line ends as LF, must be the lines of
 the block that follow. A line "..." in the block stands for any number of
 lines of the output. Fails, printing the output, where an example differs.
+
+  doc_examples.py --update TOOL SOURCE_DIR DOCUMENT...
+
+writes each differing example's output into its block instead (an example
+with "..." is left for a person to shorten again).
 """
 
 import re
@@ -29,11 +34,14 @@ def matches(expected, actual):
 
 
 def main():
-    tool, source, documents = sys.argv[1], sys.argv[2], sys.argv[3:]
+    update = sys.argv[1:2] == ["--update"]
+    arguments = sys.argv[2:] if update else sys.argv[1:]
+    tool, source, documents = arguments[0], arguments[1], arguments[2:]
     failures = ran = 0
     for document in documents:
         with open(document, encoding="utf-8") as f:
             text = f.read()
+        updated = text
         for block in BLOCK.finditer(text):
             lines = block.group(1).rstrip("\n").split("\n")
             if not lines[0].startswith("$ ") or not NAMED.search(lines[0]):
@@ -43,12 +51,19 @@ def main():
             actual = result.stdout.decode("utf-8").replace("\r\n", "\n").rstrip("\n").split("\n")
             ran += 1
             if result.returncode != 0 or not matches(lines[1:], actual):
+                if update and "..." not in lines[1:] and result.returncode == 0:
+                    updated = updated.replace(block.group(1), "\n".join([lines[0]] + actual) + "\n", 1)
+                    print(f"updated {document}: {lines[0][2:]}")
+                    continue
                 failures += 1
                 print(f"FAIL {document}: '{lines[0][2:]}' (status {result.returncode}) prints:")
                 print("\n".join(actual))
                 print(result.stderr.decode("utf-8"), end="")
             else:
                 print(f"ok   {document}: {lines[0][2:]}")
+        if updated != text:
+            with open(document, "w", encoding="utf-8") as f:
+                f.write(updated)
     if ran == 0:
         print("FAIL: no example of section-props found")
         return 1

@@ -99,6 +99,28 @@ expect() {
   fi
 }
 
+# Drawn sections, one row per file: the worked example by hand and from DXF;
+# files whose drawing fails its checks (their rows say why) and a file that
+# cannot be read (left out); millimetres by --unit; the refusals.
+(cd "$examples" && check drawn 0 /dev/null --sheet box-girder-haunched.sec box-girder-haunched.dxf)
+check drawn-problems 1 /dev/null --sheet crossing.sec open.dxf no-such-file.sec plate.sec
+check drawn-unit 0 /dev/null --sheet --unit mm plate.sec --decimal-point ,
+check drawn-without-sheet 2 /dev/null plate.sec
+check drawn-and-table 2 /dev/null --sheet plate.sec cells.csv
+# A section file beyond 64 MiB is refused unread (its row says so).
+head -c 67108865 /dev/zero | tr '\0' ' ' >"$work/huge.sec"
+"$tool" --sheet "$work/huge.sec" >/dev/null 2>"$work/err"
+expect huge-file-status 0 "$?"
+expect huge-file-message "section-props: '$work/huge.sec': a section file of more than 64 MiB" "$(cat "$work/err")"
+# --write-shape: each row's drawing as a section file named after the row,
+# which reads back to the row's sheet.
+check cells 0 cells.csv --sheet --write-shape "$work/shapes"
+expect write-shape-files "$(ls write-shape | tr '\n' ' ')" "$(ls "$work/shapes" | tr '\n' ' ')"
+for shape in write-shape/*.sec; do
+  cmp -s "$shape" "$work/shapes/${shape#write-shape/}" && expect "write-shape $shape" same same ||
+    expect "write-shape $shape" same different
+done
+
 # Through a pipe, as a coprocess: each row is answered before the input
 # ends. The waits are bounded; a tool that held the row back until the end of
 # its input would leave the read empty.

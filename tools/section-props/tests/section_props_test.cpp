@@ -675,10 +675,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "                     [--progress] [FILE]\n", ""},
         CommandCase{"Version", {"--version", "--exakt"}, "", 0, "section-props " + std::string(logic::Version()) + "\n", ""},
         CommandCase{"Sheet", {"--sheet", "--jobs", "3"}, kRingTable, 0,
-                    "R1,R2,A,II,IT,A_exact,YC,Iy,Iz,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,error,"
+                    "R1,R2,A,II,IT,A_exact,YC,XC,Iy,Iz,Iyz,I1,I2,theta_1,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,error,"
                     "sheet_error\r\n0.5,0.3,0.502654816,0.04272565936,0.08545131872,0.5026548245743669,0.5,", ""},
         CommandCase{"SheetAndExact", {"--exact", "--sheet", "--jobs=1"}, "R1,R2\n", 0,
-                    "R1,R2,A,II,IT,A_exact,YC,Iy,Iz,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,error,"
+                    "R1,R2,A,II,IT,A_exact,YC,XC,Iy,Iz,Iyz,I1,I2,theta_1,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,error,"
                     "sheet_error,A_hex,II_hex,IT_hex\r\n", ""},
         CommandCase{"JobsMissing", {"--jobs"}, kRingTable, 2, "", "section-props: --jobs needs a number of threads"},
         CommandCase{"JobsNone", {"--jobs=0"}, kRingTable, 2, "",

@@ -235,7 +235,10 @@ std::string DescribeDrawnSection(std::string_view text, std::string_view name, c
       drawing = DrawingJson(section::SectionSvg(read.drawing, {},
                                                 PanelPicture(decimalPoint, Title(read.drawing, logic::MemberType::None))),
                             "");
-      const section::SheetOrProblem sheet = section::ExactSheet(read.drawing);
+      // The whole sheet, J included, as the batch tool gives it for the file
+      // (solved here: a drawn section is shown when it is run or opened, not
+      // at every keystroke).
+      const section::SheetOrProblem sheet = section::ComputeSheet(read.drawing, std::nullopt, {}, decimalPoint);
       message = sheet.problem;
       texts = ValueTexts(sheet.sheet, decimalPoint);
       if (message.empty() && !read.warnings.empty()) message = read.warnings.front();

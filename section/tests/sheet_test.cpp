@@ -299,18 +299,7 @@ TEST(TakeTorsion, RefusesAJAboveThePolarMoment) {
   }
 }
 
-// J is tested where the solver is built in; the placeholder throws.
-bool SolverBuiltIn() {
-  try {
-    SolveTorsion(DrawRectTBox({0, 0, 0, 0, 1, 0, 1}).drawing);
-    return true;
-  } catch (const std::logic_error&) {
-    return false;
-  }
-}
-
 TEST(SheetTorsion, FindsJWithinItsErrorOfTheExactValues) {
-  if (!SolverBuiltIn()) GTEST_SKIP() << "the torsion solver is not built in yet";
   struct Case {
     const char* name;
     Drawn drawn;
@@ -339,7 +328,6 @@ TEST(SheetTorsion, FindsJWithinItsErrorOfTheExactValues) {
 // T- and box sections (it gave a T 2 × 0.25 on 0.5 × 1 J = 0.79, its mirror
 // image 0.108, against Iy + Iz = 0.319).
 TEST(SheetTorsion, KeepsJOfTheMirrorImageAndOfAddedMaterial) {
-  if (!SolverBuiltIn()) GTEST_SKIP() << "the torsion solver is not built in yet";
   const auto solved = [](const RectTBoxDimensions& d) {
     const SheetOrProblem s = ComputeSheet(DrawRectTBox(d).drawing, std::nullopt);
     EXPECT_TRUE(s.problem.empty()) << s.problem;

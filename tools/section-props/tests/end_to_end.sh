@@ -120,6 +120,18 @@ for shape in write-shape/*.sec; do
   cmp -s "$shape" "$work/shapes/${shape#write-shape/}" && expect "write-shape $shape" same same ||
     expect "write-shape $shape" same different
 done
+# Read back, each file gives the family's sheet: the same area, second
+# moments, J and J_error to the bit (the same loops, the same mesh).
+"$tool" --sheet --write-shape "$work/examples" "$examples/sections.csv" >"$work/family.csv"
+"$tool" --sheet "$work/examples"/*.sec >"$work/files.csv"
+columns() {  # NAME FILE: the row's A_exact, Iy, Iz, J and J_error
+  awk -F, -v name="$1" 'NR == 1 { for (k = 1; k <= NF; k++) at[$k] = k; next }
+    { n = $1; gsub(/"/, "", n); sub(/^.*\//, "", n); sub(/\.sec$/, "", n) }
+    n == name { print $at["A_exact"], $at["Iy"], $at["Iz"], $at["J"], $at["J_error"] }' "$2"
+}
+for name in "T-beam" "I-section" "inverted T-beam" "rectangle 0.5 x 1 (as webs)"; do
+  expect "written and read back: $name" "$(columns "$name" "$work/family.csv")" "$(columns "$name" "$work/files.csv")"
+done
 
 # Through a pipe, as a coprocess: each row is answered before the input
 # ends. The waits are bounded; a tool that held the row back until the end of

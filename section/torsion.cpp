@@ -41,7 +41,7 @@ constexpr int kMeshLevels = 3;
 constexpr double kFirstRate = 0.1;
 // The elements of the mesher's own mesh: beyond them the section is not
 // solved (a drawing of several hundred cells or voids of fine detail).
-constexpr std::size_t kMostElements = 40000;
+constexpr std::size_t kMostElements = 50000;
 
 // The mesh must cover the drawing: where the drawing has its boundary loops,
 // the mesh's area agrees with theirs (Green's theorem, exact) to far below

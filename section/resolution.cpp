@@ -114,6 +114,7 @@ bool MeetAgain(const Piece& a, const Piece& b, Point v, double resolution) {
     const Piece& arc = a.arc ? a : b;
     // v + t d on the circle: t = 0 and t = -2 d.(v - c) / |d|^2.
     const Point d = Minus(other(segment), v);
+    if (!(Dot(d, d) > 0)) return false;  // a segment of no length (below the resolution: refused before)
     const double t = -2 * Dot(d, Minus(v, arc.centre)) / Dot(d, d);
     if (!(t > 0 && t <= 1)) return false;
     const Point w{v.x + t * d.x, v.y + t * d.y};
@@ -164,6 +165,12 @@ double Extent(const Drawing& drawing) {
 
 std::string ResolutionProblem(const Drawing& drawing, char32_t point) {
   const double extent = Extent(drawing);
+  // An extent whose resolution is no normal number (below 10^-290 m), or
+  // none at all, leaves nothing to tell apart: the drawing's numbers are
+  // beyond double arithmetic.
+  if (!(extent >= 1e-290 && extent <= 1e300))
+    return "the section's extent, " + RoundedText(extent, 3, point) +
+           " m, lies beyond what double arithmetic resolves (1e-290 m to 1e300 m)";
   const double resolution = kResolution * extent;
   std::vector<const Piece*> pieces;
   for (const Loop& loop : drawing.loops)

@@ -26,6 +26,13 @@ struct Point {
   double y = 0;
 };
 
+// The arithmetic of points as vectors, for the layer's geometry.
+inline Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+inline Point Times(double s, Point a) { return {s * a.x, s * a.y}; }
+inline double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+inline double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+
 // One piece of a boundary loop, from `start` to `end` (the next piece's
 // start). A straight segment unless `arc`; an arc runs round `centre`,
 // counter-clockwise when `counterClockwise`, its radius |start - centre|.

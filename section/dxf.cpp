@@ -58,22 +58,6 @@ std::optional<int> Code(std::string_view text) {
   return negative ? -code : code;
 }
 
-std::string Shown(std::string_view word) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string shown = "'";
-  for (std::size_t k = 0; k < word.size() && k < 40; ++k) {
-    const auto c = static_cast<unsigned char>(word[k]);
-    if (c < 0x20 || c == 0x7F || c == '\'' || c == '\\') {
-      shown += "\\x";
-      shown += kHex[c >> 4];
-      shown += kHex[c & 0xF];
-    } else {
-      shown += static_cast<char>(c);
-    }
-  }
-  if (word.size() > 40) shown += "...";
-  return shown + "'";
-}
 
 std::string Amount(double metres) { return RoundedText(metres, 6) + " m"; }
 std::string PointText(Point p) { return "(" + RoundedText(p.x, 6) + ", " + RoundedText(p.y, 6) + ")"; }
@@ -111,7 +95,7 @@ class Reader {
 
   std::optional<double> Number(const Group& group) {
     const std::optional<double> value = ReadDecimal(Trimmed(group.value));
-    if (!value) Problem(group.line, Shown(group.value) + " is not a number (group code " + std::to_string(group.code) + ")");
+    if (!value) Problem(group.line, QuotedWord(group.value) + " is not a number (group code " + std::to_string(group.code) + ")");
     return value;
   }
 
@@ -154,7 +138,7 @@ void Reader::Polyline(const Entity& head, const std::vector<Group>& flags, std::
     if (g.code == 70) {
       const std::optional<int> value = Code(g.value);
       if (!value) {
-        Problem(g.line, Shown(g.value) + " is not a whole number (group code 70)");
+        Problem(g.line, QuotedWord(g.value) + " is not a whole number (group code 70)");
         return;
       }
       flag = *value;
@@ -360,7 +344,7 @@ void Reader::Read(std::string_view text) {
     if (!haveCode) {
       const std::optional<int> read = Code(content);
       if (!read) {
-        Problem(line, "a group code is a whole number, not " + Shown(content) + ": is this an ASCII DXF file?");
+        Problem(line, "a group code is a whole number, not " + QuotedWord(content) + ": is this an ASCII DXF file?");
         return;
       }
       code = *read, codeLine = line, haveCode = true;
@@ -406,7 +390,7 @@ void Reader::Read(std::string_view text) {
           case 14: perMetre = 10; break;
           default:
             out_.warnings.push_back(source_ + ":" + std::to_string(groups[k + 1].line) + ": the unit $INSUNITS = " +
-                                    Shown(groups[k + 1].value) +
+                                    QuotedWord(groups[k + 1].value) +
                                     " is not one of inches (1), feet (2), mm (4), cm (5), m (6), dm (14): read as metres");
         }
       }
@@ -450,7 +434,7 @@ void Reader::Read(std::string_view text) {
   if (Failed()) return;
   if (!skipped_.empty()) {
     std::string list;
-    for (const auto& [type, count] : skipped_) list += (list.empty() ? "" : ", ") + std::to_string(count) + " " + Shown(type);
+    for (const auto& [type, count] : skipped_) list += (list.empty() ? "" : ", ") + std::to_string(count) + " " + QuotedWord(type);
     out_.warnings.push_back(source_ + ": entities not read (only lines, circular arcs and polylines are): " + list);
   }
 

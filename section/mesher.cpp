@@ -20,11 +20,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point Times(double s, Point a) { return {s * a.x, s * a.y}; }
-double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 double Length(Point a) { return portable::Hypot(a.x, a.y); }
 double Distance(Point a, Point b) { return Length(Minus(a, b)); }
 
@@ -364,7 +359,6 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
         }
       }
     }
-    const int boundaryPoints = static_cast<int>(points.size());
     for (const Point p : cut.interior) points.push_back(p);
     for (const Point p : extraInterior) points.push_back(p);
 
@@ -380,7 +374,6 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
     }
     if (cdt.vertices.size() != points.size())
       throw std::logic_error("the torsion mesh's triangulation added or dropped points");
-    (void)boundaryPoints;
 
     // The triangles in a fixed order, whatever order the library keeps.
     std::vector<std::array<int, 3>> triangles;

@@ -13,11 +13,6 @@ namespace section {
 
 namespace {
 
-Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point Times(double s, Point a) { return {s * a.x, s * a.y}; }
-double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
-double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 double Length(Point a) { return portable::Hypot(a.x, a.y); }
 double Distance(Point a, Point b) { return Length(Minus(a, b)); }
 
@@ -518,6 +513,23 @@ void MakeDrawing(const Sketch& sketch, const std::string& source, DrawingRead& o
   out.drawing.shape = Shape::Drawn;
   out.drawing.loops = std::move(loops);
   out.drawing.height = BoundsOf(out.drawing).top;
+}
+
+std::string QuotedWord(std::string_view word) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown = "'";
+  for (std::size_t k = 0; k < word.size() && k < 40; ++k) {
+    const auto c = static_cast<unsigned char>(word[k]);
+    if (c < 0x20 || c == 0x7F || c == '\'' || c == '\\') {
+      shown += "\\x";
+      shown += kHex[c >> 4];
+      shown += kHex[c & 0xF];
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  if (word.size() > 40) shown += "...";
+  return shown + "'";
 }
 
 }  // namespace section

@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "section/drawing.h"
@@ -106,5 +107,10 @@ Piece PieceWithBulge(Point start, Point end, double bulge);
 // The bulge of a piece (0 for a segment); an arc of a full turn has none
 // and gives NaN.
 double BulgeOf(const Piece& piece);
+
+// A word of a file as a message quotes it: printable ASCII and UTF-8 as they
+// are, every other byte (and the quote and backslash) as \xHH, at most 40
+// bytes and "..." after them: "ab\tc" -> 'ab\x09c'.
+std::string QuotedWord(std::string_view word);
 
 }  // namespace section

@@ -14,9 +14,6 @@ namespace section {
 
 namespace {
 
-Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
-double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 double Distance(Point a, Point b) { return portable::Hypot(a.x - b.x, a.y - b.y); }
 bool Same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing's resolution: the one tolerance of a drawing, relative to its
-// extent. Parts of a section closer than kResolution × its extent (a gap, a
+// extent. Pieces of a section closer than kResolution × its extent (a gap, a
 // wall, a step between two edges, a straight part, an arc's radius) are
 // below what the section's numbers can tell apart from touching: such a
 // drawing is refused with a message instead of being filled, dropped or

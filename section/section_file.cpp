@@ -18,24 +18,6 @@ double Metres(Unit unit) {
   return 1;
 }
 
-// A word of the file as a message shows it: printable ASCII and UTF-8 as
-// they are, every other byte as \xHH, at most 40 bytes.
-std::string Shown(std::string_view word) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string shown = "'";
-  for (std::size_t k = 0; k < word.size() && k < 40; ++k) {
-    const auto c = static_cast<unsigned char>(word[k]);
-    if (c < 0x20 || c == 0x7F || c == '\'' || c == '\\') {
-      shown += "\\x";
-      shown += kHex[c >> 4];
-      shown += kHex[c & 0xF];
-    } else {
-      shown += static_cast<char>(c);
-    }
-  }
-  if (word.size() > 40) shown += "...";
-  return shown + "'";
-}
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -127,7 +109,7 @@ DrawingRead ReadSectionFile(std::string_view text, const std::string& source, Un
         unit = *named;
         unitStated = true;
       } else {
-        problem(lineNumber, "unknown unit " + Shown(words[1]) + ": the units are m, cm and mm");
+        problem(lineNumber, "unknown unit " + QuotedWord(words[1]) + ": the units are m, cm and mm");
       }
       continue;
     }
@@ -140,7 +122,7 @@ DrawingRead ReadSectionFile(std::string_view text, const std::string& source, Un
       continue;
     }
     if (loops.empty()) {
-      problem(lineNumber, "a vertex before the first `outline`, or an unknown word " + Shown(first));
+      problem(lineNumber, "a vertex before the first `outline`, or an unknown word " + QuotedWord(first));
       continue;
     }
     if (words.size() > 3) {
@@ -148,14 +130,14 @@ DrawingRead ReadSectionFile(std::string_view text, const std::string& source, Un
       continue;
     }
     if (words.size() < 2) {
-      problem(lineNumber, "a vertex needs x and y, not only " + Shown(first));
+      problem(lineNumber, "a vertex needs x and y, not only " + QuotedWord(first));
       continue;
     }
     std::vector<double> numbers;
     for (const std::string_view word : words) {
       const std::optional<double> number = ReadDecimal(word);
       if (!number) {
-        problem(lineNumber, Shown(word) + " is not a number (or not finite, or beyond ±1e300)");
+        problem(lineNumber, QuotedWord(word) + " is not a number (or not finite, or beyond ±1e300)");
         break;
       }
       numbers.push_back(*number);
@@ -166,7 +148,7 @@ DrawingRead ReadSectionFile(std::string_view text, const std::string& source, Un
     ReadLoop& loop = loops.back();
     if (!(std::fabs(vertex.bulge) < kLargestBulge))
       problem(lineNumber, loop.name + ", vertex " + std::to_string(loop.vertices.size() + 1) +
-                              ": an impossible bulge " + Shown(words[2]) +
+                              ": an impossible bulge " + QuotedWord(words[2]) +
                               " (its size must stay below 1e8; a whole circle is two arcs of bulge 1)");
     loop.vertices.push_back(vertex);
   }

@@ -14,9 +14,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point Times(double s, Point a) { return {s * a.x, s * a.y}; }
 
 void Require(bool holds, const std::string& what) {
   if (!holds) throw std::invalid_argument("the torsion solver cannot mesh this drawing: " + what);

@@ -581,5 +581,12 @@ TEST(DrawnSheet, TenThousandVerticesAndFiftyHoles) {
   EXPECT_NE(overlapping.problems.front().find("hole 8"), std::string::npos) << overlapping.problems.front();
 }
 
+// The header's worked example, and the cut after 40 bytes.
+TEST(QuotedWord, WorkedExamples) {
+  EXPECT_EQ(QuotedWord("ab\tc"), "'ab\\x09c'");
+  EXPECT_EQ(QuotedWord("it's"), "'it\\x27s'");
+  EXPECT_EQ(QuotedWord(std::string(41, 'x')), "'" + std::string(40, 'x') + "...'");
+}
+
 }  // namespace
 }  // namespace section

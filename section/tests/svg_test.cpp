@@ -134,7 +134,7 @@ TEST(SectionSvg, SaysInWordsWhatCannotBeDrawn) {
       {"R1 = 1e-320", DrawAnnular({1e-320, 0}), "too small for double arithmetic"},
       {"BS = HS = 5e-324", DrawRectTBox({5e-324, 5e-324, 0, 0, 0, 0, 0}), "too small for double arithmetic"},
       {"HS = 1e308, HF = 1e308", DrawRectTBox({1, 1e308, 0, 0, 1, 0, 1e308}), "beyond the range of double arithmetic"},
-      // Parts below the drawing's resolution: the drawing's message instead.
+      // Pieces below the drawing's resolution: the drawing's message instead.
       {"a slab 1e-320 deep", DrawHollowSlab({1, 1e-320, 0, 0, 0, 0}), "below the drawing's resolution"},
       {"a plate 5e-324 thick", DrawRectTBox({1, 5e-324, 0, 0, 0, 0, 0}), "below the drawing's resolution"},
       {"a web 1e-300 wide", DrawRectTBox({1, 0.2, 1, 0.2, 1e-300, 0, 1}), "below the drawing's resolution"},

@@ -140,6 +140,16 @@ void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOr
     }
   }
   if (legacyIT && std::isfinite(*legacyIT / torsion.J)) s.IT_over_J = *legacyIT / torsion.J;
+  if (const std::optional<WarpingProperties>& w = torsion.warping) {
+    s.ys = w->ys;
+    s.zs = w->zs;
+    s.SC_error = w->centreError;
+    s.Iw = w->Iw;
+    s.Iw_error = w->IwError;
+    s.Asy = w->Asy;
+    s.Asz = w->Asz;
+    s.As_error = w->shearError;
+  }
 }
 
 void SolveSheetTorsion(const Drawing& drawing, std::optional<double> legacyIT, SheetOrProblem& out,

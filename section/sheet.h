@@ -26,6 +26,14 @@
 //   J_error    the bound of J's relative error: the exact J lies  1
 //              within ±J_error·J (a bound, not an estimate)
 //   IT_over_J  the legacy IT over J                              1
+//   ys, zs     the shear centre from the centroid (Trefftz)       m
+//   SC_error   estimate of the shear centre's error, relative to   1
+//              the section's extent
+//   Iw         warping constant about the shear centre            m⁶
+//   Iw_error   estimate of Iw's relative error                    1
+//   Asy, Asz   shear areas for shear along y and along z, for     m²
+//              Poisson's ratio nu (TorsionOptions::nu)
+//   As_error   estimate of their relative error                   1
 //
 // The table of columns (kSheetColumns) is the one list of these names, their
 // units and meanings: the batch tool's header and the page's panel both come
@@ -62,6 +70,8 @@ struct Sheet {
   std::optional<double> J, J_error;
   // Empty without a legacy IT (its calculation failed) or without J.
   std::optional<double> IT_over_J;
+  // Empty until the warping and flexure functions are solved.
+  std::optional<double> ys, zs, SC_error, Iw, Iw_error, Asy, Asz, As_error;
 };
 
 // A sheet, and what kept a part of it empty.

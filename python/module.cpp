@@ -40,6 +40,7 @@
 
 #include "calc/numeric.h"
 #include "logic/families.h"
+#include "section/run_alone.h"
 #include "section/sheet.h"
 #include "tools/section-props/csv.h"
 #include "tools/section-props/section_props.h"
@@ -519,6 +520,7 @@ std::vector<std::string> SheetColumns() {
 }  // namespace
 
 PYBIND11_MODULE(_core, m) {
+  section::ShareMemoryUnderALimit();  // before the module's threads (section/run_alone.h)
   m.doc() = "The batch tool section-props, called in the process (see section_props).";
   m.def("run", &Run, py::arg("names"), py::arg("columns"), py::arg("sheet"), py::arg("as_text"), py::arg("jobs"),
         "The batch tool over columns: {\"numbers\": (names, float64 block), \"texts\": (names, str block)}.");

@@ -46,6 +46,9 @@ struct Crowd {
 };
 
 TEST(RunAloneGate, WorkShortOfMemoryBesideOthersRunsAgainAlone) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  GTEST_SKIP() << "the page's build has no threads";
+#endif
   constexpr std::size_t kThreads = 4;
   RunAloneGate gate;
   Crowd crowd;

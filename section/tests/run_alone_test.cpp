@@ -13,6 +13,8 @@
 namespace section {
 namespace {
 
+// (Not in the page's build, which has no threads.)
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 // Works that run out of memory while others run beside them, as a solve
 // does under a limit on the address space, and fit alone.
 struct Crowd {
@@ -46,9 +48,6 @@ struct Crowd {
 };
 
 TEST(RunAloneGate, WorkShortOfMemoryBesideOthersRunsAgainAlone) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  GTEST_SKIP() << "the page's build has no threads";
-#endif
   constexpr std::size_t kThreads = 4;
   RunAloneGate gate;
   Crowd crowd;
@@ -70,6 +69,7 @@ TEST(RunAloneGate, WorkShortOfMemoryBesideOthersRunsAgainAlone) {
   }
   EXPECT_EQ(crowd.aloneRuns, kThreads);
 }
+#endif
 
 TEST(RunAloneGate, WorkShortOfMemoryAloneFailsAndTheGateStaysOpen) {
   RunAloneGate gate;

@@ -121,7 +121,11 @@ int RunDrawnSections(const std::vector<std::string_view>& files, std::ostream& o
     for (const std::string& problem : read.problems) err << kProgram << problem << '\n';
 
     SheetRow row;
-    if (read.ok()) row = SheetRowOf(section::ComputeSheet(read.drawing, std::nullopt, {}, options.decimalPoint), options.decimalPoint);
+    section::TorsionOptions torsion;
+    torsion.nu = options.nu;
+    if (read.ok())
+      row = SheetRowOf(section::ComputeSheet(read.drawing, std::nullopt, torsion, options.decimalPoint),
+                       options.decimalPoint);
     else row.error = read.problems.front();
     line.clear();
     csv::WriteCell(line, file, delimiter);

@@ -61,7 +61,7 @@ constexpr std::string_view kHelp =
     "  --decimal-point C  read and write numbers with the decimal point C instead\n"
     "                     of \".\"; with \",\" the delimiter of the table is \";\"\n"
     "  --sheet            also write the property sheet of the section as drawn\n"
-    "                     (the columns A_exact to IT_over_J below) after IT, and\n"
+    "                     (the columns A_exact to As_error below) after IT, and\n"
     "                     sheet_error after error; a column cells gives a box's\n"
     "                     number of cells (0 an open section, 1 one cell, k cells)\n"
     "  --nu NU            Poisson's ratio for the shear areas Asy and Asz, above -1\n"

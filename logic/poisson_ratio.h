@@ -31,6 +31,9 @@ inline bool IsPoissonRatio(double nu) { return std::isgreater(nu, -1.0) && std::
 struct PoissonRatioRead {
   std::optional<double> nu;  // empty exactly when `problem` says why
   std::string problem;
+  // The text is no number (NumberTextError's message): a front end that
+  // sets a rejected text apart in its own way words it as for a box.
+  bool notANumber = false;
 };
 
 // An empty text (no characters at all) is `fallback`. Leaves no

@@ -37,11 +37,6 @@ struct Place {
 };
 constexpr int kDrawingHeight = 260;
 
-bool IsTorsionColumn(std::size_t column) {
-  const std::string_view name = section::kSheetColumns[column].name;
-  return name == "J" || name == "J_error" || name == "IT_over_J";
-}
-
 std::size_t ColumnNamed(std::string_view name) {
   for (std::size_t k = 0; k < desktop::kColumnCount; ++k)
     if (section::kSheetColumns[k].name == name) return k;
@@ -370,7 +365,7 @@ void SheetWindow::RunSucceeded() {
   if (start.torsion) {
     solving_ = true;
     for (std::size_t k = 0; k < desktop::kColumnCount; ++k) {
-      if (!IsTorsionColumn(k)) continue;
+      if (!desktop::IsSolvedColumn(k)) continue;
       LVITEMW item{};
       item.iSubItem = 1;
       item.pszText = const_cast<wchar_t*>(kSolving.c_str());

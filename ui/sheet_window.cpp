@@ -40,11 +40,6 @@ constexpr int kValueColumn = 1;
 
 const QString kSolving = QStringLiteral("solving…");
 
-bool IsTorsionColumn(std::size_t column) {
-  const std::string_view name = section::kSheetColumns[column].name;
-  return name == "J" || name == "J_error" || name == "IT_over_J";
-}
-
 std::size_t ColumnNamed(std::string_view name) {
   for (std::size_t k = 0; k < desktop::kColumnCount; ++k)
     if (section::kSheetColumns[k].name == name) return k;
@@ -93,6 +88,22 @@ SheetWindow::SheetWindow(TForm1& form) : form_(form) {
   auto* cellsHelp = new QLabel(help, this);
   cellsHelp->setTextFormat(Qt::PlainText);
   layout->addWidget(cellsHelp);
+
+  auto* nuRow = new QHBoxLayout;
+  auto* nuLabel = new QLabel(QStringLiteral("Poisson's &ratio (nu)"), this);
+  nu_ = new QLineEdit(this);
+  nu_->setObjectName(QStringLiteral("SheetNu"));
+  nu_->setAccessibleName(QStringLiteral("Poisson's ratio (nu)"));
+  const QString nuHelp = QStringLiteral("empty: 0.2; above -1 and below 0.5, for the shear areas");
+  nu_->setAccessibleDescription(nuHelp);
+  nu_->setToolTip(nuHelp);
+  nuLabel->setBuddy(nu_);
+  nuRow->addWidget(nuLabel);
+  nuRow->addWidget(nu_, 1);
+  layout->addLayout(nuRow);
+  auto* nuHelpLabel = new QLabel(nuHelp, this);
+  nuHelpLabel->setTextFormat(Qt::PlainText);
+  layout->addWidget(nuHelpLabel);
 
   auto* caption = new QLabel(QStringLiteral("After each Run that succeeds, from the section as drawn"), this);
   layout->addWidget(caption);
@@ -154,8 +165,9 @@ SheetWindow::SheetWindow(TForm1& form) : form_(form) {
     label->setMinimumWidth(1);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   }
-  // The keyboard's order, as on the page: cells, the table, the buttons.
-  setTabOrder(cells_, table_);
+  // The keyboard's order, as on the page: cells, nu, the table, the buttons.
+  setTabOrder(cells_, nu_);
+  setTabOrder(nu_, table_);
   setTabOrder(table_, copy_);
   setTabOrder(copy_, save_);
 
@@ -218,14 +230,15 @@ void SheetWindow::StartSheet() {
              form_.Text(logic::EditBox::editit)};
   legacyIT_ = legacy_[2];
   desktop::SheetStart start =
-      desktop::StartSheet(form_, cells_->text().toStdString(), form_.DecimalPoint(), form_.StoreIT());
+      desktop::StartSheet(form_, cells_->text().toStdString(), nu_->text().toStdString(), form_.DecimalPoint(),
+                          form_.StoreIT());
   exactMessage_ = start.exact.message;
   ShowTexts(start.exact);
   ratio_->clear();
   if (start.torsion) {
     solving_ = true;
     for (std::size_t k = 0; k < desktop::kColumnCount; ++k)
-      if (IsTorsionColumn(k)) table_->item(static_cast<int>(k), kValueColumn)->setText(kSolving);
+      if (desktop::IsSolvedColumn(k)) table_->item(static_cast<int>(k), kValueColumn)->setText(kSolving);
     solver_->Solve(run_, std::move(*start.torsion));
   } else {
     solving_ = false;

@@ -70,6 +70,7 @@ TEST(PoissonRatio, IsReadByTheBoxesNumberRules) {
     const PoissonRatioRead read = ReadPoissonRatio(row.text, row.decimalPoint, 0.125, row.most);
     EXPECT_EQ(read.nu, row.nu) << row.name;
     EXPECT_EQ(read.problem, row.problem) << row.name;
+    EXPECT_EQ(read.notANumber, row.problem.ends_with("not a valid floating point value")) << row.name;
     EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID), 0) << row.name;
   }
 }

@@ -11,7 +11,7 @@ PoissonRatioRead ReadPoissonRatio(std::string_view text, char32_t decimalPoint, 
   try {
     // Held to the range in the extended format first, where a text beyond
     // the doubles' range cannot overflow, then as the double that is used:
-    // 0.49999999999999999999 rounds to 0.5.
+    // 0.49999999999999999 rounds to 0.5.
     const calc::Ext extended = TextToNumber(text, decimalPoint);
     if (extended > calc::Ext(-1) && extended < calc::Ext(0.5)) {
       const double nu = calc::ToDouble(extended);

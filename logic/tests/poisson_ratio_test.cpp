@@ -14,6 +14,15 @@
 namespace logic {
 namespace {
 
+// The faults the reading must not leave behind (WebAssembly has no flags).
+int FaultFlags() {
+#if defined(FE_OVERFLOW) && defined(FE_INVALID)
+  return std::fetestexcept(FE_OVERFLOW | FE_INVALID);
+#else
+  return 0;
+#endif
+}
+
 TEST(PoissonRatio, IsAboveMinusOneAndBelowOneHalf) {
   struct Row {
     const char* name;
@@ -33,7 +42,7 @@ TEST(PoissonRatio, IsAboveMinusOneAndBelowOneHalf) {
            Row{"infinite", -std::numeric_limits<double>::infinity(), false},
        })
     EXPECT_EQ(IsPoissonRatio(row.nu), row.valid) << row.name;
-  EXPECT_EQ(std::fetestexcept(FE_INVALID), 0);
+  EXPECT_EQ(FaultFlags(), 0);
 }
 
 TEST(PoissonRatio, IsReadByTheBoxesNumberRules) {
@@ -71,7 +80,7 @@ TEST(PoissonRatio, IsReadByTheBoxesNumberRules) {
     EXPECT_EQ(read.nu, row.nu) << row.name;
     EXPECT_EQ(read.problem, row.problem) << row.name;
     EXPECT_EQ(read.notANumber, row.problem.ends_with("not a valid floating point value")) << row.name;
-    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID), 0) << row.name;
+    EXPECT_EQ(FaultFlags(), 0) << row.name;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/sheet_window.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -128,9 +130,13 @@ SheetWindow::SheetWindow(TForm1& form) : form_(form) {
   table_->setColumnWidth(kValueColumn, 130);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->resizeRowsToContents();
-  table_->setMinimumHeight(table_->verticalHeader()->length() + 2 * table_->frameWidth());
-  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(table_);
+  // At least the exact part's rows in view; the rest scroll, and the table
+  // takes what room the window has beside the drawing.
+  const int rowsInView = std::min(table_->rowCount(), 16);
+  table_->setMinimumHeight(table_->verticalHeader()->sectionViewportPosition(0) +
+                           table_->rowHeight(0) * rowsInView + 2 * table_->frameWidth());
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  layout->addWidget(table_, 1);
 
   ratio_ = new QLabel(this);
   ratio_->setObjectName(QStringLiteral("SheetRatio"));

@@ -1252,7 +1252,8 @@ describe('the page', () => {
       await page.click('#CopyTable');
       const table = await page.evaluate(() => navigator.clipboard.readText());
       const units = { A_exact: 'm²', YC: 'm', XC: 'm', Iy: 'm⁴', Iz: 'm⁴', Iyz: 'm⁴', I1: 'm⁴', I2: 'm⁴', theta_1: '°', Wy_top: 'm³', Wy_bottom: 'm³', Wz: 'm³', iy: 'm', iz: 'm',
-        Wpl_y: 'm³', Wpl_z: 'm³', J: 'm⁴', J_error: '', IT_over_J: '' };
+        Wpl_y: 'm³', Wpl_z: 'm³', J: 'm⁴', J_error: '', IT_over_J: '', ys: 'm', zs: 'm', SC_error: '', Iw: 'm⁶',
+        Iw_error: '', Asy: 'm²', Asz: 'm²', As_error: '' };
       const [a, ii, it] = await results(page);
       assert.equal(table, [['A', a, 'm²'], ['II', ii, 'm⁴'], ['IT', it, 'm⁴'],
         ...sheetNames.map((name) => [name, values[name], units[name]])].map((row) => `${row.join('\t')}\r\n`).join(''));

@@ -41,6 +41,7 @@
 #include "calc/numeric.h"
 #include "logic/families.h"
 #include "logic/poisson_ratio.h"
+#include "section/run_alone.h"
 #include "section/sheet.h"
 #include "tools/section-props/csv.h"
 #include "tools/section-props/section_props.h"
@@ -524,6 +525,7 @@ std::vector<std::string> SheetColumns() {
 }  // namespace
 
 PYBIND11_MODULE(_core, m) {
+  section::ShareMemoryUnderALimit();  // before the module's threads (section/run_alone.h)
   m.doc() = "The batch tool section-props, called in the process (see section_props).";
   m.def("run", &Run, py::arg("names"), py::arg("columns"), py::arg("sheet"), py::arg("as_text"), py::arg("jobs"),
         py::arg("nu") = "",

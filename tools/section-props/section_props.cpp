@@ -24,6 +24,7 @@
 #include "tools/section-props/csv.h"
 #include "tools/section-props/drawn_sections.h"
 #include "tools/section-props/sheet_row.h"
+#include "tools/section-props/threads.h"
 
 namespace section_props {
 
@@ -359,32 +360,11 @@ void AppendResults(PendingRow& row, const Layout& layout, const Options& options
                 options.shapeDirectory.empty() ? nullptr : &row.shape);
 }
 
-// The rows of a batch computed on up to options.jobs threads, each taking
-// the next row not yet taken. Every row is computed alone, from its own
-// cells, so the results do not depend on the threads; each thread puts the
-// numeric rules in force for itself first (a new thread starts with the
-// system's default floating-point state, which on Windows is not ours).
+// The rows of a batch computed on up to options.jobs threads. Every row is
+// computed alone, from its own cells, so the results do not depend on the
+// threads.
 void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Options& options) {
-  const std::size_t threads = std::min<std::size_t>(options.jobs, rows.size());
-  if (threads <= 1) {
-    for (PendingRow& row : rows) AppendResults(row, layout, options);
-    return;
-  }
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    calc::PutNumericRulesInForce();
-    const calc::NumericRulesScope rules;  // the inner scopes then read no register
-    for (std::size_t k; (k = next.fetch_add(1)) < rows.size();) AppendResults(rows[k], layout, options);
-  };
-  std::vector<std::thread> started;
-  {
-    // The thread that writes takes the termination signals (output_file.h).
-    const TerminationSignalsBlocked blocked;
-    for (std::size_t k = 1; k < threads; ++k) started.emplace_back(work);
-  }
-  work();
-  calc::PutNumericRulesInForce();
-  for (std::thread& thread : started) thread.join();
+  OnThreads(rows.size(), options.jobs, [&](std::size_t k) { AppendResults(rows[k], layout, options); });
 }
 
 // The rows and the messages on their way out, each held in a buffer of its

@@ -174,6 +174,14 @@ for jobs in 2 7; do
   fi
 done
 expect jobs-rows 57 "$(wc -l <"$work/jobs1")"
+# Drawn files likewise, their rows and messages in the files' order: the
+# written family sections, a file that fails its checks and one that cannot
+# be read among them.
+drawn=("$work/examples"/*.sec crossing.sec no-such-file.sec plate.sec "$work/examples"/*.sec)
+"$tool" --sheet --jobs 1 "${drawn[@]}" >"$work/drawn1" 2>&1
+"$tool" --sheet --jobs 5 "${drawn[@]}" >"$work/drawn5" 2>&1
+cmp -s "$work/drawn1" "$work/drawn5" && expect drawn-jobs-5-same-as-one same same ||
+  expect drawn-jobs-5-same-as-one same differ
 
 # Output that cannot be written. A closed pipe ends the tool by SIGPIPE, as
 # it does other Unix tools (141 in the shell); with SIGPIPE ignored, and on a

@@ -130,7 +130,11 @@ int RunDrawnSections(const std::vector<std::string_view>& files, std::ostream& o
     for (const std::string& problem : read.problems) d.messages += std::string(kProgram) + problem + '\n';
 
     SheetRow row;
-    if (read.ok()) row = SheetRowOf(section::ComputeSheet(read.drawing, std::nullopt, {}, options.decimalPoint), options.decimalPoint);
+    section::TorsionOptions torsion;
+    torsion.nu = options.nu;
+    if (read.ok())
+      row = SheetRowOf(section::ComputeSheet(read.drawing, std::nullopt, torsion, options.decimalPoint),
+                       options.decimalPoint);
     else row.error = read.problems.front();
     std::string& cells = d.row;
     csv::WriteCell(cells, file, delimiter);

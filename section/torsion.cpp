@@ -11,6 +11,7 @@
 #include "section/portable_math.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
+#include "section/warping.h"
 
 namespace section {
 
@@ -57,12 +58,21 @@ void CheckCoverage(const Drawing& drawing, torsion::MeshSolver& solver) {
     throw std::logic_error("the torsion mesh does not cover the drawing");
 }
 
-}  // namespace
+// The warping function's and the flexure functions' sums of the last two
+// solves, and how much the bracket of J narrowed from the one to the other.
+struct WarpingHistory {
+  std::optional<torsion::WarpingSums> last, before;
+  double lastGap = 0, beforeGap = 0;
 
-TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& options) {
-  if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
-  TorsionRun run;
-  run.torsion.target = options.targetError;
+  void Add(const torsion::Bracket& bracket) {
+    before = last, beforeGap = lastGap;
+    last = bracket.warping;
+    lastGap = (bracket.upper - bracket.lower) / bracket.lower;
+  }
+};
+
+// The refinement of J, the warping sums of its solves kept in `history`.
+void Refine(const Drawing& drawing, const TorsionOptions& options, TorsionRun& run, WarpingHistory& history) {
   for (int level = 0; level < kMeshLevels; ++level) {
     if (level > 0 && 4 * run.levels.back().unknowns > kMostTorsionUnknowns) {
       run.torsion.limit = TorsionLimit::Unknowns;
@@ -82,9 +92,10 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
       const double unknowns = solver.Nodes(p);
       if (unknowns > kMostTorsionUnknowns && !(level == 0 && p == 2)) {
         run.torsion.limit = TorsionLimit::Unknowns;
-        return run;
+        return;
       }
-      const torsion::Bracket bracket = solver.Solve(p);
+      const torsion::Bracket bracket = solver.Solve(p, options.nu);
+      history.Add(bracket);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
         throw std::runtime_error("the torsion solver found no positive J");
       run.levels.push_back({level, p, static_cast<int>(mesh.elements.size()), bracket.unknowns, bracket.lower,
@@ -102,13 +113,17 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
       }
       if (run.torsion.error <= options.targetError) {
         run.torsion.limit = TorsionLimit::None;
-        return run;
+        // The warping properties' estimates compare two solves: where J
+        // needed one, the next degree is solved for them (J stays this one's).
+        if (!history.before && p < kHighestDegree && solver.Nodes(p + 1) <= kMostTorsionUnknowns)
+          history.Add(solver.Solve(p + 1, options.nu));
+        return;
       }
       // No space narrows the bracket below what the rounding leaves.
       const double rounding = (bracket.lowerRounding + bracket.upperRounding) / (2 * bracket.lower) + kQuadrature;
       if (rounding > options.targetError / 2) {
         run.torsion.limit = TorsionLimit::Rounding;
-        return run;
+        return;
       }
       run.torsion.limit = TorsionLimit::Degree;
       // The next degree: as many up as the last step's rate of convergence
@@ -132,6 +147,29 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
       if (p == kHighestDegree) break;
       p = std::min(p + step, kHighestDegree);
     }
+  }
+}
+
+}  // namespace
+
+TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& options) {
+  if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
+  if (!(options.nu > -1 && options.nu <= 0.5))
+    throw std::invalid_argument("Poisson's ratio must lie above -1 and at most 0.5");
+  TorsionRun run;
+  run.torsion.target = options.targetError;
+  WarpingHistory history;
+  Refine(drawing, options, run, history);
+  if (history.last && history.before) {
+    const double rate = history.beforeGap > 0 ? history.lastGap / history.beforeGap : 1;
+    run.torsion.warping = EstimateWarping(*history.last, *history.before, rate, run.torsion.error, Extent(drawing));
+  } else if (history.last) {
+    run.torsion.warping = UnestimatedWarping(*history.last);
+  }
+  if (run.torsion.warping) {
+    const MirrorAxes axes = MirrorAxesOf(drawing);
+    if (axes.vertical) run.torsion.warping->ys = 0;
+    if (axes.horizontal) run.torsion.warping->zs = 0;
   }
   return run;
 }

@@ -69,6 +69,12 @@ struct WarpingHistory {
     last = bracket.warping;
     lastGap = (bracket.upper - bracket.lower) / bracket.lower;
   }
+  // The estimates compare two solves: where J needed one (the ring's
+  // warping function is 0 from the start), the next degree is solved for
+  // them; J stays the first one's.
+  void Complete(torsion::MeshSolver& solver, int p, double nu) {
+    if (!before && p < kHighestDegree && solver.Nodes(p + 1) <= kMostTorsionUnknowns) Add(solver.Solve(p + 1, nu));
+  }
 };
 
 // The refinement of J, the warping sums of its solves kept in `history`.
@@ -113,16 +119,14 @@ void Refine(const Drawing& drawing, const TorsionOptions& options, TorsionRun& r
       }
       if (run.torsion.error <= options.targetError) {
         run.torsion.limit = TorsionLimit::None;
-        // The warping properties' estimates compare two solves: where J
-        // needed one, the next degree is solved for them (J stays this one's).
-        if (!history.before && p < kHighestDegree && solver.Nodes(p + 1) <= kMostTorsionUnknowns)
-          history.Add(solver.Solve(p + 1, options.nu));
+        history.Complete(solver, p, options.nu);
         return;
       }
       // No space narrows the bracket below what the rounding leaves.
       const double rounding = (bracket.lowerRounding + bracket.upperRounding) / (2 * bracket.lower) + kQuadrature;
       if (rounding > options.targetError / 2) {
         run.torsion.limit = TorsionLimit::Rounding;
+        history.Complete(solver, p, options.nu);
         return;
       }
       run.torsion.limit = TorsionLimit::Degree;
@@ -166,6 +170,12 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
   } else if (history.last) {
     run.torsion.warping = UnestimatedWarping(*history.last);
   }
+  // Beyond double's range (an Iw of a section 10^51 m across), none.
+  if (const auto& w = run.torsion.warping;
+      w && !(std::isfinite(w->ys) && std::isfinite(w->zs) && std::isfinite(w->centreError) && std::isfinite(w->Iw) &&
+             std::isfinite(w->IwError) && w->Asy > 0 && w->Asz > 0 && std::isfinite(w->Asy) &&
+             std::isfinite(w->Asz) && std::isfinite(w->shearError)))
+    run.torsion.warping.reset();
   if (run.torsion.warping) {
     const MirrorAxes axes = MirrorAxesOf(drawing);
     if (axes.vertical) run.torsion.warping->ys = 0;

@@ -37,20 +37,24 @@ namespace section::torsion {
 // The integrals over the mesh, at the rules of one degree, that the shear
 // centre, the warping constant and the shear areas are made of
 // (section/warping.h). X = x - originX and Y = y - originY are the
-// coordinates from the solver's origin, omega the computed warping function
+// coordinates from the solver's origin (in the unit below), omega the computed warping function
 // about it (pinned to 0 at one node: only its differences mean anything),
 // T = grad omega - (Y, -X) the torsion's shear stresses per unit twist and
 // G, and tau_1, tau_2 the flexure's shear stresses for a unit gradient of the
 // bending stress along x and along y (div tau_k = -(X_k - centroid), tau.n
 // = 0 on the boundary, curl tau_k the elastic one for Poisson's ratio nu).
+// The sums are kept in the unit `unit`, the power of 2 at or just above the
+// section's extent (lengths over it, so that the sixth and eighth powers of
+// the lengths stay within double's range whatever the section's size).
 struct WarpingSums {
   double originX = 0, originY = 0;
+  double unit = 1;  // m
   double area = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0;  // int 1, X, Y, X^2, Y^2, XY
   double w = 0, wx = 0, wy = 0, ww = 0;                   // int omega, omega X, omega Y, omega^2
   double absW = 0, absWx = 0, absWy = 0;                  // int |omega|, |omega X|, |omega Y|: for the rounding
   double f11 = 0, f12 = 0, f22 = 0;                       // int tau_i . tau_j
   double t1 = 0, t2 = 0;                                  // int tau_k . T
-  double tt = 0;                                          // int T . T, the upper bound of J
+  double tt = 0;                                          // int T . T: the upper bound of J
   int points = 0;                                         // the rule's points over the mesh
 };
 

@@ -36,6 +36,13 @@ Central CentralOf(const torsion::WarpingSums& s) {
 
 double Points(const torsion::WarpingSums& s) { return static_cast<double>(std::max(s.points, 1)); }
 
+// The unit's k-th power, exactly (a power of 2).
+double Power(double unit, int k) {
+  double power = 1;
+  for (int i = 0; i < k; ++i) power *= unit;
+  return power;
+}
+
 }  // namespace
 
 WarpingProperties WarpingOf(const torsion::WarpingSums& s) {
@@ -57,6 +64,10 @@ WarpingProperties WarpingOf(const torsion::WarpingSums& s) {
   const double s22 = (c.Ixy * c.Ixy * phi11 - 2 * c.Ixx * c.Ixy * phi12 + c.Ixx * c.Ixx * phi22) / D2;
   w.Asy = 1 / s11;
   w.Asz = 1 / s22;
+  // From the unit to metres.
+  w.ys *= s.unit, w.zs *= s.unit;
+  w.Iw *= Power(s.unit, 6);
+  w.Asy *= Power(s.unit, 2), w.Asz *= Power(s.unit, 2);
   return w;
 }
 
@@ -73,6 +84,8 @@ WarpingRounding WarpingRoundingOf(const torsion::WarpingSums& s) {
   const double phi11 = s.f11 - s.t1 * s.t1 / s.tt, phi22 = s.f22 - s.t2 * s.t2 / s.tt;
   r.shear = 2 * unit *
             std::max((s.f11 + s.t1 * s.t1 / s.tt) / phi11, (s.f22 + s.t2 * s.t2 / s.tt) / phi22);
+  r.centre *= s.unit;
+  r.Iw *= Power(s.unit, 6);
   return r;
 }
 
@@ -95,7 +108,7 @@ WarpingProperties EstimateWarping(const torsion::WarpingSums& last, const torsio
   } else {
     const Central c = CentralOf(last);
     const double polar = c.Ixx + c.Iyy;
-    w.IwError = (std::fabs(w.Iw) + dIw) * c.A / (polar * polar);
+    w.IwError = (std::fabs(w.Iw) + dIw) / (polar * polar / c.A * Power(last.unit, 6));
     w.Iw = 0;
   }
   w.shearError = std::max(factor * std::max(std::fabs(w.Asy - previous.Asy) / std::fabs(w.Asy),

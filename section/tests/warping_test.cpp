@@ -244,6 +244,29 @@ TEST(Warping, FollowsTheSectionMirroredAndTurned) {
   EXPECT_NEAR(YC + a.zs, 0.05, 0.01);
 }
 
+// Scaled by 2^k, each value scales by its power of 2^k, within double's
+// range far beyond the eighth power of the lengths that the shear areas'
+// sums hold (a section 10^24 m across: 10^192).
+TEST(Warping, ScalesWithTheSection) {
+  const std::vector<Point> angle = {{0, 0}, {1.2, 0}, {1.2, 0.1}, {0.1, 0.1}, {0.1, 0.8}, {0, 0.8}};
+  const WarpingProperties one = WarpingOf(Outline(angle));
+  for (const int k : {-80, -7, 9, 80}) {
+    SCOPED_TRACE(k);
+    const double lambda = std::ldexp(1.0, k);
+    std::vector<Point> scaled;
+    for (const Point& p : angle) scaled.push_back({lambda * p.x, lambda * p.y});
+    const WarpingProperties w = WarpingOf(Outline(scaled));
+    EXPECT_EQ(w.ys, lambda * one.ys);
+    EXPECT_EQ(w.zs, lambda * one.zs);
+    EXPECT_EQ(w.Iw, std::pow(lambda, 6) * one.Iw);
+    EXPECT_EQ(w.Asy, lambda * lambda * one.Asy);
+    EXPECT_EQ(w.Asz, lambda * lambda * one.Asz);
+    EXPECT_EQ(w.centreError, one.centreError);
+    EXPECT_EQ(w.IwError, one.IwError);
+    EXPECT_EQ(w.shearError, one.shearError);
+  }
+}
+
 // Thin walls: the I-section's Iw tends to If h^2/2 (If one flange's second
 // moment about the web's axis, h the distance of the flanges' mid-planes),
 // the channel's shear centre to e = 3 b^2 tf/(6 b tf + h tw) from the web's

@@ -513,7 +513,11 @@ class DegreeSolve {
           all, space.sideNodes - 1, [](const Condensed& c, Eigen::Index r) { return c.warpE(r); }, Vector(),
           flexure ? &flex : nullptr);
       WarpingSums sums;
-      Vector values, fx, fy, flexLocal(n * n), flexInterior(nI);
+      int exponent = 0;
+      std::frexp(mesh.size, &exponent);
+      const double perUnit = std::ldexp(1.0, -exponent);  // 1/unit, exactly
+      sums.unit = std::ldexp(1.0, exponent);
+      Vector values, flexLocal(n * n), flexInterior(nI);
       Matrix along;
       std::array<Vector, 2> tauX, tauY;
       double J = 0;
@@ -576,17 +580,24 @@ class DegreeSolve {
               (k == 0 ? tauX[k](q) : tauY[k](q)) += *flexure * s * s / 2;
             }
           }
+          // In the unit: lengths over it, omega, the weights and tau over
+          // its square, T over it.
           for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
-            const double w = rule.weight(q), X = rule.x(q) - originX, Y = rule.y(q) - originY, o = values(q);
+            const double u2 = perUnit * perUnit;
+            const double w = rule.weight(q) * u2, X = (rule.x(q) - originX) * perUnit,
+                         Y = (rule.y(q) - originY) * perUnit, o = values(q) * u2;
+            const double x0 = tauX[0](q) * u2, y0 = tauY[0](q) * u2, x1 = tauX[1](q) * u2, y1 = tauY[1](q) * u2;
+            const double tx = gx(q) * perUnit, ty = gy(q) * perUnit;
             sums.area += w, sums.x += w * X, sums.y += w * Y, sums.xx += w * X * X, sums.yy += w * Y * Y,
                 sums.xy += w * X * Y;
             sums.w += w * o, sums.wx += w * o * X, sums.wy += w * o * Y, sums.ww += w * o * o;
             sums.absW += w * std::fabs(o), sums.absWx += w * std::fabs(o * X), sums.absWy += w * std::fabs(o * Y);
-            sums.f11 += w * (tauX[0](q) * tauX[0](q) + tauY[0](q) * tauY[0](q));
-            sums.f12 += w * (tauX[0](q) * tauX[1](q) + tauY[0](q) * tauY[1](q));
-            sums.f22 += w * (tauX[1](q) * tauX[1](q) + tauY[1](q) * tauY[1](q));
-            sums.t1 += w * (tauX[0](q) * gx(q) + tauY[0](q) * gy(q));
-            sums.t2 += w * (tauX[1](q) * gx(q) + tauY[1](q) * gy(q));
+            sums.f11 += w * (x0 * x0 + y0 * y0);
+            sums.f12 += w * (x0 * x1 + y0 * y1);
+            sums.f22 += w * (x1 * x1 + y1 * y1);
+            sums.t1 += w * (x0 * tx + y0 * ty);
+            sums.t2 += w * (x1 * tx + y1 * ty);
+            sums.tt += w * (tx * tx + ty * ty);
           }
           sums.points += static_cast<int>(rule.weight.size());
         }
@@ -608,7 +619,7 @@ class DegreeSolve {
       bracket.upper = J;
       bracket.upperRounding = sizesUpper + kUnit * 4.0 * static_cast<double>(elements) * J;
       if (flexure) {
-        sums.originX = originX, sums.originY = originY, sums.tt = J;
+        sums.originX = originX, sums.originY = originY;
         bracket.warping = sums;
       }
     }

@@ -78,7 +78,10 @@ struct WarpingHistory {
 };
 
 // The refinement of J, the warping sums of its solves kept in `history`.
-void Refine(const Drawing& drawing, const TorsionOptions& options, TorsionRun& run, WarpingHistory& history) {
+TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, WarpingHistory& history) {
+  if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
+  TorsionRun run;
+  run.torsion.target = options.targetError;
   for (int level = 0; level < kMeshLevels; ++level) {
     if (level > 0 && 4 * run.levels.back().unknowns > kMostTorsionUnknowns) {
       run.torsion.limit = TorsionLimit::Unknowns;
@@ -98,12 +101,12 @@ void Refine(const Drawing& drawing, const TorsionOptions& options, TorsionRun& r
       const double unknowns = solver.Nodes(p);
       if (unknowns > kMostTorsionUnknowns && !(level == 0 && p == 2)) {
         run.torsion.limit = TorsionLimit::Unknowns;
-        return;
+        return run;
       }
       const torsion::Bracket bracket = solver.Solve(p, options.nu);
-      history.Add(bracket);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
         throw std::runtime_error("the torsion solver found no positive J");
+      history.Add(bracket);
       run.levels.push_back({level, p, static_cast<int>(mesh.elements.size()), bracket.unknowns, bracket.lower,
                             bracket.upper});
       const double lower = std::min(bracket.lower, bracket.upper) - bracket.lowerRounding - kQuadrature * bracket.lower,
@@ -120,14 +123,14 @@ void Refine(const Drawing& drawing, const TorsionOptions& options, TorsionRun& r
       if (run.torsion.error <= options.targetError) {
         run.torsion.limit = TorsionLimit::None;
         history.Complete(solver, p, options.nu);
-        return;
+        return run;
       }
       // No space narrows the bracket below what the rounding leaves.
       const double rounding = (bracket.lowerRounding + bracket.upperRounding) / (2 * bracket.lower) + kQuadrature;
       if (rounding > options.targetError / 2) {
         run.torsion.limit = TorsionLimit::Rounding;
         history.Complete(solver, p, options.nu);
-        return;
+        return run;
       }
       run.torsion.limit = TorsionLimit::Degree;
       // The next degree: as many up as the last step's rate of convergence
@@ -152,18 +155,16 @@ void Refine(const Drawing& drawing, const TorsionOptions& options, TorsionRun& r
       p = std::min(p + step, kHighestDegree);
     }
   }
+  return run;
 }
 
 }  // namespace
 
 TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& options) {
-  if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
   if (!(options.nu > -1 && options.nu <= 0.5))
     throw std::invalid_argument("Poisson's ratio must lie above -1 and at most 0.5");
-  TorsionRun run;
-  run.torsion.target = options.targetError;
   WarpingHistory history;
-  Refine(drawing, options, run, history);
+  TorsionRun run = Refine(drawing, options, history);
   if (history.last && history.before) {
     const double rate = history.beforeGap > 0 ? history.lastGap / history.beforeGap : 1;
     run.torsion.warping = EstimateWarping(*history.last, *history.before, rate, run.torsion.error, Extent(drawing));

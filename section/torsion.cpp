@@ -64,16 +64,17 @@ struct WarpingHistory {
   std::optional<torsion::WarpingSums> last, before;
   double lastGap = 0, beforeGap = 0;
 
-  void Add(const torsion::Bracket& bracket) {
+  void Add(const std::optional<torsion::WarpingSums>& sums, double gap) {
     before = last, beforeGap = lastGap;
-    last = bracket.warping;
-    lastGap = (bracket.upper - bracket.lower) / bracket.lower;
+    last = sums, lastGap = gap;
   }
   // The estimates compare two solves: where J needed one (the ring's
-  // warping function is 0 from the start), the next degree is solved for
-  // them; J stays the first one's.
+  // warping function is 0 from the start), the next degree's warping and
+  // flexure functions are solved for them (J stays the first one's; the
+  // rate of the step is not known, taken as fast).
   void Complete(torsion::MeshSolver& solver, int p, double nu) {
-    if (!before && p < kHighestDegree && solver.Nodes(p + 1) <= kMostTorsionUnknowns) Add(solver.Solve(p + 1, nu));
+    if (!before && p < kHighestDegree && solver.Nodes(p + 1) <= kMostTorsionUnknowns)
+      Add(solver.SolveWarping(p + 1, nu), 0);
   }
 };
 
@@ -106,7 +107,7 @@ TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, Warping
       const torsion::Bracket bracket = solver.Solve(p, options.nu);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
         throw std::runtime_error("the torsion solver found no positive J");
-      history.Add(bracket);
+      history.Add(bracket.warping, (bracket.upper - bracket.lower) / bracket.lower);
       run.levels.push_back({level, p, static_cast<int>(mesh.elements.size()), bracket.unknowns, bracket.lower,
                             bracket.upper});
       const double lower = std::min(bracket.lower, bracket.upper) - bracket.lowerRounding - kQuadrature * bracket.lower,

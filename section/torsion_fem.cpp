@@ -829,4 +829,17 @@ Bracket MeshSolver::Solve(int p, std::optional<double> nu) {
   return bracket;
 }
 
+WarpingSums MeshSolver::SolveWarping(int p, double nu) {
+  if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
+  DegreeSolve degree(cache_->mesh, cache_->topology, cache_->order, cache_->originX, cache_->originY,
+                     cache_->geometry, p);
+  degree.AskFlexure(nu);
+  degree.CondenseElements();
+  degree.NumberUnknowns();
+  Bracket bracket;
+  degree.UpperBound(bracket);
+  cache_->geometry = degree.TakeGeometry();
+  return *bracket.warping;
+}
+
 }  // namespace section::torsion

@@ -89,6 +89,9 @@ class MeshSolver {
   // with the factorisation of the warping function's: J's bounds are the
   // same bits either way.
   Bracket Solve(int p, std::optional<double> nu = std::nullopt);
+  // The warping and flexure functions' integrals of degree p alone (the
+  // upper bound of J with them, no lower bound).
+  WarpingSums SolveWarping(int p, double nu);
   // The nodes of degree p (vertices, p − 1 a side, (p − 1)² an element),
   // the size of the solve before it is built.
   double Nodes(int p) const;

@@ -36,6 +36,20 @@ Central CentralOf(const torsion::WarpingSums& s) {
 
 double Points(const torsion::WarpingSums& s) { return static_cast<double>(std::max(s.points, 1)); }
 
+// The warping constant about (P, Q), in the form that is stationary there
+// (the shear centre minimises it), so that their rounding moves it at
+// second order only.
+double IwOf(const Central& c) {
+  return c.Wc - 2 * c.Q * c.Qx + 2 * c.P * c.Qy + c.Q * c.Q * c.Ixx - 2 * c.P * c.Q * c.Ixy + c.P * c.P * c.Iyy;
+}
+
+// What the rounding of the linear solutions may leave in the warping
+// function's values, over their scale Ip/A: the solution of a wall as thin
+// as 1:10^4 loses some four digits to the system's condition. (A ring's
+// warping function, 0, comes out as some 10 units of the last place of
+// Ip/A.)
+constexpr double kSolutionRounding = 1e4 * torsion::kUnit;
+
 // The unit's k-th power, exactly (a power of 2).
 double Power(double unit, int k) {
   double power = 1;
@@ -50,10 +64,8 @@ WarpingProperties WarpingOf(const torsion::WarpingSums& s) {
   WarpingProperties w;
   w.ys = c.P - c.Xc;
   w.zs = c.Q - c.Yc;
-  // The central second moment of omega about the shear centre, in the form
-  // that is stationary in (P, Q) (the shear centre minimises it), so that
-  // their rounding moves it at second order only.
-  w.Iw = c.Wc - 2 * c.Q * c.Qx + 2 * c.P * c.Qy + c.Q * c.Q * c.Ixx - 2 * c.P * c.Q * c.Ixy + c.P * c.P * c.Iyy;
+  // The central second moment of omega about the shear centre.
+  w.Iw = IwOf(c);
   // The flexure stresses less their torsion part (their projection on T),
   // the energies of a unit gradient of the bending stress Phi; a shear force
   // V = I k stores V^T I^-1 Phi I^-1 V / (2 G) a unit length.
@@ -73,17 +85,24 @@ WarpingProperties WarpingOf(const torsion::WarpingSums& s) {
 
 WarpingRounding WarpingRoundingOf(const torsion::WarpingSums& s) {
   const Central c = CentralOf(s);
-  const double unit = torsion::kUnit * 8 * Points(s);
+  // The sums' rounding: a few units of the last place of their terms' sizes
+  // per term.
+  const double summed = torsion::kUnit * 8 * Points(s);
+  // The values' own: omega off by up to delta everywhere moves int omega x by
+  // delta sqrt(A Ixx) at most, and Iw by 2 delta sqrt(A Iw) + A delta^2.
+  const double polar = c.Ixx + c.Iyy, delta = kSolutionRounding * polar / c.A;
   WarpingRounding r;
-  const double dQx = unit * (s.absWx + s.absW * std::fabs(c.Xc)), dQy = unit * (s.absWy + s.absW * std::fabs(c.Yc));
-  const double radius = std::sqrt((c.Ixx + c.Iyy) / c.A);
+  const double dQx = summed * (s.absWx + s.absW * std::fabs(c.Xc)) + delta * std::sqrt(c.A * c.Ixx),
+               dQy = summed * (s.absWy + s.absW * std::fabs(c.Yc)) + delta * std::sqrt(c.A * c.Iyy);
+  const double radius = std::sqrt(polar / c.A);
   r.centre = std::max(std::fabs(c.Ixy) * dQx + c.Ixx * dQy, c.Iyy * dQx + std::fabs(c.Ixy) * dQy) / c.D +
-             unit * (radius + std::fabs(c.Xc) + std::fabs(c.Yc));
-  r.Iw = unit * (s.ww + 2 * std::fabs(c.Q) * s.absWx + 2 * std::fabs(c.P) * s.absWy + c.Q * c.Q * s.xx +
-                 c.P * c.P * s.yy + 2 * std::fabs(c.P * c.Q) * std::sqrt(s.xx * s.yy));
+             summed * (radius + std::fabs(c.Xc) + std::fabs(c.Yc));
+  r.Iw = summed * (s.ww + 2 * std::fabs(c.Q) * s.absWx + 2 * std::fabs(c.P) * s.absWy + c.Q * c.Q * s.xx +
+                   c.P * c.P * s.yy + 2 * std::fabs(c.P * c.Q) * std::sqrt(s.xx * s.yy)) +
+         2 * delta * std::sqrt(c.A * std::fabs(IwOf(c))) + c.A * delta * delta;
   const double phi11 = s.f11 - s.t1 * s.t1 / s.tt, phi22 = s.f22 - s.t2 * s.t2 / s.tt;
-  r.shear = 2 * unit *
-            std::max((s.f11 + s.t1 * s.t1 / s.tt) / phi11, (s.f22 + s.t2 * s.t2 / s.tt) / phi22);
+  r.shear = 2 * summed * std::max((s.f11 + s.t1 * s.t1 / s.tt) / phi11, (s.f22 + s.t2 * s.t2 / s.tt) / phi22) +
+            2 * kSolutionRounding;
   r.centre *= s.unit;
   r.Iw *= Power(s.unit, 6);
   return r;

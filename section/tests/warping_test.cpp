@@ -50,9 +50,16 @@ WarpingProperties WarpingOf(const Drawing& drawing, double nu = 0.2) {
 
 double Area(const Drawing& drawing) { return Moment(drawing, Line::Horizontal, 0, 0); }
 
-// The solid circle's shear area over its area from the energy of the exact
-// elastic flexure stresses.
-double CircleShearCoefficient(double nu) { return 6 * (1 + nu) * (1 + nu) / (7 + 14 * nu + 8 * nu * nu); }
+// The ring's shear area over its area from the energy of the exact elastic
+// flexure stresses (the flexure function -r^3 cos(t)/8 + (a r + b/r) cos(t)
+// + (c r^3 + d/r^3) cos(3t), traction-free on both circles), m = R2/R1:
+//   6 (1 + nu)^2 (1 + m^2)^2 / ((7 + 14 nu + 8 nu^2)(1 + m^2)^2 + 4 (5 + 10 nu + 4 nu^2) m^2),
+// 1/2 for a thin tube.
+double RingShearCoefficient(double R1, double R2, double nu) {
+  const double m2 = (R2 / R1) * (R2 / R1), s = (1 + m2) * (1 + m2);
+  return 6 * (1 + nu) * (1 + nu) * s / ((7 + 14 * nu + 8 * nu * nu) * s + 4 * (5 + 10 * nu + 4 * nu * nu) * m2);
+}
+double CircleShearCoefficient(double nu) { return RingShearCoefficient(1, 0, nu); }
 
 // The rectangle b wide and h deep sheared along h: the exact stresses are
 // the parabola V/(2I) (h^2/4 - z^2) and nu/(1 + nu) times the field of the
@@ -91,6 +98,10 @@ TEST(ExactReferences, GiveTheirKnownValues) {
   // Thin across the shear: the stresses' curl spreads over b, the area
   // tends to 5/6 again; deep along it, the nu part is b/h of the parabola's.
   EXPECT_NEAR(CircleShearCoefficient(0), 6.0 / 7, 1e-16);
+  EXPECT_NEAR(CircleShearCoefficient(0.3), 6 * 1.69 / (7 + 4.2 + 0.72), 1e-15);
+  EXPECT_NEAR(RingShearCoefficient(1, 1, 0.3), 0.5, 1e-16);
+  // Integrated apart (the ring's stresses, squared, over r and theta).
+  EXPECT_NEAR(RingShearCoefficient(0.5, 0.3, 0.2), 0.55051502751516856, 1e-15);
   // The warping constant's series is the same under a, b exchanged, and
   // tends to a thin strip's a^3 b^3/144 (omega = -xy).
   EXPECT_NEAR(RectangleIw(2, 1), RectangleIw(1, 2), 1e-15);
@@ -109,15 +120,22 @@ struct Exact {
 // shear centre), 1e-2 (Iw) and 2e-2 (the shear areas): they overstate the
 // error, which the change from a coarser solve stands for.
 TEST(Warping, ReachesExactValuesWithinItsEstimates) {
-  const double circle = pi * 0.25;
+  const double circle = pi * 0.25, ring = pi * (0.25 - 0.09), thin = pi * (1 - 0.99 * 0.99),
+               thinner = pi * (1 - 0.9999 * 0.9999), hole = pi * (1 - 1e-4);
   const Exact cases[] = {
       {"solid circle, nu = 0", Ring(0.5, 0), 0, 0, circle * CircleShearCoefficient(0), circle * CircleShearCoefficient(0)},
       {"solid circle, nu = 0.2", Ring(0.5, 0), 0.2, 0, circle * CircleShearCoefficient(0.2),
        circle * CircleShearCoefficient(0.2)},
       {"solid circle, nu = 0.5", Ring(0.5, 0), 0.5, 0, circle * CircleShearCoefficient(0.5),
        circle * CircleShearCoefficient(0.5)},
-      {"ring 0.5, 0.3", Ring(0.5, 0.3), 0.2, 0, NAN, NAN},
-      {"ring 1:200", Ring(1, 0.99), 0.3, 0, NAN, NAN},
+      {"ring 0.5, 0.3", Ring(0.5, 0.3), 0.2, 0, ring * RingShearCoefficient(0.5, 0.3, 0.2),
+       ring * RingShearCoefficient(0.5, 0.3, 0.2)},
+      {"ring 1:200", Ring(1, 0.99), 0.3, 0, thin * RingShearCoefficient(1, 0.99, 0.3),
+       thin * RingShearCoefficient(1, 0.99, 0.3)},
+      {"ring 1:10^4", Ring(1, 0.9999), 0, 0, thinner * RingShearCoefficient(1, 0.9999, 0),
+       thinner * RingShearCoefficient(1, 0.9999, 0)},
+      {"ring of a small hole", Ring(1, 0.01), 0.5, 0, hole * RingShearCoefficient(1, 0.01, 0.5),
+       hole * RingShearCoefficient(1, 0.01, 0.5)},
       {"square, nu = 0", Box({0, 0, 0, 0, 1, 0, 1, 0.0}), 0, RectangleIw(1, 1), RectangleShearArea(1, 1, 0),
        RectangleShearArea(1, 1, 0)},
       {"square, nu = 0.3", Box({0, 0, 0, 0, 1, 0, 1, 0.0}), 0.3, RectangleIw(1, 1), RectangleShearArea(1, 1, 0.3),

@@ -680,12 +680,16 @@ class DegreeSolve {
     if (factor.info() == Eigen::Success) {
       Vector solution = factor.solve(rhs);
       bool solved = factor.info() == Eigen::Success;
+      std::vector<Vector> others;
       if (further)
-        for (Vector& load : *further) {
-          load = factor.solve(load);
+        for (const Vector& load : *further) {
+          others.push_back(factor.solve(load));
           solved = solved && factor.info() == Eigen::Success;
         }
-      if (solved) return solution;
+      if (solved) {
+        if (further) *further = std::move(others);
+        return solution;
+      }
     }
     // Rounding can leave the factorisation without pivoting a pivot of the
     // wrong sign where the system is as ill-conditioned as a wall of 10^-8

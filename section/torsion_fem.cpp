@@ -509,14 +509,20 @@ class DegreeSolve {
               flex[k](row) += condensed[e].flexE[k](r) - centroid[k] * condensed[e].loadE(r);
           }
       }
+      std::vector<double> rounding;
       const Vector omega = Solve(
           all, space.sideNodes - 1, [](const Condensed& c, Eigen::Index r) { return c.warpE(r); }, Vector(),
-          flexure ? &flex : nullptr);
+          flexure ? &flex : nullptr, &rounding);
       WarpingSums sums;
       int exponent = 0;
       std::frexp(mesh.size, &exponent);
       const double perUnit = std::ldexp(1.0, -exponent);  // 1/unit, exactly
       sums.unit = std::ldexp(1.0, exponent);
+      if (flexure) {
+        // omega in m^2, psi in m^3: their gradients' energies in m^4 and m^6.
+        sums.omegaRounding = rounding[0] * perUnit * perUnit;
+        for (std::size_t k = 0; k < 2; ++k) sums.flexRounding[k] = rounding[k + 1] * perUnit * perUnit * perUnit;
+      }
       Vector values, flexLocal(n * n), flexInterior(nI);
       Matrix along;
       std::array<Vector, 2> tauX, tauY;
@@ -652,10 +658,13 @@ class DegreeSolve {
   // The system of the side nodes numbered by `map` (kFixed: not an
   // unknown), assembled from the condensed elements, factored and solved.
   // Each of `further` (right-hand sides in the same numbering) is solved in
-  // place with the same factorisation.
+  // place with the same factorisation, and then `rounding` holds, for the
+  // solution and each of them, the energy norm of one step of iterative
+  // refinement, sqrt(dx . K dx) with K dx = b - K x: what the factorisation's
+  // rounding left in it.
   template <class LoadOf>
   Vector Solve(const std::vector<int>& map, int size, LoadOf loadOf, Vector extra,
-               std::vector<Vector>* further = nullptr) const {
+               std::vector<Vector>* further = nullptr, std::vector<double>* rounding = nullptr) const {
     std::vector<Eigen::Triplet<double>> triplets;
     triplets.reserve(elements * static_cast<std::size_t>(nE * nE));
     Vector rhs = Vector::Zero(size);
@@ -687,7 +696,16 @@ class DegreeSolve {
           solved = solved && factor.info() == Eigen::Success;
         }
       if (solved) {
-        if (further) *further = std::move(others);
+        if (further) {
+          const auto K = matrix.selfadjointView<Eigen::Upper>();
+          const auto refinement = [&](const Vector& b, const Vector& x) {
+            const Vector residual = b - K * x;
+            return std::sqrt(std::fabs(factor.solve(residual).dot(residual)));
+          };
+          rounding->assign(1, refinement(rhs, solution));
+          for (std::size_t k = 0; k < others.size(); ++k) rounding->push_back(refinement((*further)[k], others[k]));
+          *further = std::move(others);
+        }
         return solution;
       }
     }
@@ -700,9 +718,20 @@ class DegreeSolve {
     const Matrix dense = Matrix(matrix).selfadjointView<Eigen::Upper>();
     const Eigen::LDLT<Matrix> pivoted(dense);
     if (pivoted.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
-    if (further)
-      for (Vector& load : *further) load = pivoted.solve(load);
-    return pivoted.solve(rhs);
+    const Vector solution = pivoted.solve(rhs);
+    if (further) {
+      const auto refinement = [&](const Vector& b, const Vector& x) {
+        const Vector residual = b - dense * x;
+        return std::sqrt(std::fabs(pivoted.solve(residual).dot(residual)));
+      };
+      rounding->assign(1, refinement(rhs, solution));
+      for (Vector& load : *further) {
+        const Vector x = pivoted.solve(load);
+        rounding->push_back(refinement(load, x));
+        load = x;
+      }
+    }
+    return solution;
   }
   static constexpr int kMostDense = 2000;
 

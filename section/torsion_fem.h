@@ -56,6 +56,10 @@ struct WarpingSums {
   double t1 = 0, t2 = 0;                                  // int tau_k . T
   double tt = 0;                                          // int T . T: the upper bound of J
   int points = 0;                                         // the rule's points over the mesh
+  // What the linear solutions' rounding may have left in grad omega and
+  // grad psi_k, in the energy norm (one step of iterative refinement).
+  double omegaRounding = 0;
+  std::array<double, 2> flexRounding{};
 };
 
 struct Bracket {

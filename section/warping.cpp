@@ -43,12 +43,13 @@ double IwOf(const Central& c) {
   return c.Wc - 2 * c.Q * c.Qx + 2 * c.P * c.Qy + c.Q * c.Q * c.Ixx - 2 * c.P * c.Q * c.Ixy + c.P * c.P * c.Iyy;
 }
 
-// What the rounding of the linear solutions may leave in the warping
-// function's values, over their scale Ip/A: the solution of a wall as thin
-// as 1:10^4 loses some four digits to the system's condition. (A ring's
-// warping function, 0, comes out as some 10 units of the last place of
-// Ip/A.)
-constexpr double kSolutionRounding = 1e4 * torsion::kUnit;
+// What the rounding of the loads may leave in the warping function's
+// values, over their scale Ip/A, in units of the last place: the solution
+// magnifies it as the section is thin, as its extent squared over its area.
+// (A ring's warping function, 0, comes out as 6 units for walls of 1:200
+// (extent^2/A = 64) and 6 x 10^4 for 1:10^6 (6.4 x 10^5): some 0.1 of that
+// ratio, which this takes 100 times, and never below 10^4.)
+constexpr double kLeastLoadRounding = 1e4, kLoadRoundingPerThinness = 10;
 
 // The unit's k-th power, exactly (a power of 2).
 double Power(double unit, int k) {
@@ -88,21 +89,31 @@ WarpingRounding WarpingRoundingOf(const torsion::WarpingSums& s) {
   // The sums' rounding: a few units of the last place of their terms' sizes
   // per term.
   const double summed = torsion::kUnit * 8 * Points(s);
-  // The values' own: omega off by up to delta everywhere moves int omega x by
-  // delta sqrt(A Ixx) at most, and Iw by 2 delta sqrt(A Iw) + A delta^2.
-  const double polar = c.Ixx + c.Iyy, delta = kSolutionRounding * polar / c.A;
+  // The values' own: omega off by e (in the mean square over the area,
+  // sqrt(A) delta where it is off by delta everywhere, and at most the
+  // extent, 1 in the unit, times the energy norm of grad e, which the
+  // iterative refinement measured) moves int omega x by e sqrt(Ixx) at most,
+  // and Iw by 2 e sqrt(Iw) + e^2.
+  const double polar = c.Ixx + c.Iyy;
+  // The area in the unit is at most the extent squared, 1.
+  const double loads = torsion::kUnit * std::max(kLeastLoadRounding, kLoadRoundingPerThinness / c.A);
+  const double e = loads * polar / std::sqrt(c.A) + s.omegaRounding;
   WarpingRounding r;
-  const double dQx = summed * (s.absWx + s.absW * std::fabs(c.Xc)) + delta * std::sqrt(c.A * c.Ixx),
-               dQy = summed * (s.absWy + s.absW * std::fabs(c.Yc)) + delta * std::sqrt(c.A * c.Iyy);
+  const double dQx = summed * (s.absWx + s.absW * std::fabs(c.Xc)) + e * std::sqrt(c.Ixx),
+               dQy = summed * (s.absWy + s.absW * std::fabs(c.Yc)) + e * std::sqrt(c.Iyy);
   const double radius = std::sqrt(polar / c.A);
   r.centre = std::max(std::fabs(c.Ixy) * dQx + c.Ixx * dQy, c.Iyy * dQx + std::fabs(c.Ixy) * dQy) / c.D +
              summed * (radius + std::fabs(c.Xc) + std::fabs(c.Yc));
   r.Iw = summed * (s.ww + 2 * std::fabs(c.Q) * s.absWx + 2 * std::fabs(c.P) * s.absWy + c.Q * c.Q * s.xx +
                    c.P * c.P * s.yy + 2 * std::fabs(c.P * c.Q) * std::sqrt(s.xx * s.yy)) +
-         2 * delta * std::sqrt(c.A * std::fabs(IwOf(c))) + c.A * delta * delta;
+         2 * e * std::sqrt(std::fabs(IwOf(c))) + e * e;
+  // The energies Phi off by 2 sqrt(Phi) d + d^2 where grad psi is off by d in
+  // the energy norm; the shear areas, of their combinations, by twice that.
   const double phi11 = s.f11 - s.t1 * s.t1 / s.tt, phi22 = s.f22 - s.t2 * s.t2 / s.tt;
+  const auto solved = [](double phi, double d) { return (2 * std::sqrt(phi) * d + d * d) / phi; };
   r.shear = 2 * summed * std::max((s.f11 + s.t1 * s.t1 / s.tt) / phi11, (s.f22 + s.t2 * s.t2 / s.tt) / phi22) +
-            2 * kSolutionRounding;
+            2 * loads +
+            2 * std::max(solved(phi11, s.flexRounding[0]), solved(phi22, s.flexRounding[1]));
   r.centre *= s.unit;
   r.Iw *= Power(s.unit, 6);
   return r;

@@ -121,7 +121,8 @@ struct Exact {
 // error, which the change from a coarser solve stands for.
 TEST(Warping, ReachesExactValuesWithinItsEstimates) {
   const double circle = pi * 0.25, ring = pi * (0.25 - 0.09), thin = pi * (1 - 0.99 * 0.99),
-               thinner = pi * (1 - 0.9999 * 0.9999), hole = pi * (1 - 1e-4);
+               thinner = pi * (1 - 0.9999 * 0.9999), thinnest = pi * (1 - 0.999999 * 0.999999),
+               hole = pi * (1 - 1e-4);
   const Exact cases[] = {
       {"solid circle, nu = 0", Ring(0.5, 0), 0, 0, circle * CircleShearCoefficient(0), circle * CircleShearCoefficient(0)},
       {"solid circle, nu = 0.2", Ring(0.5, 0), 0.2, 0, circle * CircleShearCoefficient(0.2),
@@ -134,6 +135,8 @@ TEST(Warping, ReachesExactValuesWithinItsEstimates) {
        thin * RingShearCoefficient(1, 0.99, 0.3)},
       {"ring 1:10^4", Ring(1, 0.9999), 0, 0, thinner * RingShearCoefficient(1, 0.9999, 0),
        thinner * RingShearCoefficient(1, 0.9999, 0)},
+      {"ring 1:10^6", Ring(1, 0.999999), 0.2, 0, thinnest * RingShearCoefficient(1, 0.999999, 0.2),
+       thinnest * RingShearCoefficient(1, 0.999999, 0.2)},
       {"ring of a small hole", Ring(1, 0.01), 0.5, 0, hole * RingShearCoefficient(1, 0.01, 0.5),
        hole * RingShearCoefficient(1, 0.01, 0.5)},
       {"square, nu = 0", Box({0, 0, 0, 0, 1, 0, 1, 0.0}), 0, RectangleIw(1, 1), RectangleShearArea(1, 1, 0),
@@ -168,6 +171,18 @@ TEST(Warping, ReachesExactValuesWithinItsEstimates) {
       EXPECT_LE(w.shearError, 2e-2);
     }
   }
+}
+
+// A ring of 1:10^8 on its eight elements: the rounding of the flexure
+// functions' solutions leaves no digit of the shear areas (they come out 4
+// and 7 times the exact one), and their estimate says so; Iw stays 0.
+TEST(Warping, SaysWhereTheRoundingLeavesNoDigits) {
+  const WarpingProperties w = WarpingOf(Ring(1, 1 - 1e-8), 0.2);
+  const double exact = pi * (1 - (1 - 1e-8) * (1 - 1e-8)) * RingShearCoefficient(1, 1 - 1e-8, 0.2);
+  EXPECT_GT(std::fabs(w.Asy - exact), 0.5 * exact);
+  EXPECT_LE(std::fabs(w.Asy - exact), w.shearError * exact);
+  EXPECT_LE(std::fabs(w.Asz - exact), w.shearError * exact);
+  EXPECT_EQ(w.Iw, 0);
 }
 
 // Poisson's ratio moves the shear areas only: the shear centre and Iw are

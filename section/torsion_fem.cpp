@@ -604,6 +604,7 @@ class DegreeSolve {
             sums.t1 += w * (x0 * tx + y0 * ty);
             sums.t2 += w * (x1 * tx + y1 * ty);
             sums.tt += w * (tx * tx + ty * ty);
+            sums.m1 += w * (X * y0 - Y * x0), sums.m2 += w * (X * y1 - Y * x1), sums.mt += w * (X * ty - Y * tx);
           }
           sums.points += static_cast<int>(rule.weight.size());
         }

@@ -54,6 +54,7 @@ struct WarpingSums {
   double absW = 0, absWx = 0, absWy = 0;                  // int |omega|, |omega X|, |omega Y|: for the rounding
   double f11 = 0, f12 = 0, f22 = 0;                       // int tau_i . tau_j
   double t1 = 0, t2 = 0;                                  // int tau_k . T
+  double m1 = 0, m2 = 0, mt = 0;                          // int X tau_y - Y tau_x of tau_1, tau_2 and T
   double tt = 0;                                          // int T . T: the upper bound of J
   int points = 0;                                         // the rule's points over the mesh
   // What the linear solutions' rounding may have left in grad omega and

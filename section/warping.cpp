@@ -84,6 +84,21 @@ WarpingProperties WarpingOf(const torsion::WarpingSums& s) {
   return w;
 }
 
+Centre FlexureCentreOf(const torsion::WarpingSums& s) {
+  const Central c = CentralOf(s);
+  // Each unit gradient k's stresses less c_k T; their resultant V = I k,
+  // (Ixx, Ixy) and (Ixy, Iyy); their moment about the centroid, from the
+  // origin's, less Xc V_y - Yc V_x. A resultant through (a, b) from the
+  // centroid has the moment a V_y - b V_x.
+  const double M1 = s.m1 - s.t1 / s.tt * s.mt - (c.Xc * c.Ixy - c.Yc * c.Ixx),
+               M2 = s.m2 - s.t2 / s.tt * s.mt - (c.Xc * c.Iyy - c.Yc * c.Ixy);
+  // a Ixy - b Ixx = M1, a Iyy - b Ixy = M2.
+  Centre centre;
+  centre.ys = (M2 * c.Ixx - M1 * c.Ixy) / c.D * s.unit;
+  centre.zs = (M2 * c.Ixy - M1 * c.Iyy) / c.D * s.unit;
+  return centre;
+}
+
 WarpingRounding WarpingRoundingOf(const torsion::WarpingSums& s) {
   const Central c = CentralOf(s);
   // The sums' rounding: a few units of the last place of their terms' sizes

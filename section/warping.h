@@ -14,9 +14,19 @@ namespace section {
 // one the sums were solved for.
 WarpingProperties WarpingOf(const torsion::WarpingSums& sums);
 
+// The shear centre as the point where the resultant of the flexure
+// stresses (less their torsion part) acts, from their moments: Trefftz's
+// shear centre by another road (the two agree on the discrete solution to
+// rounding, each flexure function's Galerkin equations tested with omega).
+struct Centre {
+  double ys = 0, zs = 0;
+};
+Centre FlexureCentreOf(const torsion::WarpingSums& sums);
+
 // What may hide in a value besides the discretisation: the rounding of the
-// sums it was made of, absolute (m for the centre, m^6 for Iw) and relative
-// (the shear areas).
+// sums it was made of, of the linear solutions (WarpingSums::omegaRounding,
+// flexRounding) and of their loads; absolute (m for the centre, m^6 for Iw)
+// and relative (the shear areas).
 struct WarpingRounding {
   double centre = 0, Iw = 0, shear = 0;
 };

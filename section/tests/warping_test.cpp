@@ -16,10 +16,12 @@
 
 #include "section/draw.h"
 #include "section/integrals.h"
+#include "section/mesher.h"
 #include "section/resolution.h"
 #include "section/section_file.h"
 #include "section/shortest_text.h"
 #include "section/torsion.h"
+#include "section/torsion_fem.h"
 
 namespace section {
 namespace {
@@ -233,6 +235,33 @@ TEST(Warping, TheShearCentreLiesOnEveryAxisOfSymmetry) {
     if (c.horizontal) EXPECT_LE(std::fabs(w.zs), 1e-12 * extent);
     else EXPECT_GT(std::fabs(w.zs), 1e-3 * extent);
   }
+}
+
+// Trefftz's shear centre (the pole whose warping function has no product
+// with y or z) is where the resultant of the flexure stresses acts once
+// their torsion part is taken out, for every Poisson's ratio: on the
+// discrete solution too, to rounding (the flexure functions' equations
+// tested with omega, omega's with y and z), where the elements are straight.
+TEST(Warping, TheFlexureStressesActThroughTheShearCentre) {
+  const std::pair<const char*, Drawing> cases[] = {
+      {"channel", Outline({{0, 0}, {1, 0}, {1, 0.1}, {0.1, 0.1}, {0.1, 0.9}, {1, 0.9}, {1, 1}, {0, 1}})},
+      {"angle", Outline({{0, 0}, {1.2, 0}, {1.2, 0.1}, {0.1, 0.1}, {0.1, 0.8}, {0, 0.8}})},
+      {"T-section", Box({2, 0.25, 0, 0, 0.5, 0, 1, {}})},
+      {"box of unequal webs", Box({1, 0.1, 1, 0.1, 0.1, 0.3, 0.8, 1.0})},
+      {"unsymmetric polygon", Outline({{0, 0}, {2, 0.3}, {1.6, 1}, {0.7, 0.8}, {0.2, 1.4}})},
+  };
+  for (const auto& [name, drawing] : cases)
+    for (const double nu : {0.0, 0.3, 0.5}) {
+      SCOPED_TRACE(std::string(name) + ", nu " + std::to_string(nu));
+      const torsion::Mesh mesh = torsion::MeshLoops(drawing, 0);
+      torsion::MeshSolver solver(mesh);
+      const torsion::WarpingSums sums = *solver.Solve(3, nu).warping;
+      const WarpingProperties trefftz = section::WarpingOf(sums);
+      const Centre flexure = FlexureCentreOf(sums);
+      const double extent = Extent(drawing);
+      EXPECT_NEAR(flexure.ys, trefftz.ys, 1e-10 * extent);
+      EXPECT_NEAR(flexure.zs, trefftz.zs, 1e-10 * extent);
+    }
 }
 
 // Where the drawing's pieces do not mirror one another (a T whose flange's

@@ -3,7 +3,8 @@
 //   valgrind --tool=callgrind --callgrind-out-file=/dev/null build/release/bench/torsion_one rect 2 0.25 0 0 0.5 0 1
 //   torsion_one rect BS HS BX HX B11 B2 HF [cells] | slab B H D H1 B1 N | ring R1 R2
 //
-// prints J, J_error and the unknowns of the last solve, or why there is none.
+// prints J, J_error and the unknowns of the last solve, then the shear centre,
+// Iw and the shear areas with their estimates, or why there is none.
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
   try {
     const section::TorsionRun run = section::SolveTorsionWithLevels(drawn.drawing);
     std::printf("J %.10g err %.2g unknowns %d\n", run.torsion.J, run.torsion.error, run.levels.back().unknowns);
+    if (const auto& w = run.torsion.warping)
+      std::printf("ys %.10g zs %.10g err %.2g Iw %.10g err %.2g Asy %.10g Asz %.10g err %.2g\n", w->ys, w->zs,
+                  w->centreError, w->Iw, w->IwError, w->Asy, w->Asz, w->shearError);
   } catch (const std::exception& failure) {
     std::printf("%s\n", failure.what());
     return 1;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "section/portable_math.h"
 
@@ -12,6 +13,67 @@ namespace section {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// Double-double arithmetic: a value as the unevaluated sum hi + lo of two
+// doubles, |lo| at most half a unit in the last place of hi, by the exact
+// sums and products of Dekker and Knuth (the four operations only, so the
+// same bits on every edition; the build contracts no a·b + c into one
+// operation). Some 106 bits: terms that cancel to 10^-9 of their size still
+// leave 16 digits.
+struct Double2 {
+  double hi = 0, lo = 0;
+  Double2() = default;
+  explicit Double2(double value) : hi(value) {}
+  Double2(double high, double low) : hi(high), lo(low) {}
+  double Value() const { return hi + lo; }
+};
+
+// a + b exactly, for |a| >= |b|.
+Double2 QuickSum(double a, double b) {
+  const double s = a + b;
+  return {s, b - (s - a)};
+}
+// a + b exactly.
+Double2 ExactSum(double a, double b) {
+  const double s = a + b, bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+// a·b exactly, by Dekker's split of each factor into halves of 26 bits.
+// Beyond about 10^290 the split overflows: the product then carries no
+// low part (such sections are refused as beyond the range anyway).
+Double2 ExactProduct(double a, double b) {
+  const double p = a * b;
+  const auto split = [](double x) {
+    const double c = 134217729.0 * x, high = c - (c - x);
+    return std::pair<double, double>{high, x - high};
+  };
+  const auto [ah, al] = split(a);
+  const auto [bh, bl] = split(b);
+  const double error = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+  return {p, std::isfinite(error) ? error : 0.0};
+}
+Double2 Plus(Double2 x, Double2 y) {
+  Double2 s = ExactSum(x.hi, y.hi);
+  const Double2 t = ExactSum(x.lo, y.lo);
+  s = QuickSum(s.hi, s.lo + t.hi);
+  return QuickSum(s.hi, s.lo + t.lo);
+}
+Double2 Negated(Double2 x) { return {-x.hi, -x.lo}; }
+Double2 Minus(Double2 x, Double2 y) { return Plus(x, Negated(y)); }
+Double2 Times(Double2 x, Double2 y) {
+  const Double2 p = ExactProduct(x.hi, y.hi);
+  if (!std::isfinite(p.hi)) return p;
+  return QuickSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+// x/d, d a double.
+Double2 Divided(Double2 x, double d) {
+  const double q = x.hi / d;
+  const Double2 back = ExactProduct(q, d);
+  const double rest = ((x.hi - back.hi) - back.lo + x.lo) / d;
+  return QuickSum(q, rest);
+}
+// π to 106 bits.
+const Double2 kPi2{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 
 // A point in the line's own coordinates: u along the line, v across it.
 struct Uv {
@@ -338,6 +400,58 @@ Bounds BoundsOf(const Drawing& drawing) {
       }
     }
   return bounds;
+}
+
+std::optional<Circles> ConcentricCircles(const Drawing& drawing) {
+  if (drawing.loops.empty() || drawing.loops.size() > 2) return std::nullopt;
+  Circles circles;
+  std::array<double, 2> radii{0, 0};
+  std::array<bool, 2> sense{true, true};
+  for (std::size_t l = 0; l < drawing.loops.size(); ++l) {
+    double sweep = 0;
+    for (const Piece& piece : drawing.loops[l].pieces) {
+      if (!piece.arc) return std::nullopt;
+      if (l == 0 && &piece == &drawing.loops[0].pieces.front()) circles.centre = piece.centre;
+      if (piece.centre.x != circles.centre.x || piece.centre.y != circles.centre.y) return std::nullopt;
+      const Point from = Minus(piece.start, piece.centre), to = Minus(piece.end, piece.centre);
+      const double r = portable::Hypot(from.x, from.y), r2 = portable::Hypot(to.x, to.y);
+      if (!(std::isfinite(r) && r > 0)) return std::nullopt;
+      if (radii[l] == 0) radii[l] = r;
+      if (r != radii[l] || r2 != radii[l]) return std::nullopt;
+      // The angle turned, signed, from the angles of the ends.
+      double turn = portable::Atan2(to.y, to.x) - portable::Atan2(from.y, from.x);
+      if (piece.counterClockwise) {
+        while (turn <= 0) turn += kTwoPi;
+      } else {
+        while (turn >= 0) turn -= kTwoPi;
+      }
+      sweep += turn;
+      sense[l] = piece.counterClockwise;
+    }
+    if (std::fabs(std::fabs(sweep) - kTwoPi) > 1e-9) return std::nullopt;
+  }
+  if (!sense[0]) return std::nullopt;
+  circles.outer = radii[0];
+  if (drawing.loops.size() == 2) {
+    if (sense[1] || !(radii[1] < radii[0])) return std::nullopt;
+    circles.inner = radii[1];
+  }
+  return circles;
+}
+
+CircleIntegrals IntegralsOf(const Circles& circles) {
+  // In double-double arithmetic, π too, so that each is the double nearest
+  // its exact value but in rare ties (a product of four roundings was up to
+  // three units of the last place off).
+  const Double2 a{circles.outer}, b{circles.inner};
+  const Double2 wall = Minus(a, b), sum = Plus(a, b);
+  const Double2 squares = Plus(Times(a, a), Times(b, b));
+  const Double2 cubes = Plus(squares, Times(a, b));
+  CircleIntegrals out;
+  out.area = Times(kPi2, Times(wall, sum)).Value();
+  out.second = Times(kPi2, Times(Times(wall, sum), squares)).Value() / 4;
+  out.plastic = Divided(Times(Times(Double2{4}, wall), cubes), 3).Value();
+  return out;
 }
 
 }  // namespace section

@@ -13,6 +13,8 @@
 // loops on that side only: clipping a loop needs no new pieces along the
 // line.
 
+#include <optional>
+
 #include "section/drawing.h"
 
 namespace section {
@@ -43,5 +45,29 @@ struct Bounds {
 
 // The smallest axis-parallel rectangle round the loops, arcs included.
 Bounds BoundsOf(const Drawing& drawing);
+
+// A drawing of one circle, or of two concentric ones with the material
+// between: the outer radius, the inner (0 for one circle) and the centre.
+// Every piece an arc round one centre, each loop's arcs of one radius and
+// turning through a whole circle, the outer counter-clockwise and the inner
+// clockwise. The mesher meshes such a drawing in polar blocks and the
+// property sheet takes its integrals in closed form, both by this one test.
+struct Circles {
+  double outer = 0, inner = 0;
+  Point centre;
+};
+std::optional<Circles> ConcentricCircles(const Drawing& drawing);
+
+// The exact integrals of the ring between the circles (a solid circle for
+// inner = 0), each with the difference of the radii as a factor, so that a
+// thin wall keeps the digits of its thickness (R1^4 − R2^4 as a difference
+// of two fourth powers loses them):
+//   area            π (R1 − R2)(R1 + R2)
+//   second moment   π/4 (R1 − R2)(R1 + R2)(R1² + R2²)  about any diameter
+//   plastic modulus 4/3 (R1 − R2)(R1² + R1 R2 + R2²)   about any diameter
+struct CircleIntegrals {
+  double area = 0, second = 0, plastic = 0;
+};
+CircleIntegrals IntegralsOf(const Circles& circles);
 
 }  // namespace section

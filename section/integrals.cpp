@@ -49,11 +49,15 @@ Double2 ExactProduct(double a, double b) {
   };
   const auto [ah, al] = split(a);
   const auto [bh, bl] = split(b);
+  if (!std::isfinite(p)) return Double2{p};
   const double error = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
   return {p, std::isfinite(error) ? error : 0.0};
 }
+// A sum or product beyond the range of doubles is the infinity (or NaN)
+// that double arithmetic gives, with no low part.
 Double2 Plus(Double2 x, Double2 y) {
   Double2 s = ExactSum(x.hi, y.hi);
+  if (!std::isfinite(s.hi)) return Double2{s.hi};
   const Double2 t = ExactSum(x.lo, y.lo);
   s = QuickSum(s.hi, s.lo + t.hi);
   return QuickSum(s.hi, s.lo + t.lo);
@@ -71,6 +75,12 @@ Double2 Divided(Double2 x, double d) {
   const Double2 back = ExactProduct(q, d);
   const double rest = ((x.hi - back.hi) - back.lo + x.lo) / d;
   return QuickSum(q, rest);
+}
+// x^n by multiplications, n >= 0.
+Double2 Power(Double2 x, int n) {
+  Double2 result{1};
+  for (int k = 0; k < n; ++k) result = Times(result, x);
+  return result;
 }
 // π to 106 bits.
 const Double2 kPi2{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
@@ -92,11 +102,18 @@ Uv ToUv(Point p, Line line) { return line == Line::Horizontal ? Uv{p.x, p.y} : U
 // ∫ (v − c)^n du along the segment from a to b, v linear in u:
 // Δu · (p^(n+1) − q^(n+1))/((p − q)(n + 1)) with p, q the ends' v − c,
 // written as the sum p^n + p^(n−1)·q + ... + q^n, which needs no division.
-double SegmentIntegral(Uv a, Uv b, double c, int n) {
-  const double p = a.v - c, q = b.v - c;
-  double sum = 0;
-  for (int j = 0; j <= n; ++j) sum += Power(p, j) * Power(q, n - j);
-  return (b.u - a.u) * sum / (n + 1);
+// In double-double arithmetic, the differences Δu, p and q exact: the
+// pieces of a thin wall, far larger than their sum (a T's flange of
+// thickness t has the terms of its faces, t/L times their sum), cancel
+// without losing its digits.
+Double2 SegmentIntegral(Uv a, Uv b, double c, int n) {
+  const Double2 p = ExactSum(a.v, -c), q = ExactSum(b.v, -c);
+  Double2 sum, pPower{1};
+  for (int j = 0; j <= n; ++j) {
+    sum = Plus(sum, Times(pPower, Power(q, n - j)));
+    pPower = Times(pPower, p);
+  }
+  return Divided(Times(ExactSum(b.u, -a.u), sum), n + 1);
 }
 
 // A circular arc in the line's coordinates: u = cu + r·cos φ, v = cv + r·sin φ,
@@ -191,9 +208,11 @@ double FlatArcIntegral(const Arc& arc, double c, int n) {
 }
 
 // ∫ (v − c)^n du along the arc: with a = cv − c and du = −r·sin φ dφ,
-// −r · Σ_j C(n, j)·a^(n−j)·r^j · ∫ sin^(j+1) φ dφ.
-double ArcIntegral(const Arc& arc, double c, int n) {
-  if (arc.flat) return FlatArcIntegral(arc, c, n);
+// −r · Σ_j C(n, j)·a^(n−j)·r^j · ∫ sin^(j+1) φ dφ, the sum in double-double
+// arithmetic (the two arcs of a thin curved wall, of one centre and one
+// span, cancel to (R1^k − R2^k) times their trigonometric integrals).
+Double2 ArcIntegral(const Arc& arc, double c, int n) {
+  if (arc.flat) return Double2{FlatArcIntegral(arc, c, n)};
   // ∫ sin^m φ dφ over the span, m = 0 .. n + 1, by the reduction
   // ∫ sin^m = −sin^(m−1)·cos/m + (m − 1)/m · ∫ sin^(m−2).
   std::array<double, 6> sinPower{};
@@ -203,13 +222,15 @@ double ArcIntegral(const Arc& arc, double c, int n) {
     sinPower[static_cast<std::size_t>(m)] =
         -(Power(arc.sinEnd, m - 1) * arc.cosEnd - Power(arc.sinStart, m - 1) * arc.cosStart) / m +
         (m - 1.0) / m * sinPower[static_cast<std::size_t>(m - 2)];
-  const double a = arc.centre.v - c, r = arc.radius;
-  double sum = 0, binomial = 1;
+  const Double2 a = ExactSum(arc.centre.v, -c), r{arc.radius};
+  Double2 sum;
+  double binomial = 1;
   for (int j = 0; j <= n; ++j) {
-    sum += binomial * Power(a, n - j) * Power(r, j) * sinPower[static_cast<std::size_t>(j + 1)];
+    const Double2 term = Times(Times(Power(a, n - j), Power(r, j)), Double2{sinPower[static_cast<std::size_t>(j + 1)]});
+    sum = Plus(sum, Times(Double2{binomial}, term));
     binomial = binomial * (n - j) / (j + 1);
   }
-  return -r * sum;
+  return Times(Negated(r), sum);
 }
 
 // The signed angle swept from direction (c0, s0) to (c1, s1) going
@@ -248,14 +269,14 @@ Arc ArcOf(const Piece& piece, Line line) {
 bool OnSide(double v, double c, Side side) { return side == Side::Below ? v <= c : v >= c; }
 
 // ∫ (v − c)^n du over the part of the piece on `side` of v = c.
-double PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) {
+Double2 PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) {
   if (!piece.arc) {
     const Uv a = ToUv(piece.start, line), b = ToUv(piece.end, line);
     if (side == Side::Whole) return SegmentIntegral(a, b, c, n);
     const double p = a.v - c, q = b.v - c;
     const bool aIn = OnSide(a.v, c, side), bIn = OnSide(b.v, c, side);
     if (aIn && bIn) return SegmentIntegral(a, b, c, n);
-    if (!aIn && !bIn) return 0;
+    if (!aIn && !bIn) return {};
     // The segment crosses the line at m; the part on the side counts.
     const double t = p / (p - q);
     const Uv m{a.u + t * (b.u - a.u), c};
@@ -292,7 +313,7 @@ double PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) 
   if (count == 3 && cuts[2].offset < cuts[1].offset) std::swap(cuts[1], cuts[2]);
   cuts[count++] = {length, arc.cosEnd, arc.sinEnd, false};
 
-  double sum = 0;
+  Double2 sum;
   for (std::size_t k = 0; k + 1 < count; ++k) {
     // Which side the part lies on: that of the end farther from the line,
     // or, between two crossings, where the arc heads from the first (v
@@ -315,7 +336,7 @@ double PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) 
     part.sinEnd = to.sine;
     part.span = direction * (to.offset - from.offset);
     if (from.onLine) part.startV = c;
-    sum += ArcIntegral(part, c, n);
+    sum = Plus(sum, ArcIntegral(part, c, n));
   }
   return sum;
 }
@@ -324,24 +345,28 @@ double PieceIntegral(const Piece& piece, Line line, double c, int n, Side side) 
 
 double Moment(const Drawing& drawing, Line line, double c, int power, Side side) {
   const int n = power + 1;
-  double sum = 0;
+  Double2 sum;
   for (const Loop& loop : drawing.loops)
-    for (const Piece& piece : loop.pieces) sum += PieceIntegral(piece, line, c, n, side);
+    for (const Piece& piece : loop.pieces) sum = Plus(sum, PieceIntegral(piece, line, c, n, side));
   // ∮ −(y − c)^n/n dx, or ∮ (x − c)^n/n dy.
-  return (line == Line::Horizontal ? -sum : sum) / n;
+  return Divided(line == Line::Horizontal ? Negated(sum) : sum, n).Value();
 }
 
 double ProductMoment(const Drawing& drawing, double a, double b) {
-  double sum = 0;
+  // In double-double arithmetic, as Moment.
+  Double2 sum;
   for (const Loop& loop : drawing.loops)
     for (const Piece& piece : loop.pieces) {
       if (!piece.arc) {
         // X²Y along the segment is a cubic in its parameter: Simpson's rule
         // is exact for it.
-        const double x0 = piece.start.x - a, y0 = piece.start.y - b;
-        const double x1 = piece.end.x - a, y1 = piece.end.y - b;
-        const double xm = x0 + (x1 - x0) / 2, ym = y0 + (y1 - y0) / 2;
-        sum += (y1 - y0) * (x0 * x0 * y0 + 4 * (xm * xm * ym) + x1 * x1 * y1) / 6;
+        const Double2 x0 = ExactSum(piece.start.x, -a), y0 = ExactSum(piece.start.y, -b);
+        const Double2 x1 = ExactSum(piece.end.x, -a), y1 = ExactSum(piece.end.y, -b);
+        const Double2 half{0.5};
+        const Double2 xm = Plus(x0, Times(half, Minus(x1, x0))), ym = Plus(y0, Times(half, Minus(y1, y0)));
+        const Double2 ends = Plus(Times(Times(x0, x0), y0), Times(Times(x1, x1), y1));
+        const Double2 middle = Times(Double2{4}, Times(Times(xm, xm), ym));
+        sum = Plus(sum, Divided(Times(Minus(y1, y0), Plus(ends, middle)), 6));
         continue;
       }
       // x − a = A + r cos φ, y − b = B + r sin φ, dy = r cos φ dφ: the
@@ -357,10 +382,10 @@ double ProductMoment(const Drawing& drawing, double a, double b) {
           const double x = (arc.startU - a) + p.du, y = (arc.startV - b) + p.dv;
           part += rule.weights[k] * x * x * y * (arc.radius * p.cosPhi);
         }
-        sum += part * arc.span / 2;
+        sum = Plus(sum, Double2{part * arc.span / 2});
         continue;
       }
-      const double A = arc.centre.u - a, B = arc.centre.v - b, r = arc.radius;
+      const Double2 A = ExactSum(arc.centre.u, -a), B = ExactSum(arc.centre.v, -b), r{arc.radius};
       const double c0 = arc.cosStart, s0 = arc.sinStart, c1 = arc.cosEnd, s1 = arc.sinEnd;
       const double c = s1 - s0;
       const double sc = (s1 * s1 - s0 * s0) / 2;
@@ -368,10 +393,16 @@ double ProductMoment(const Drawing& drawing, double a, double b) {
       const double scc = -(c1 * c1 * c1 - c0 * c0 * c0) / 3;
       const double ccc = (s1 - s0) - (s1 * s1 * s1 - s0 * s0 * s0) / 3;
       const double sccc = -(Power(c1, 4) - Power(c0, 4)) / 4;
-      sum += r * (A * A * B * c + A * A * r * sc + 2 * A * r * B * cc + 2 * A * r * r * scc + r * r * B * ccc +
-                  r * r * r * sccc);
+      const Double2 AA = Times(A, A), rr = Times(r, r);
+      Double2 terms = Times(Times(AA, B), Double2{c});
+      terms = Plus(terms, Times(Times(AA, r), Double2{sc}));
+      terms = Plus(terms, Times(Times(Times(Double2{2}, A), Times(r, B)), Double2{cc}));
+      terms = Plus(terms, Times(Times(Times(Double2{2}, A), rr), Double2{scc}));
+      terms = Plus(terms, Times(Times(rr, B), Double2{ccc}));
+      terms = Plus(terms, Times(Times(rr, r), Double2{sccc}));
+      sum = Plus(sum, Times(r, terms));
     }
-  return sum / 2;
+  return sum.Value() / 2;
 }
 
 Bounds BoundsOf(const Drawing& drawing) {

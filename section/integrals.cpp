@@ -107,10 +107,14 @@ Uv ToUv(Point p, Line line) { return line == Line::Horizontal ? Uv{p.x, p.y} : U
 // thickness t has the terms of its faces, t/L times their sum), cancel
 // without losing its digits.
 Double2 SegmentIntegral(Uv a, Uv b, double c, int n) {
+  if (a.u == b.u) return {};  // across the line's direction: no du
   const Double2 p = ExactSum(a.v, -c), q = ExactSum(b.v, -c);
+  std::array<Double2, 5> qPower{};
+  qPower[0] = Double2{1};
+  for (int k = 1; k <= n; ++k) qPower[static_cast<std::size_t>(k)] = Times(qPower[static_cast<std::size_t>(k - 1)], q);
   Double2 sum, pPower{1};
   for (int j = 0; j <= n; ++j) {
-    sum = Plus(sum, Times(pPower, Power(q, n - j)));
+    sum = Plus(sum, Times(pPower, qPower[static_cast<std::size_t>(n - j)]));
     pPower = Times(pPower, p);
   }
   return Divided(Times(ExactSum(b.u, -a.u), sum), n + 1);

@@ -420,6 +420,25 @@ TEST(SheetTorsion, FindsJWithinItsErrorOfTheExactValues) {
   }
 }
 
+// Thin rings keep J under the polar check J <= Iy + Iz: their J is the
+// polar moment itself and its bound some 1e-13 wide, so Iy + Iz must keep
+// its digits (as the loops' difference it fell 1e-9 short of J).
+TEST(SheetTorsion, KeepsTheJOfThinRingsUnderThePolarMoment) {
+  const double rings[][2] = {
+      {0.636288, 0.63628731667608163},
+      {1, 0.99999999},
+      {2.4412759448397816, 2.441275915744483},
+  };
+  for (const auto& [R1, R2] : rings) {
+    SCOPED_TRACE(R1);
+    const SheetOrProblem s = ComputeSheet(DrawAnnular({R1, R2}).drawing, std::nullopt);
+    ASSERT_TRUE(s.problem.empty()) << s.problem;
+    ASSERT_TRUE(s.sheet.J && s.sheet.J_error);
+    EXPECT_LE(*s.sheet.J_error, 1e-12);
+    EXPECT_LE(*s.sheet.J * (1 - *s.sheet.J_error), s.sheet.Iy + s.sheet.Iz);
+  }
+}
+
 // The mirror image (BS <-> BX, HS <-> HX) has the same J within the bounds,
 // and adding material never lowers J; every J lies below the polar moment
 // (TakeTorsion refuses it otherwise). The first solver failed all three on

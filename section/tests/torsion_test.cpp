@@ -279,6 +279,31 @@ TEST(SolveTorsion, SolvesWhatIsDrawnOrTheDrawingRefusesIt) {
   }
 }
 
+// Rings thinning to walls of 1e-8 R1, whose J is known exactly: the bound
+// holds and stays within 1e-12, some ten times the true error (the ring's
+// blocks are mapped in polar form, so that their rounding is their own,
+// not that of coordinates R/t times larger; blended from the arcs' points
+// the J of a wall of 1e-6 R1 was 3e-11 off and its bound 1e-8 wide).
+TEST(SolveTorsion, BoundsThinRingsNearTheirTrueError) {
+  const double rings[][2] = {
+      {1, 0.999},
+      {0.636288, 0.63628731667608163},
+      {0.237885, 0.23788460659578842},
+      {2.5, 2.499995},
+      {1, 0.9999999},
+      {1, 0.99999999},
+      {2.4412759448397816, 2.441275915744483},
+      {2.503980053683479, 2.503980025697802},
+  };
+  for (const auto& [R1, R2] : rings) {
+    SCOPED_TRACE(std::to_string(R1) + ", wall " + std::to_string((R1 - R2) / R1));
+    const double exact = RingJ(R1, R2);
+    const Torsion torsion = SolveTorsion(Ring(R1, R2));
+    EXPECT_LE(std::fabs(torsion.J - exact), torsion.error * exact) << torsion.J << " against " << exact;
+    EXPECT_LE(torsion.error, 1e-12);
+  }
+}
+
 // A cell's gap closing towards the drawing's resolution: J rises as the gap
 // closes (material added), every bound overlaps the next in that sense,
 // and J tends to the J of the cell with its wall, 0.0568887 (the section

@@ -435,7 +435,8 @@ TEST(SheetTorsion, KeepsTheJOfThinRingsUnderThePolarMoment) {
     ASSERT_TRUE(s.problem.empty()) << s.problem;
     ASSERT_TRUE(s.sheet.J && s.sheet.J_error);
     EXPECT_LE(*s.sheet.J_error, 1e-12);
-    EXPECT_LE(*s.sheet.J * (1 - *s.sheet.J_error), s.sheet.Iy + s.sheet.Iz);
+    // Below the polar moment by itself, not by its bound's width.
+    EXPECT_LE(*s.sheet.J, (s.sheet.Iy + s.sheet.Iz) * (1 + 1e-13));
   }
 }
 

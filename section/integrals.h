@@ -4,6 +4,10 @@
 // along the boundary loops. For a straight segment and for a circular arc
 // the line integrals have closed forms, so the results are exact up to the
 // rounding of the arithmetic: no quadrature, no polygon in place of an arc.
+// The pieces' terms and their sums are taken in double-double arithmetic
+// (some 32 digits): the terms of a thin wall's faces, L/t times larger than
+// their sum, cancel to it and leave the result its own 16 digits (an arc's
+// sines, cosines and span are doubles, rounded once each).
 //
 // The line v = c (v is y for a horizontal line, x for a vertical one):
 //   ∫∫ (v − c)^k dA = ∮ −(y − c)^(k+1)/(k+1) dx        (horizontal)

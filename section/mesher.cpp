@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "section/integrals.h"
 #include "section/portable_math.h"
 
 namespace section::torsion {
@@ -289,49 +290,15 @@ struct TriangleSide {
   int midpoint = 0;
 };
 
-// A drawing of one circle, or of two concentric ones: the outer radius, the
-// inner (0 for one) and the centre. Such a section is meshed in polar blocks
-// whose sides are the circles' own arcs and radial segments: a wall however
-// thin between the two is then two arcs of elements across, never a band of
-// triangles whose chords would have to stay inside it.
-struct Circles {
-  double outer = 0, inner = 0;
-  Point centre;
-};
-
-std::optional<Circles> ConcentricCircles(const Drawing& drawing) {
-  if (drawing.loops.empty() || drawing.loops.size() > 2) return std::nullopt;
-  Circles circles;
-  double radii[2] = {0, 0};
-  bool sense[2] = {true, true};
-  for (std::size_t l = 0; l < drawing.loops.size(); ++l) {
-    double sweep = 0;
-    for (const Piece& piece : drawing.loops[l].pieces) {
-      if (!piece.arc) return std::nullopt;
-      if (l == 0 && &piece == &drawing.loops[0].pieces.front()) circles.centre = piece.centre;
-      if (piece.centre.x != circles.centre.x || piece.centre.y != circles.centre.y) return std::nullopt;
-      const double r = Distance(piece.start, piece.centre), r2 = Distance(piece.end, piece.centre);
-      if (radii[l] == 0) radii[l] = r;
-      if (r != radii[l] || r2 != radii[l]) return std::nullopt;
-      sweep += SourceOf(piece, 0).sweep;
-      sense[l] = piece.counterClockwise;
-    }
-    if (std::fabs(std::fabs(sweep) - 2 * kPi) > 1e-9) return std::nullopt;
-  }
-  if (!sense[0]) return std::nullopt;
-  circles.outer = radii[0];
-  if (drawing.loops.size() == 2) {
-    if (sense[1] || !(radii[1] < radii[0])) return std::nullopt;
-    circles.inner = radii[1];
-  }
-  return circles;
-}
-
 }  // namespace
 
 Mesh MeshLoops(const Drawing& drawing, int level) {
   Require(level >= 0 && level <= 6, "the refinement level must lie between 0 and 6");
   Require(!drawing.loops.empty(), "it has no boundary");
+  // One circle or two concentric ones: polar blocks whose sides are the
+  // circles' own arcs and radial segments, so that a wall however thin
+  // between the two is two arcs of elements across, never a band of
+  // triangles whose chords would have to stay inside it.
   if (const std::optional<Circles> circles = ConcentricCircles(drawing)) {
     return PolarMesh(circles->outer, circles->inner, circles->centre, level);
   }

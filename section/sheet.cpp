@@ -56,16 +56,29 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   };
   const Bounds bounds = BoundsOf(drawing);
   if (!(bounds.left < bounds.right && bounds.bottom < bounds.top)) return beyond();
-  // Moments about the middle of the bounds first, to lose no digits to a
-  // far origin; then about the centroid itself.
-  const double middleY = bounds.bottom + (bounds.top - bounds.bottom) / 2;
-  const double middleX = bounds.left + (bounds.right - bounds.left) / 2;
-  s.A_exact = Moment(drawing, Line::Horizontal, middleY, 0);
-  if (!Usable(s.A_exact)) return beyond();
-  s.YC = middleY + Moment(drawing, Line::Horizontal, middleY, 1) / s.A_exact;
-  s.XC = middleX + Moment(drawing, Line::Vertical, middleX, 1) / s.A_exact;
-  s.Iy = Moment(drawing, Line::Horizontal, s.YC, 2);
-  s.Iz = Moment(drawing, Line::Vertical, s.XC, 2);
+  const std::optional<Circles> circles = ConcentricCircles(drawing);
+  std::optional<CircleIntegrals> closed;
+  if (circles) {
+    // A ring or a circle: the closed forms, whose factor R1 − R2 keeps a
+    // thin wall's digits (the loops' integrals cancel to it).
+    closed = IntegralsOf(*circles);
+    s.A_exact = closed->area;
+    if (!Usable(s.A_exact)) return beyond();
+    s.YC = circles->centre.y;
+    s.XC = circles->centre.x;
+    s.Iy = s.Iz = closed->second;
+  } else {
+    // Moments about the middle of the bounds first, to lose no digits to a
+    // far origin; then about the centroid itself.
+    const double middleY = bounds.bottom + (bounds.top - bounds.bottom) / 2;
+    const double middleX = bounds.left + (bounds.right - bounds.left) / 2;
+    s.A_exact = Moment(drawing, Line::Horizontal, middleY, 0);
+    if (!Usable(s.A_exact)) return beyond();
+    s.YC = middleY + Moment(drawing, Line::Horizontal, middleY, 1) / s.A_exact;
+    s.XC = middleX + Moment(drawing, Line::Vertical, middleX, 1) / s.A_exact;
+    s.Iy = Moment(drawing, Line::Horizontal, s.YC, 2);
+    s.Iz = Moment(drawing, Line::Vertical, s.XC, 2);
+  }
   // The extreme fibres: the top face and the bottom face, the farther side.
   const double above = bounds.top - s.YC, below = s.YC - bounds.bottom;
   const double across = std::max(bounds.right - s.XC, s.XC - bounds.left);
@@ -73,7 +86,7 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   // The principal axes: I about the axis at θ from y is
   // (Iy + Iz)/2 + (Iy − Iz)/2·cos 2θ − Iyz·sin 2θ, greatest at
   // 2θ = atan2(−2·Iyz, Iy − Iz).
-  s.Iyz = ProductMoment(drawing, s.XC, s.YC);
+  s.Iyz = closed ? 0 : ProductMoment(drawing, s.XC, s.YC);
   // A product moment below 1e-13 of Iy + Iz is the rounding of a section
   // symmetric about an axis (its centroid's x a few ulp off the axis, the
   // sum of the pieces' terms): 0, so that the principal axes of a symmetric
@@ -91,10 +104,17 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
   s.Wz = s.Iz / across;
   s.iy = std::sqrt(s.Iy / s.A_exact);
   s.iz = std::sqrt(s.Iz / s.A_exact);
-  s.plasticY = HalvingLine(drawing, Line::Horizontal, bounds.bottom, bounds.top, s.A_exact);
-  s.plasticX = HalvingLine(drawing, Line::Vertical, bounds.left, bounds.right, s.A_exact);
-  s.Wpl_y = PlasticModulus(drawing, Line::Horizontal, s.plasticY);
-  s.Wpl_z = PlasticModulus(drawing, Line::Vertical, s.plasticX);
+  if (closed) {
+    // Every diameter halves the area.
+    s.plasticY = circles->centre.y;
+    s.plasticX = circles->centre.x;
+    s.Wpl_y = s.Wpl_z = closed->plastic;
+  } else {
+    s.plasticY = HalvingLine(drawing, Line::Horizontal, bounds.bottom, bounds.top, s.A_exact);
+    s.plasticX = HalvingLine(drawing, Line::Vertical, bounds.left, bounds.right, s.A_exact);
+    s.Wpl_y = PlasticModulus(drawing, Line::Horizontal, s.plasticY);
+    s.Wpl_z = PlasticModulus(drawing, Line::Vertical, s.plasticX);
+  }
   // (A drawn section's centroid may lie at any x and y of its drawing.)
   if (!std::isfinite(s.YC) || !std::isfinite(s.XC)) return beyond();
   for (const double value : {s.Wy_top, s.Wy_bottom, s.Wz, s.iy, s.iz, s.Wpl_y, s.Wpl_z})

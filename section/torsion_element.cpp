@@ -121,7 +121,9 @@ void GeometryInto(const Mesh& mesh, const Element& element, const std::vector<do
                   const std::vector<double>& weights, const std::vector<double>& etaPoints,
                   const std::vector<double>& etaWeights, ElementGeometry& g, GeometryScratch& scratch) {
   const auto m = static_cast<Eigen::Index>(points.size()), mv = static_cast<Eigen::Index>(etaPoints.size());
-  const std::optional<std::array<Point, 4>> corners = StraightCorners(mesh.blocks[static_cast<std::size_t>(element.block)]);
+  const Block& block = mesh.blocks[static_cast<std::size_t>(element.block)];
+  const std::optional<std::array<Point, 4>> corners = StraightCorners(block);
+  const bool polar = !mesh.polar.empty();
   std::vector<Point>& curvedAt = scratch.curvedAt;
   std::vector<std::array<double, 4>>& curvedJacobian = scratch.curvedJacobian;
   if (!corners) mesh.OnGrid(element, points, etaPoints, curvedAt, curvedJacobian);
@@ -174,9 +176,14 @@ void GeometryInto(const Mesh& mesh, const Element& element, const std::vector<do
       const double det = xXi * yEta - xEta * yXi;
       if (!(det != 0) || !std::isfinite(det)) throw std::logic_error("the torsion mesh has a folded element");
       g.orientation += det;
-      g.relative = std::max(g.relative, 8 * kUnit * std::max(std::fabs(at.x), std::fabs(at.y)) *
-                                            (std::fabs(xXi) + std::fabs(yXi) + std::fabs(xEta) + std::fabs(yEta)) /
-                                            std::fabs(det));
+      // A ring's polar map makes each entry from the radii and the angle,
+      // within some 6 units of the last place of its column's length: the
+      // determinant within 16 units of the sizes of its two products.
+      g.relative = std::max(g.relative, polar ? 16 * kUnit * (std::fabs(xXi) + std::fabs(yXi)) *
+                                                    (std::fabs(xEta) + std::fabs(yEta)) / std::fabs(det)
+                                              : 8 * kUnit * std::max(std::fabs(at.x), std::fabs(at.y)) *
+                                                    (std::fabs(xXi) + std::fabs(yXi) + std::fabs(xEta) + std::fabs(yEta)) /
+                                                    std::fabs(det));
       g.x(q) = at.x, g.y(q) = at.y;
       g.weight(q) = weights[static_cast<std::size_t>(qi)] * etaWeights[static_cast<std::size_t>(qj)] * std::fabs(det);
       // grad = J^-T (d/dxi, d/deta)

@@ -60,7 +60,8 @@ struct ElementGeometry {
   // The relative rounding of the map's Jacobian (and so of the weights and
   // a, b, c, d): its entries are differences of coordinates, each off by the
   // coordinates' last place, which an element thin against its distance
-  // from the origin magnifies.
+  // from the origin magnifies (a ring's polar map: some units of their own
+  // last place).
   double relative = 0;
 };
 

@@ -457,25 +457,33 @@ class DegreeSolve {
         J += 4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k);
         sizes += std::fabs(4 * voidArea[static_cast<std::size_t>(k)] * phi(firstVoid + k));
       }
-      Vector exterior(nE), product(nE), magnitude(nE), across(nI);
+      Vector exterior(nE), centred(nE), product(nE), magnitude(nE), across(nI);
       for (std::size_t e = 0; e < elements; ++e) {
         const Condensed& c = condensed[e];
         for (Eigen::Index r = 0; r < nE; ++r) {
           const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
           exterior(r) = at == kFixed ? 0 : phi(at);
         }
-        product.noalias() = c.shape->S * exterior;
-        J += 4 * c.loadE.dot(exterior) - exterior.dot(product) + 4 * c.selfLoad;
+        // The energy phi_E S phi_E from the values less their middle m: S
+        // holds constants to no energy (the stiffness of a constant is 0), so
+        // the form is the same, but its terms are the size of the values'
+        // variation across the element, not of the values themselves (by
+        // a thin ring's or a small void's wall phi is nearly constant,
+        // thousands of times its variation there).
+        const double middle = (exterior.maxCoeff() + exterior.minCoeff()) / 2;
+        centred = exterior.array() - middle;
+        product.noalias() = c.shape->S * centred;
+        const double energy = centred.dot(product);
+        J += 4 * c.loadE.dot(exterior) - energy + 4 * c.selfLoad;
         // The sizes of the terms, and of those S = K_EE - Y^T Y was made of.
-        magnitude = exterior.cwiseAbs();
+        magnitude = centred.cwiseAbs();
         product.noalias() = c.shape->S.cwiseAbs() * magnitude;
         across.noalias() = c.shape->Y.cwiseAbs() * magnitude;
-        sizes += 4 * c.loadE.cwiseAbs().dot(magnitude) + magnitude.dot(product) + across.squaredNorm() + 4 * c.selfLoad;
+        sizes += 4 * c.loadE.cwiseAbs().dot(exterior.cwiseAbs()) + magnitude.dot(product) + across.squaredNorm() +
+                 4 * c.selfLoad;
         // A map off by a relative r is an element of another shape, whose
         // share of the functional differs by about r of its terms.
-        product.noalias() = c.shape->S * exterior;
-        mapSizes += relative[e] *
-                    (std::fabs(4 * c.loadE.dot(exterior)) + std::fabs(exterior.dot(product)) + 4 * c.selfLoad);
+        mapSizes += relative[e] * (std::fabs(4 * c.loadE.dot(exterior)) + std::fabs(energy) + 4 * c.selfLoad);
       }
       bracket.lower = J;
       // Each term's rounding is a few units of the last place per operation

@@ -92,11 +92,13 @@ Mesh PolarMesh(double R1, double R2, Point centre, int level) {
       const double inner = R2 * portable::Pow(R1 / R2, static_cast<double>(layer) / layers);
       const double outer =
           layer + 1 == layers ? R1 : R2 * portable::Pow(R1 / R2, static_cast<double>(layer + 1) / layers);
-      for (int k = 0; k < kSectors; ++k)
+      for (int k = 0; k < kSectors; ++k) {
         AddElements(mesh,
                     Between(Curve::Arc(centre, inner, angle(k), angle(k + 1)),
                             Curve::Arc(centre, outer, angle(k), angle(k + 1))),
                     one, one, false);
+        mesh.polar.push_back({centre, inner, outer, angle(k), angle(k + 1)});
+      }
     }
     return mesh;
   }
@@ -173,6 +175,29 @@ Point Curve::Tangent(double t) const {
   return {-speed * portable::Sin(angle), speed * portable::Cos(angle)};
 }
 
+namespace {
+
+// The polar map of a ring's block at (u, v), the ends of each parameter at
+// the block's own radii and angles exactly (so that blocks meeting there
+// share the point), and its derivatives.
+double AngleAt(const Polar& ring, double u) {
+  return u == 1 ? ring.toAngle : ring.fromAngle + u * (ring.toAngle - ring.fromAngle);
+}
+double RadiusAt(const Polar& ring, double v) { return v == 1 ? ring.outer : ring.inner + v * (ring.outer - ring.inner); }
+Point PolarAt(const Polar& ring, double u, double v) {
+  const double angle = AngleAt(ring, u), radius = RadiusAt(ring, v);
+  return {ring.centre.x + radius * portable::Cos(angle), ring.centre.y + radius * portable::Sin(angle)};
+}
+void PolarDerivatives(const Polar& ring, double u, double v, Point& du, Point& dv) {
+  const double angle = AngleAt(ring, u), radius = RadiusAt(ring, v);
+  const double c = portable::Cos(angle), s = portable::Sin(angle);
+  const double speed = radius * (ring.toAngle - ring.fromAngle), thickness = ring.outer - ring.inner;
+  du = {-speed * s, speed * c};
+  dv = {thickness * c, thickness * s};
+}
+
+}  // namespace
+
 Point Block::At(double u, double v) const {
   const Curve &bottom = sides[0], &right = sides[1], &top = sides[2], &left = sides[3];
   return Blend(CornersOf(*this), bottom.At(u), top.At(u), left.At(v), right.At(v), u, v);
@@ -186,14 +211,17 @@ void Block::Derivatives(double u, double v, Point& du, Point& dv) const {
 
 Point Mesh::At(const Element& e, double xi, double eta) const {
   const double u = e.u0 + (e.u1 - e.u0) * (xi + 1) / 2, v = e.v0 + (e.v1 - e.v0) * (eta + 1) / 2;
-  const Point at = blocks[static_cast<std::size_t>(e.block)].At(u, v);
+  const auto b = static_cast<std::size_t>(e.block);
+  const Point at = polar.empty() ? blocks[b].At(u, v) : PolarAt(polar[b], u, v);
   return e.affine < 0 ? at : affines[static_cast<std::size_t>(e.affine)].Of(at);
 }
 
 std::array<double, 4> Mesh::Jacobian(const Element& e, double xi, double eta) const {
   const double u = e.u0 + (e.u1 - e.u0) * (xi + 1) / 2, v = e.v0 + (e.v1 - e.v0) * (eta + 1) / 2;
   Point du, dv;
-  blocks[static_cast<std::size_t>(e.block)].Derivatives(u, v, du, dv);
+  const auto b = static_cast<std::size_t>(e.block);
+  if (polar.empty()) blocks[b].Derivatives(u, v, du, dv);
+  else PolarDerivatives(polar[b], u, v, du, dv);
   if (e.affine >= 0) {
     const Affine& a = affines[static_cast<std::size_t>(e.affine)];
     du = a.Along(du), dv = a.Along(dv);
@@ -205,9 +233,23 @@ std::array<double, 4> Mesh::Jacobian(const Element& e, double xi, double eta) co
 void Mesh::OnGrid(const Element& e, const std::vector<double>& alongXi, const std::vector<double>& alongEta,
                   std::vector<Point>& at, std::vector<std::array<double, 4>>& jacobian) const {
   const Block& block = blocks[static_cast<std::size_t>(e.block)];
+  const std::size_t m = alongXi.size(), mv = alongEta.size();
+  if (!polar.empty()) {
+    const Polar& ring = polar[static_cast<std::size_t>(e.block)];
+    at.resize(m * mv), jacobian.resize(m * mv);
+    const double su = (e.u1 - e.u0) / 2, sv = (e.v1 - e.v0) / 2;
+    for (std::size_t qj = 0; qj < mv; ++qj)
+      for (std::size_t qi = 0; qi < m; ++qi) {
+        const double u = e.u0 + (e.u1 - e.u0) * (alongXi[qi] + 1) / 2, v = e.v0 + (e.v1 - e.v0) * (alongEta[qj] + 1) / 2;
+        Point du, dv;
+        PolarDerivatives(ring, u, v, du, dv);
+        at[qi + m * qj] = PolarAt(ring, u, v);
+        jacobian[qi + m * qj] = {su * du.x, su * du.y, sv * dv.x, sv * dv.y};
+      }
+    return;
+  }
   const Curve &bottom = block.sides[0], &right = block.sides[1], &top = block.sides[2], &left = block.sides[3];
   const Corners c = CornersOf(block);
-  const std::size_t m = alongXi.size(), mv = alongEta.size();
   // The sides at the rule's points along u (bottom, top) and along v (left,
   // right), once each; then every point as Block::At and Derivatives make it.
   std::vector<double> us(m), vs(mv);

@@ -35,6 +35,13 @@ struct Curve {
   Point Tangent(double t) const;  // d/dt
 };
 
+// The part of a ring between the radii inner < outer round `centre`, from
+// the angle `fromAngle` to `toAngle`: u along the angle, v outwards.
+struct Polar {
+  Point centre;
+  double inner = 0, outer = 0, fromAngle = 0, toAngle = 0;
+};
+
 // Sides in the order bottom (v = 0, u from 0 to 1), right (u = 1, v from 0 to
 // 1), top (v = 1, u from 0 to 1), left (u = 0, v from 0 to 1).
 struct Block {
@@ -74,6 +81,15 @@ struct Mesh {
   // numbering; otherwise it finds the shared corners by their coordinates.
   std::vector<std::array<int, 4>> corners;
   int vertexCount = 0;
+  // Where not empty, block b is the part of a ring polar[b], its sides the
+  // two arcs and the radial segments between them, and At, Jacobian and
+  // OnGrid take its map in polar form, centre + r(v)·(cos θ(u), sin θ(u)):
+  // the same map as the blending gives, but with its derivatives from the
+  // radii's difference and the angle's span. Blended from the points of the
+  // two arcs, the derivative across a wall of thickness t has the rounding
+  // of the coordinates, R/t times its own (10^-10 for a wall of 10^-6 R),
+  // which moves J by as much.
+  std::vector<Polar> polar;
 
   // The map of element e from the reference square [-1, 1]^2.
   Point At(const Element& e, double xi, double eta) const;

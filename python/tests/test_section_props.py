@@ -106,9 +106,9 @@ def test_a_float_becomes_the_text_that_pandas_writes(tool, tmp_path):
 
 
 # The ring R1 = 0.5, R2 = 0.3: A and IT from the window's texts
-# 0.502654816 and 0.08545131872, J from the shortest text 0.08545132017763749.
+# 0.502654816 and 0.08545131872, J from the shortest text 0.08545132017764047.
 RING = {name: float.fromhex(bits) for name, bits in
-        {"A": "0x1.015bf8d7cb362p-1", "IT": "0x1.5e0233b4d6ed8p-4", "J": "0x1.5e02341901f52p-4"}.items()}
+        {"A": "0x1.015bf8d7cb362p-1", "IT": "0x1.5e0233b4d6ed8p-4", "J": "0x1.5e02341902029p-4"}.items()}
 
 
 @pytest.mark.parametrize("section, dimensions, texts", [

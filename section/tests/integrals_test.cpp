@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "section/draw.h"
 
@@ -69,6 +71,56 @@ TEST(BoundsOf, TakesTheArcsExtremePoints) {
   EXPECT_EQ(ring.right, 0.5);
   EXPECT_EQ(ring.bottom, 0);
   EXPECT_EQ(ring.top, 1);
+}
+
+// Which drawings are one circle or two concentric ones (the sheet's closed
+// forms and the mesher's polar blocks both follow this answer).
+TEST(ConcentricCircles, KnowsARingFromWhatOnlyLooksLikeOne) {
+  const auto circle = [](Point centre, double r, bool counterClockwise) {
+    const Point east{centre.x + r, centre.y}, west{centre.x - r, centre.y};
+    return Loop{{{east, west, true, centre, counterClockwise}, {west, east, true, centre, counterClockwise}}};
+  };
+  const auto drawing = [](std::vector<Loop> loops) {
+    Drawing d;
+    d.shape = Shape::Drawn;
+    d.loops = std::move(loops);
+    return d;
+  };
+  Loop threeArcs = circle({0, 0}, 1, true);
+  threeArcs.pieces.back().end = {0, -1};  // the second half ends a quarter early, a third arc closes it
+  threeArcs.pieces.push_back({{0, -1}, {1, 0}, true, {0, 0}, true});
+  Loop halfDisc = circle({0, 0}, 1, true);
+  halfDisc.pieces.back() = {{-1, 0}, {1, 0}, false, {}, true};
+  Loop otherRadius = circle({0, 0}, 1, true);
+  otherRadius.pieces.back() = {{-1, 0}, {1.5, 0}, true, {0.25, 0}, true};
+  struct Case {
+    const char* name;
+    Drawing drawing;
+    std::optional<Circles> expected;
+  } cases[] = {
+      {"a ring as drawn", DrawAnnular({0.5, 0.3}).drawing, Circles{0.5, 0.3, {0, 0.5}}},
+      {"a solid circle", DrawAnnular({0.5, 0}).drawing, Circles{0.5, 0, {0, 0.5}}},
+      {"a ring of three arcs a circle", drawing({threeArcs, circle({0, 0}, 0.5, false)}), Circles{1, 0.5, {0, 0}}},
+      {"a hole off the centre", drawing({circle({0, 0}, 1, true), circle({0.1, 0}, 0.5, false)}), std::nullopt},
+      {"a hole turning the material's way", drawing({circle({0, 0}, 1, true), circle({0, 0}, 0.5, true)}), std::nullopt},
+      {"an outline turning clockwise", drawing({circle({0, 0}, 1, false)}), std::nullopt},
+      {"a hole larger than the outline", drawing({circle({0, 0}, 1, true), circle({0, 0}, 2, false)}), std::nullopt},
+      {"a half disc", drawing({halfDisc}), std::nullopt},
+      {"arcs of two radii", drawing({otherRadius}), std::nullopt},
+      {"three circles", drawing({circle({0, 0}, 1, true), circle({0, 0}, 0.5, false), circle({0, 0}, 0.2, true)}),
+       std::nullopt},
+      {"a rectangle", DrawRectTBox({0, 0, 0, 0, 1, 0, 1}).drawing, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<Circles> got = ConcentricCircles(c.drawing);
+    ASSERT_EQ(got.has_value(), c.expected.has_value());
+    if (!got) continue;
+    EXPECT_EQ(got->outer, c.expected->outer);
+    EXPECT_EQ(got->inner, c.expected->inner);
+    EXPECT_EQ(got->centre.x, c.expected->centre.x);
+    EXPECT_EQ(got->centre.y, c.expected->centre.y);
+  }
 }
 
 }  // namespace

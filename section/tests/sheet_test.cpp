@@ -127,6 +127,104 @@ Expected Slab(double B, double H, double D, double H1, double B1, int N) {
   return e;
 }
 
+// Rings down to walls of 1e-8 R1, and a solid circle: the area, the second
+// moments and the plastic moduli are the doubles nearest their exact values
+// (computed to 45 digits from the radii as doubles). The boundary's two
+// circles, each integrated alone, cancelled to 1e-9 of a thin ring's values.
+TEST(ExactSheet, GivesRingsTheNearestDoubles) {
+  struct Case {
+    const char* name;
+    double R1, R2, A, I, Wpl;
+  } cases[] = {
+      {"wall 1.1e-6 R1", 0.636288, 0.63628731667608163, 0x1.6eaa54844ff4ap-19, 0x1.28e5d13cd620dp-21,
+       0x1.290d7d2fd6cb9p-20},
+      {"wall 1e-8 R1", 1, 0.99999999, 0x1.0ddc5a6169096p-24, 0x1.0ddc5a34229b0p-25, 0x1.5798ee065a9adp-25},
+      {"wall 1.2e-8 R1", 2.4412759448397816, 2.441275915744483, 0x1.df33f070ebcdep-22, 0x1.64fef0943d6f4p-20,
+       0x1.74614be9675cap-21},
+      {"ring 0.5, 0.3", 0.5, 0.3, 0x1.015bf9217271ap-1, 0x1.5e023419020b3p-5, 0x1.0b9af72015d87p-3},
+      {"solid circle 0.1", 0.1, 0, 0x1.015bf9217271ap-5, 0x1.496b7c53c5b04p-14, 0x1.5d867c3ece2a6p-10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Drawn drawn = DrawAnnular({c.R1, c.R2});
+    ASSERT_TRUE(drawn.ok()) << drawn.problem;
+    const Sheet s = ExactSheet(drawn.drawing).sheet;
+    EXPECT_EQ(s.A_exact, c.A);
+    EXPECT_EQ(s.Iy, c.I);
+    EXPECT_EQ(s.Iz, c.I);
+    EXPECT_EQ(s.Wpl_y, c.Wpl);
+    EXPECT_EQ(s.Wpl_z, c.Wpl);
+    EXPECT_EQ(s.YC, c.R1);
+    EXPECT_EQ(s.XC, 0);
+    EXPECT_EQ(s.Iyz, 0);
+  }
+}
+
+// Within `units` units in the last place of `expected`.
+void ExpectUnits(double got, double expected, int units, const char* what) {
+  const double unit = std::nextafter(std::fabs(expected), INFINITY) - std::fabs(expected);
+  EXPECT_LE(std::fabs(got - expected), units * unit) << what << ": " << std::hexfloat << got << " against " << expected;
+}
+
+// Thin walls of straight and curved pieces: a T whose flange and web are t
+// thick (1 × 1 over all), an L of two legs t thick, half a ring. The exact
+// integrals of the drawn section (to 45 digits; the T's flange is as thick
+// as its rounded top face makes it), where the pieces' terms, L/t times
+// larger, cancel: the nearest double, but YC (the middle of the bounds plus
+// a quotient, each rounded) within one unit, and the half ring's Iy within
+// one (its arcs turn through π rounded, which the centroid's shift
+// magnifies five times).
+TEST(ExactSheet, KeepsTheDigitsOfThinWalls) {
+  const auto L = [](double t) {
+    Drawing d;
+    d.shape = Shape::Drawn;
+    const Point p[] = {{0, 0}, {1, 0}, {1, t}, {t, t}, {t, 1}, {0, 1}};
+    Loop loop;
+    for (std::size_t k = 0; k < 6; ++k) loop.pieces.push_back({p[k], p[(k + 1) % 6], false, {}, true});
+    d.loops.push_back(loop);
+    return d;
+  };
+  const auto halfRing = [](double R1, double R2) {
+    Drawing d;
+    d.shape = Shape::Drawn;
+    d.loops.push_back({{{{R2, 0}, {R1, 0}, false, {}, true},
+                        {{R1, 0}, {-R1, 0}, true, {0, 0}, true},
+                        {{-R1, 0}, {-R2, 0}, false, {}, true},
+                        {{-R2, 0}, {R2, 0}, true, {0, 0}, false}}});
+    return d;
+  };
+  struct Case {
+    const char* name;
+    Drawing drawing;
+    double A, YC, Iy, Iz, Iyz;
+    int IyUnits = 0;
+  } cases[] = {
+      {"T, walls 1e-6", DrawRectTBox({1, 1e-6, 0, 0, 1e-6, 0, 1, 0.0}).drawing, 0x1.0c6f7a0b2f6c6p-19,
+       0x1.8000086365335p-1, 0x1.bf649941f8eb2p-23, 0x1.65e9f80eac343p-24, 0},
+      {"T, walls 1e-8", DrawRectTBox({1, 1e-8, 0, 0, 1e-8, 0, 1, 0.0}).drawing, 0x1.5798ee118461dp-26,
+       0x1.8000000ef2feep-1, 0x1.1e54c6a36a81fp-29, 0x1.ca213d5555556p-31, 0},
+      {"L, legs 1e-6", L(1e-6), 0x1.0c6f713f92184p-19, 0x1.0000192a732abp-2, 0x1.bf644a17f66fbp-23,
+       0x1.bf644a17f66fbp-23, -0x1.0c6f5fa7f8e0dp-23},
+      {"L, legs 1e-8", L(1e-8), 0x1.5798ee0636111p-26, 0x1.000000406cacap-2, 0x1.1e54c62a788f4p-29,
+       0x1.1e54c62a788f4p-29, -0x1.5798edcc90abep-30},
+      {"half ring, wall 1e-6", halfRing(1, 0.999999), 0x1.a5a83f671cecdp-19, 0x1.45f2fc2e59ce7p-1,
+       0x1.3f7fa9aaecc3ap-22, 0x1.a5a823c4e1df1p-20, 0, 1},
+      {"half ring, wall 1e-8", halfRing(1, 0.99999999), 0x1.0ddc5a6169096p-25, 0x1.45f306c144d2dp-1,
+       0x1.98f57bfd1fa17p-29, 0x1.0ddc5a34229b0p-26, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SheetOrProblem computed = ExactSheet(c.drawing);
+    ASSERT_TRUE(computed.sheet.integrated) << computed.problem;
+    const Sheet& s = computed.sheet;
+    EXPECT_EQ(s.A_exact, c.A);
+    ExpectUnits(s.YC, c.YC, 1, "YC");
+    ExpectUnits(s.Iy, c.Iy, c.IyUnits, "Iy");
+    EXPECT_EQ(s.Iz, c.Iz);
+    EXPECT_EQ(s.Iyz, c.Iyz);
+  }
+}
+
 TEST(ExactSheet, MatchesTheClosedFormsOfHollowSlabs) {
   struct Case {
     const char* name;
@@ -349,6 +447,26 @@ TEST(SheetTorsion, FindsJWithinItsErrorOfTheExactValues) {
     EXPECT_LE(std::fabs(*s.sheet.J - c.J) / c.J, *s.sheet.J_error) << c.name;
     EXPECT_LE(*s.sheet.J_error, 1e-6) << c.name;
     EXPECT_EQ(*s.sheet.IT_over_J, 0.1 / *s.sheet.J) << c.name;
+  }
+}
+
+// Thin rings keep J under the polar check J <= Iy + Iz: their J is the
+// polar moment itself and its bound some 1e-13 wide, so Iy + Iz must keep
+// its digits (as the loops' difference it fell 1e-9 short of J).
+TEST(SheetTorsion, KeepsTheJOfThinRingsUnderThePolarMoment) {
+  const double rings[][2] = {
+      {0.636288, 0.63628731667608163},
+      {1, 0.99999999},
+      {2.4412759448397816, 2.441275915744483},
+  };
+  for (const auto& [R1, R2] : rings) {
+    SCOPED_TRACE(R1);
+    const SheetOrProblem s = ComputeSheet(DrawAnnular({R1, R2}).drawing, std::nullopt);
+    ASSERT_TRUE(s.problem.empty()) << s.problem;
+    ASSERT_TRUE(s.sheet.J && s.sheet.J_error);
+    EXPECT_LE(*s.sheet.J_error, 1e-12);
+    // Below the polar moment by itself, not by its bound's width.
+    EXPECT_LE(*s.sheet.J, (s.sheet.Iy + s.sheet.Iz) * (1 + 1e-13));
   }
 }
 

@@ -279,6 +279,47 @@ TEST(SolveTorsion, SolvesWhatIsDrawnOrTheDrawingRefusesIt) {
   }
 }
 
+// Rings thinning to walls of 1e-8 R1, whose J is known exactly: the bound
+// holds and stays within 1e-12, some ten times the true error (the ring's
+// blocks are mapped in polar form, so that their rounding is their own,
+// not that of coordinates R/t times larger; blended from the arcs' points
+// the J of a wall of 1e-6 R1 was 3e-11 off and its bound 1e-8 wide).
+TEST(SolveTorsion, BoundsThinRingsNearTheirTrueError) {
+  const double rings[][2] = {
+      {1, 0.999},
+      {0.636288, 0.63628731667608163},
+      {0.237885, 0.23788460659578842},
+      {2.5, 2.499995},
+      {1, 0.9999999},
+      {1, 0.99999999},
+      {2.4412759448397816, 2.441275915744483},
+      {2.503980053683479, 2.503980025697802},
+      {1, 0.01},
+      {0.412116, 4.32646e-07},
+  };
+  for (const auto& [R1, R2] : rings) {
+    SCOPED_TRACE(std::to_string(R1) + ", wall " + std::to_string((R1 - R2) / R1));
+    const double exact = RingJ(R1, R2);
+    const Torsion torsion = SolveTorsion(Ring(R1, R2));
+    EXPECT_LE(std::fabs(torsion.J - exact), torsion.error * exact) << torsion.J << " against " << exact;
+    EXPECT_LE(torsion.error, 1e-12);
+  }
+}
+
+// Round a small hole the stress function is nearly constant, thousands of
+// times its variation across the elements there: the rounding of the
+// energy is counted from that variation (the energy of a constant is 0), so
+// a ring of a hole of 1e-6 R1 and a slab's void of 1e-6 of its width keep
+// bounds near their true errors (summed from the values themselves, the
+// rounding allowed them 2.7e-12 and 1.9e-6).
+TEST(SolveTorsion, BoundsSmallHolesByThePhiThatVaries) {
+  const Torsion ring = SolveTorsion(Ring(0.412116, 4.32646e-07));
+  EXPECT_LE(ring.error, 3e-13);
+  EXPECT_LE(std::fabs(ring.J - RingJ(0.412116, 4.32646e-07)), ring.error * ring.J);
+  const Torsion slab = SolveTorsion(Slab({1.0, 0.3, 0.000001, 0, 0, 1}));
+  EXPECT_LE(slab.error, 2e-7);
+}
+
 // A cell's gap closing towards the drawing's resolution: J rises as the gap
 // closes (material added), every bound overlaps the next in that sense,
 // and J tends to the J of the cell with its wall, 0.0568887 (the section

@@ -72,17 +72,17 @@ TEST(SheetRow, TheSubnormalIsPartOfTheSection) {
 
 // The radii of gyration are square roots, correctly rounded on every
 // edition: a C library's sqrt that is not (mingw-w64's) gives
-// 1.6313892093856697 for this ring, one unit in the last place above.
+// 0.715029957414373 for this ring, one unit in the last place above.
 TEST(SheetRow, RadiusOfGyrationIsTheCorrectlyRoundedRoot) {
-  const SheetRow ring = ComputeSheetRow(MemberType::Annular, {{"2.7299", "1.787"}}, std::nullopt, std::nullopt, 0.2, U'.',
+  const SheetRow ring = ComputeSheetRow(MemberType::Annular, {{"1.0144", "1.008"}}, std::nullopt, std::nullopt, 0.2, U'.',
                                         std::nullopt);
   const auto column = [&ring](std::string_view name) {
     for (std::size_t k = 0; k < section::kSheetColumns.size(); ++k)
       if (section::kSheetColumns[k].name == name) return ring.texts[k];
     return std::string("(no column)");
   };
-  EXPECT_EQ(column("iy"), "1.63138920938567");
-  EXPECT_EQ(column("iz"), "1.63138920938567");
+  EXPECT_EQ(column("iy"), "0.7150299574143729");
+  EXPECT_EQ(column("iz"), "0.7150299574143729");
 }
 
 struct ReasonCase {

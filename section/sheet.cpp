@@ -9,6 +9,7 @@
 #include "section/portable_math.h"
 #include "section/run_alone.h"
 #include "section/shortest_text.h"
+#include "section/warping.h"
 
 namespace section {
 
@@ -76,6 +77,11 @@ SheetOrProblem ExactSheet(const Drawing& drawing) {
     if (!Usable(s.A_exact)) return beyond();
     s.YC = middleY + Moment(drawing, Line::Horizontal, middleY, 1) / s.A_exact;
     s.XC = middleX + Moment(drawing, Line::Vertical, middleX, 1) / s.A_exact;
+    // On an axis of symmetry the centroid lies on it exactly (the sums put it
+    // some 1e-17 of the extent off, the rounding of the drawn coordinates).
+    const MirrorAxes axes = MirrorAxesOf(drawing);
+    if (axes.vertical) s.XC = axes.x;
+    if (axes.horizontal) s.YC = axes.y;
     s.Iy = Moment(drawing, Line::Horizontal, s.YC, 2);
     s.Iz = Moment(drawing, Line::Vertical, s.XC, 2);
   }

@@ -205,8 +205,8 @@ MirrorAxes MirrorAxesOf(const Drawing& drawing) {
     }
   if (pieces.empty()) return {};
   const double tolerance = 1e-12 * std::max(maxX - minX, maxY - minY);
-  return {MirroredOnto(pieces, true, (minX + maxX) / 2, tolerance),
-          MirroredOnto(pieces, false, (minY + maxY) / 2, tolerance)};
+  const double x = minX + (maxX - minX) / 2, y = minY + (maxY - minY) / 2;
+  return {MirroredOnto(pieces, true, x, tolerance), MirroredOnto(pieces, false, y, tolerance), x, y};
 }
 
 WarpingProperties UnestimatedWarping(const torsion::WarpingSums& only) {

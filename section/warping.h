@@ -47,9 +47,11 @@ WarpingProperties EstimateWarping(const torsion::WarpingSums& last, const torsio
 // The drawing's mirror axes parallel to x and y: each loop's pieces mirrored
 // are pieces of the drawing, to 1e-12 of its extent (a ring is symmetric
 // about both). The shear centre lies on each exactly, where the mesh, not
-// symmetric itself, puts it off by its discretisation error.
+// symmetric itself, puts it off by its discretisation error; and so does the
+// centroid, which the integrals put off by the rounding of the coordinates.
 struct MirrorAxes {
   bool vertical = false, horizontal = false;
+  double x = 0, y = 0;  // the axes x = x and y = y, where they are ones
 };
 MirrorAxes MirrorAxesOf(const Drawing& drawing);
 

@@ -373,6 +373,20 @@ TEST(RectangleSeries, GivesTheKnownValues) {
   EXPECT_NEAR(RectangleJ(4, 1), 1.1232518332307095, 1e-15);
 }
 
+// On an axis of symmetry the centroid lies exactly, whatever the rounding of
+// the drawn coordinates (the box of three cells' webs are placed by sums that
+// leave the sums of its moments 1e-17 off).
+TEST(ExactSheet, PutsTheCentroidOnEveryAxisOfSymmetry) {
+  const Sheet box = ExactSheet(DrawRectTBox({3, 0.25, 2, 0.2, 0.5, 0.3, 1.2, 3.0}).drawing).sheet;
+  EXPECT_EQ(box.XC, 0);
+  // Symmetric about both axes: the top's and the bottom's moduli the same.
+  const Sheet cells = ExactSheet(DrawRectTBox({2.4, 0.1, 2.4, 0.1, 0.2, 0.1, 1, 3.0}).drawing).sheet;
+  EXPECT_EQ(cells.XC, 0);
+  EXPECT_EQ(cells.Wy_top, cells.Wy_bottom);
+  const Sheet slab = ExactSheet(DrawHollowSlab({1, 0.5, 0.3, 0.1, 0.1, 2}).drawing).sheet;
+  EXPECT_EQ(slab.XC, 0);
+}
+
 TEST(TakeTorsion, RefusesAJAboveThePolarMoment) {
   // A T-section: Iy + Iz = 0.14192708333333334 + 0.17708333333333334.
   const SheetOrProblem t = ExactSheet(DrawRectTBox({2, 0.25, 0, 0, 0.5, 0, 1}).drawing);

@@ -187,6 +187,7 @@ struct Condensed {
   Vector warpE;         // condensed int grad N . (y, -x), exterior nodes
   double selfLoad = 0;  // b_I K_II^-1 b_I, the interior's own share of the functional
   Vector warpY;         // L^-1 warp_I, for the interior's values
+  Vector loadY;         // L^-1 b_I, for the stress function's interior values
 };
 
 // One degree's solve on a mesh, in its steps: the elements condensed
@@ -294,6 +295,7 @@ class DegreeSolve {
         c.loadE(r) = sumLoad, c.warpE(r) = sumWarp;
       }
       c.selfLoad = loadY.squaredNorm();
+      if (keepSolutions) c.loadY = loadY;
 
       // The boundary edges' share of the enclosed areas.
       for (std::size_t s = 0; s < 4; ++s) {
@@ -383,7 +385,7 @@ class DegreeSolve {
   }
 
   // Prandtl's stress function: the lower bound.
-  void LowerBound(Bracket& bracket) const {
+  void LowerBound(Bracket& bracket) {
     // Prandtl: K phi = 2 (int N, plus the void's area on its constant).
     {
       Vector extra = Vector::Zero(voids);
@@ -418,6 +420,7 @@ class DegreeSolve {
         mapSizes += relative[e] *
                     (std::fabs(4 * c.loadE.dot(exterior)) + std::fabs(exterior.dot(product)) + 4 * c.selfLoad);
       }
+      if (keepSolutions) phiKept = phi;
       bracket.lower = J;
       // Each term's rounding is a few units of the last place per operation
       // that made it: the element sums (n^2 points, nE + nI nodes) and the
@@ -490,13 +493,58 @@ class DegreeSolve {
           }
         }
       }
+      if (keepSolutions) omegaKept = omega, omegaMap = all;
       bracket.upper = J;
       bracket.upperRounding = sizesUpper + kUnit * 4.0 * static_cast<double>(elements) * J;
     }
   }
 
+  // The hypercircle's share of each element: the integral over it of
+  // |grad omega - (y, -x) - (dphi/dy, -dphi/dx)|^2, both functions as solved;
+  // the shares sum to the bracket's width, upper - lower. After LowerBound
+  // and UpperBound with keepSolutions set.
+  std::vector<double> ElementGaps() {
+    std::vector<double> gaps(elements, 0);
+    Vector exterior(nE), interior(nI), local(n * n), phiLocal(n * n), gx, gy, fx, fy;
+    GradientScratch products;
+    for (std::size_t e = 0; e < elements; ++e) {
+      const Condensed& c = condensed[e];
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        const int at = omegaMap[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+        exterior(r) = at == kFixed ? 0 : omegaKept(at);
+      }
+      interior = c.warpY - c.shape->Y * exterior;
+      BackSolve(c.shape->L, interior.data());
+      for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
+      for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+        exterior(r) = at == kFixed ? 0 : phiKept(at);
+      }
+      interior = 2 * c.loadY - c.shape->Y * exterior;
+      BackSolve(c.shape->L, interior.data());
+      for (Eigen::Index r = 0; r < nE; ++r) phiLocal(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
+      for (Eigen::Index r = 0; r < nI; ++r) phiLocal(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
+      const ElementGeometry& rule = geometryOf(e);
+      const Basis1D& basis = basisFor(RulePoints(mesh.elements[e], p));
+      GradientAt(rule, basis, basis, local, gx, gy, products);
+      GradientAt(rule, basis, basis, phiLocal, fx, fy, products);
+      double sum = 0;
+      for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
+        const double dx = gx(q) - (rule.y(q) - originY) - fy(q), dy = gy(q) + (rule.x(q) - originX) + fx(q);
+        sum += rule.weight(q) * (dx * dx + dy * dy);
+      }
+      gaps[e] = sum;
+    }
+    return gaps;
+  }
+
+  bool keepSolutions = false;
+
  private:
   static constexpr int kFixed = -1;
+  Vector phiKept, omegaKept;
+  std::vector<int> omegaMap;
 
   const Basis1D& basisFor(int points) {
     auto found = bases.find(points);
@@ -668,10 +716,11 @@ double MeshSolver::Nodes(int p) const {
          static_cast<double>(cache_->mesh.elements.size()) * (p - 1) * (p - 1);
 }
 
-Bracket MeshSolver::Solve(int p) {
+Bracket MeshSolver::Solve(int p, std::vector<double>* gaps) {
   if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
   DegreeSolve degree(cache_->mesh, cache_->topology, cache_->order, cache_->originX, cache_->originY,
                      cache_->geometry, p);
+  degree.keepSolutions = gaps != nullptr;
   degree.CondenseElements();
   degree.NumberUnknowns();
   Bracket bracket;
@@ -679,6 +728,7 @@ Bracket MeshSolver::Solve(int p) {
   bracket.unknowns = degree.Unknowns();
   degree.LowerBound(bracket);
   degree.UpperBound(bracket);
+  if (gaps) *gaps = degree.ElementGaps();
   cache_->geometry = degree.TakeGeometry();
   return bracket;
 }

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "section/torsion_mesh.h"
 
@@ -57,7 +58,11 @@ class MeshSolver {
   ~MeshSolver();
   MeshSolver(const MeshSolver&) = delete;
   MeshSolver& operator=(const MeshSolver&) = delete;
-  Bracket Solve(int p);
+  // With `gaps`, each element's share of the bracket's width too (the
+  // hypercircle: the integral over the element of the squared difference of
+  // the two functions' stresses; they sum to upper − lower), an indicator of
+  // where the mesh is too coarse.
+  Bracket Solve(int p, std::vector<double>* gaps = nullptr);
   // The nodes of degree p (vertices, p − 1 a side, (p − 1)² an element),
   // the size of the solve before it is built.
   double Nodes(int p) const;

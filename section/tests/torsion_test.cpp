@@ -196,6 +196,35 @@ TEST(TorsionMesh, IntegratesAreaAndMomentsExactly) {
   }
 }
 
+// Each element's share of the bracket (the hypercircle: the squared
+// difference of the two functions' stresses over it) is never negative, and
+// the shares sum to the bracket's width, voids' constants and arcs
+// included.
+TEST(TorsionMesh, SharesTheBracketAmongItsElements) {
+  const std::pair<const char*, Drawing> cases[] = {
+      {"T-section", Box({2, 0.25, 0, 0, 0.5, 0, 1, {}})},
+      {"cell with a gap of 1e-4", Box({1, 0.05, 1, 0.05, 1 - 1e-4, 0, 0.6, 1.0})},
+      {"bridge slab", Slab({0.99, 0.6, 0.38, 0.08, 0.12, 2})},
+      {"ring", Ring(0.5, 0.3)},
+  };
+  for (const auto& [name, drawing] : cases) {
+    SCOPED_TRACE(name);
+    const torsion::Mesh mesh = torsion::MeshLoops(drawing, 0);
+    torsion::MeshSolver solver(mesh);
+    for (const int p : {2, 4}) {
+      std::vector<double> gaps;
+      const torsion::Bracket bracket = solver.Solve(p, &gaps);
+      ASSERT_EQ(gaps.size(), mesh.elements.size());
+      double sum = 0;
+      for (const double gap : gaps) {
+        EXPECT_GE(gap, 0);
+        sum += gap;
+      }
+      EXPECT_LE(std::fabs(sum - (bracket.upper - bracket.lower)), 1e-9 * bracket.upper) << "degree " << p;
+    }
+  }
+}
+
 TEST(SolveTorsion, RefusesWhatCannotBeMeshed) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const auto square = [](double left, double size) {
@@ -280,24 +309,26 @@ TEST(SolveTorsion, SolvesWhatIsDrawnOrTheDrawingRefusesIt) {
 }
 
 // A cell's gap closing towards the drawing's resolution: J rises as the gap
-// closes (material added), every bound overlaps the next in that sense,
-// and J tends to the J of the cell with its wall, 0.0568887 (the section
-// with a gap of 1e-8, within its bound), never to the solid section's
-// 0.06500899.
+// closes (material added), every bound overlaps the next in that sense, each
+// reaches the target (the ends of the gap graded as crack tips: without
+// them the bound stays at 1e-4 to 1e-3 from a gap of 1e-4 down), and J
+// tends to the J of the cell with its wall, 0.0568915 (the section with a
+// gap of 1e-8, within its bound), never to the solid section's 0.06500899.
 TEST(SolveTorsion, FollowsACellsGapAsItCloses) {
   std::vector<Torsion> sequence;
   for (const double gap : {1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8}) {
     const Torsion torsion = SolveTorsion(Box({1, 0.05, 1, 0.05, 1 - gap, 0, 0.6, 1.0}));
     SCOPED_TRACE(gap);
-    EXPECT_LE(torsion.error, 2e-2);
-    EXPECT_LT(torsion.J * (1 - torsion.error), 0.0568887);
+    EXPECT_LE(torsion.error, 1e-6);
+    EXPECT_EQ(torsion.limit, TorsionLimit::None);
+    EXPECT_LT(torsion.J * (1 - torsion.error), 0.0568915);
     if (!sequence.empty()) {
       EXPECT_GE(torsion.J * (1 + torsion.error), sequence.back().J * (1 - sequence.back().error));
     }
     sequence.push_back(torsion);
   }
   const Torsion& closest = sequence.back();
-  EXPECT_LE(std::fabs(closest.J - 0.0568887), closest.error * closest.J + 1e-7);
+  EXPECT_LE(std::fabs(closest.J - 0.0568915), closest.error * closest.J + 1e-7);
 }
 
 // Walls thinning to 1:10,000: rectangles three ways against Saint-Venant's

@@ -672,16 +672,46 @@ MeshSolver::MeshSolver(const Mesh& mesh) : cache_(std::make_unique<Cache>(mesh))
   if (mesh.elements.empty()) throw std::invalid_argument("the torsion mesh has no elements");
   cache_->topology = TopologyOf(mesh);
   cache_->order = EliminationOrder(cache_->topology);
-  // The warping function's coordinates from the middle of the section, so
-  // that (y, -x) stays small against the warping it is compared with.
+  // The warping function's coordinates from the section's centroid (of
+  // the elements' corners, each element as the quadrilateral of its four),
+  // so that (y, -x) stays small against the warping it is compared with:
+  // about the centroid, nearer the shear centre than the middle of the
+  // extent of an unsymmetric section, the warping function's values are
+  // smaller, and so is the rounding of the gradients made from them across
+  // a thin wall (an open T of walls 1:10^4 reaches 10^-6 so, not from the
+  // middle). Summed from the middle of the extent, so that a section far
+  // from the drawing's origin keeps the digits of its own size.
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-  for (const Element& element : mesh.elements)
-    for (const double xi : {-1.0, 1.0})
-      for (const double eta : {-1.0, 1.0}) {
-        const Point at = mesh.At(element, xi, eta);
-        minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
-      }
-  cache_->originX = (minX + maxX) / 2, cache_->originY = (minY + maxY) / 2;
+  std::vector<std::array<Point, 4>> corners(mesh.elements.size());
+  for (std::size_t e = 0; e < mesh.elements.size(); ++e) {
+    const Element& element = mesh.elements[e];
+    corners[e] = {mesh.At(element, -1, -1), mesh.At(element, 1, -1), mesh.At(element, 1, 1), mesh.At(element, -1, 1)};
+    for (const Point at : corners[e])
+      minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+  }
+  const double middleX = (minX + maxX) / 2, middleY = (minY + maxY) / 2;
+  double area = 0, firstX = 0, firstY = 0;
+  for (const std::array<Point, 4>& quad : corners) {
+    // Each element's share counter-clockwise, whichever way its map turns.
+    double a = 0, fx = 0, fy = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double x0 = quad[k].x - middleX, y0 = quad[k].y - middleY, x1 = quad[(k + 1) % 4].x - middleX,
+                   y1 = quad[(k + 1) % 4].y - middleY;
+      const double cross = x0 * y1 - x1 * y0;
+      a += cross, fx += (x0 + x1) * cross, fy += (y0 + y1) * cross;
+    }
+    const double sense = a < 0 ? -1.0 : 1.0;
+    area += sense * a, firstX += sense * fx, firstY += sense * fy;
+  }
+  // A symmetric section's centroid is the middle (but for rounding): the
+  // middle then, so that its bits do not hang on that rounding.
+  cache_->originX = middleX, cache_->originY = middleY;
+  const double size = std::max(maxX - minX, maxY - minY);
+  if (area > 0 && std::isfinite(firstX) && std::isfinite(firstY)) {
+    const double dx = firstX / (3 * area), dy = firstY / (3 * area);
+    if (std::fabs(dx) > 1e-6 * size) cache_->originX = middleX + dx;
+    if (std::fabs(dy) > 1e-6 * size) cache_->originY = middleY + dy;
+  }
 }
 
 MeshSolver::~MeshSolver() = default;

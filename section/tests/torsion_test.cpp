@@ -283,6 +283,10 @@ TEST(SolveTorsion, SolvesWhatIsDrawnOrTheDrawingRefusesIt) {
        RingJ(2.503980053683479, 2.503980025697802), 1e-5, nullptr},
       {"ring of a hole 1e-6 R1", DrawAnnular({0.412116, 4.32646e-07}), RingJ(0.412116, 4.32646e-07), 1e-6, nullptr},
       {"rectangle 1:10,000 as the webs", DrawRectTBox({0, 0, 0, 0, 1, 0, 0.0001, 0.0}), RectangleJ(1, 0.0001), 1e-5, nullptr},
+      // The warping function about the centroid: about the middle of the
+      // extent its values across the flange are twice as large, and so is
+      // their rounding (1.2e-6).
+      {"open T of walls 1:10,000", DrawRectTBox({1, 0.0001, 0, 0, 0.0001, 0, 1, 0.0}), {}, 1e-6, nullptr},
       {"cells 99, webs 1.6e-6", DrawRectTBox({0.585694, 0.230321, 0.585694, 0.106655, 1.61185e-06, 0.0873451, 0.0108315, 99.0}), {}, 1e-2, nullptr},
       {"a cell's gap below the resolution", DrawRectTBox({1, 0.05, 1, 0.05, 0.9999999999, 0, 0.6, 1.0}), {}, 0, "a side of the section is 1e-10 m long"},
       {"a web 1e-9 narrower than its flange", DrawRectTBox({0.5, 0.1, 0, 0, 0.4999999995, 0, 0.6, 0.0}), {}, 0, "a side of the section is 2.5e-10 m long"},

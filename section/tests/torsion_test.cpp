@@ -312,6 +312,40 @@ TEST(SolveTorsion, SolvesWhatIsDrawnOrTheDrawingRefusesIt) {
   }
 }
 
+// At the limit of unknowns: the highest degree that stays within it, not
+// the degree the rate asked for (beyond it) nor a stop at the first step;
+// the limit said, no solve beyond it, and the narrowest bracket of the steps
+// written.
+TEST(SolveTorsion, GoesAsFarAsTheLimitAllows) {
+  struct Case {
+    const char* name;
+    Drawing drawing;
+    int degree;         // of the last step
+    double most;        // its J_error at most
+    TorsionLimit limit;
+  };
+  const Case cases[] = {
+      {"38 cells", Box({1.56323, 0.0839771, 2.33517, 0.114526, 0.0856232, 0.573683, 1.75763, 38.0}), 3, 3e-5,
+       TorsionLimit::Unknowns},
+      {"slab of 12 voids, side walls 9e-6", Slab({3.23036, 0.305873, 0.269188, 0.0365106, 8.99409e-06, 12}), 4, 1e-6,
+       TorsionLimit::None},
+      {"100 cells", Box({10, 0.1, 10, 0.1, 0.2, 9, 1, 100.0}), 2, 5e-4, TorsionLimit::Unknowns},
+      // A bottom flange 3.2e-6 thick: p = 7, the last within the limit, is
+      // wider (4.8e-6) than p = 6 for the rounding; p = 6's bracket is written.
+      {"3 cells, a flange of 3.2e-6", Box({2.59682, 0.0143065, 2.09684, 3.23557e-06, 8.11699e-06, 4.06868e-06, 1.61971, 3.0}),
+       7, 3e-6, TorsionLimit::Unknowns},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TorsionRun run = SolveTorsionWithLevels(c.drawing);
+    ASSERT_FALSE(run.levels.empty());
+    EXPECT_EQ(run.levels.back().p, c.degree);
+    EXPECT_EQ(run.torsion.limit, c.limit);
+    EXPECT_LE(run.torsion.error, c.most);
+    for (const TorsionLevel& level : run.levels) EXPECT_LE(level.unknowns, kMostTorsionUnknowns);
+  }
+}
+
 // A cell's gap closing towards the drawing's resolution: J rises as the gap
 // closes (material added), every bound overlaps the next in that sense, each
 // reaches the target (the ends of the gap graded as crack tips: without

@@ -7,7 +7,8 @@
 // prints each element of the mesh's level (0 unless given) with its share of
 // the bracket's width at degree p instead of solving.
 //
-// prints J, J_error and the unknowns of the last solve, or why there is none.
+// prints J, J_error and the unknowns of the last solve, then the shear centre,
+// Iw and the shear areas with their estimates, or why there is none.
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     const section::torsion::Mesh mesh = section::torsion::MeshLoops(drawn.drawing, level);
     section::torsion::MeshSolver solver(mesh);
     std::vector<double> gaps;
-    const section::torsion::Bracket b = solver.Solve(p, &gaps);
+    const section::torsion::Bracket b = solver.Solve(p, std::nullopt, &gaps);
     double sum = 0;
     for (const double g : gaps) sum += g;
     std::printf("# elements %zu unknowns %d lower %.15g upper %.15g width %.6g sum %.6g rounding %.3g %.3g\n",
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
         std::printf("level %d p %d elements %d unknowns %d lower %.12g upper %.12g gap %.2g\n", l.mesh, l.p, l.elements,
                     l.unknowns, l.lower, l.upper, (l.upper - l.lower) / (2 * l.lower));
     std::printf("J %.10g err %.2g unknowns %d\n", run.torsion.J, run.torsion.error, run.levels.back().unknowns);
+    if (const auto& w = run.torsion.warping)
+      std::printf("ys %.10g zs %.10g err %.2g Iw %.10g err %.2g Asy %.10g Asz %.10g err %.2g\n", w->ys, w->zs,
+                  w->centreError, w->Iw, w->IwError, w->Asy, w->Asz, w->shearError);
   } catch (const std::exception& failure) {
     std::printf("%s\n", failure.what());
     return 1;

@@ -11,6 +11,7 @@
 #include "logic/bidi.h"
 #include "logic/families.h"
 #include "logic/number_text.h"
+#include "logic/poisson_ratio.h"
 #include "section/draw.h"
 #include "section/shortest_text.h"
 #include "section/sheet_text.h"
@@ -125,8 +126,16 @@ Picture DrawTyped(const logic::WindowModel& window, std::string_view cells, char
   return {section::MessageSvg(message, PictureOptions(decimalPoint, "No drawing")), message};
 }
 
-SheetStart StartSheet(const logic::WindowModel& window, std::string_view cells, char32_t decimalPoint,
-                      double legacyIT) {
+bool IsSolvedColumn(std::size_t column) {
+  // The exact part done and nothing solved: the solver's columns are the
+  // empty ones.
+  section::Sheet integrated;
+  integrated.integrated = true;
+  return !section::kSheetColumns.at(column).value(integrated);
+}
+
+SheetStart StartSheet(const logic::WindowModel& window, std::string_view cells, std::string_view nu,
+                      char32_t decimalPoint, double legacyIT) {
   const calc::NumericRulesScope rules;
   SheetStart start;
   try {
@@ -134,6 +143,14 @@ SheetStart StartSheet(const logic::WindowModel& window, std::string_view cells, 
     if (typed.family == logic::MemberType::None) return start;
     if (!typed.message.empty()) {
       start.exact.message = typed.message;
+      return start;
+    }
+    // No sheet with another nu than the box's: the shear areas depend on it.
+    const logic::PoissonRatioRead ratio =
+        logic::ReadPoissonRatio(nu, decimalPoint, logic::kDefaultPoissonRatio, 40);
+    if (!ratio.nu) {
+      start.exact.message =
+          ratio.notANumber ? TextMessage("nu", logic::NumberTextError(nu)) : "nu: " + ratio.problem;
       return start;
     }
     section::Drawn drawn = Draw(typed, cells, decimalPoint);
@@ -145,7 +162,7 @@ SheetStart StartSheet(const logic::WindowModel& window, std::string_view cells, 
     start.exact = TextsOf(exact, decimalPoint);
     if (exact.sheet.integrated) {
       exact.problem.clear();
-      start.torsion = TorsionJob{std::move(drawn.drawing), std::move(exact), legacyIT, decimalPoint};
+      start.torsion = TorsionJob{std::move(drawn.drawing), std::move(exact), legacyIT, decimalPoint, *ratio.nu};
     }
   } catch (const std::exception& failure) {
     start = {};
@@ -158,7 +175,9 @@ SheetTexts FinishSheet(const TorsionJob& job) {
   calc::PutNumericRulesInForce();
   try {
     section::SheetOrProblem sheet = job.exact;
-    section::SolveSheetTorsion(job.drawing, job.legacyIT, sheet, {}, job.decimalPoint);
+    section::TorsionOptions options;
+    options.nu = job.nu;
+    section::SolveSheetTorsion(job.drawing, job.legacyIT, sheet, options, job.decimalPoint);
     return TextsOf(sheet, job.decimalPoint);
   } catch (const std::exception& failure) {
     SheetTexts texts = TextsOf(job.exact, job.decimalPoint);

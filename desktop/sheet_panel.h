@@ -6,10 +6,12 @@
 //   a box, the member type or `cells` changes
 //       -> DrawTyped(window, cells)      the section to scale as SVG, or why not
 //   a Run succeeds
-//       -> StartSheet(window, cells, IT) the exact values at once, and the
+//       -> StartSheet(window, cells, nu, IT)
+//                                        the exact values at once, and the
 //                                        torsion still to solve
 //   on a thread of its own
-//       -> FinishSheet(job)              J, J_error and IT_over_J as well
+//       -> FinishSheet(job)              J and the solver's other columns
+//                                        as well (IsSolvedColumn)
 //   the user copies
 //       -> TableText(legacy, values)     name, value and unit, tab-separated
 //
@@ -51,25 +53,32 @@ struct SheetTexts {
 };
 
 // What the torsion solver needs, taken from the window on its thread: the
-// exact part done, the drawing and the legacy IT.
+// exact part done, the drawing, the legacy IT and Poisson's ratio.
 struct TorsionJob {
   section::Drawing drawing;
   section::SheetOrProblem exact;
   std::optional<double> legacyIT;
   char32_t decimalPoint = U'.';
+  double nu = section::TorsionOptions{}.nu;
 };
 
+// Whether a column comes from the torsion solver (J, its bound, IT_over_J,
+// the shear centre, Iw, the shear areas), so that it waits for FinishSheet.
+bool IsSolvedColumn(std::size_t column);
+
 struct SheetStart {
-  SheetTexts exact;                  // J, J_error, IT_over_J still empty
+  SheetTexts exact;                  // the solved columns still empty
   std::optional<TorsionJob> torsion;  // none when the exact part failed
 };
 
 // After a Run that succeeded: the sheet of the section as the boxes hold it.
-// `legacyIT`: the Run's IT, as the store holds it. Like DrawTyped, it
+// `legacyIT`: the Run's IT, as the store holds it; `nu`: the text of the
+// box of Poisson's ratio, empty for the default (logic/poisson_ratio.h): one
+// that is none leaves the sheet empty and is the message ("nu: ..."). Like DrawTyped, it
 // computes under the program's numeric rules whatever modes the calling
 // thread has, and gives that thread's modes back.
-SheetStart StartSheet(const logic::WindowModel& window, std::string_view cells, char32_t decimalPoint,
-                      double legacyIT);
+SheetStart StartSheet(const logic::WindowModel& window, std::string_view cells, std::string_view nu,
+                      char32_t decimalPoint, double legacyIT);
 
 // The whole sheet: the exact part and the torsion. For any thread: it puts
 // the numeric rules in force on the calling thread first, whatever the

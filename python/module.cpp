@@ -7,7 +7,7 @@
 // `section-props` gives for the same CSV, byte for byte.
 //
 // The road of one table (section_props.table in Python):
-//   the DataFrame's columns -> Run(names, columns, sheet, as_text, jobs)
+//   the DataFrame's columns -> Run(names, columns, sheet, as_text, jobs, nu)
 //   -> the rows cut into contiguous pieces of 8192 that `jobs` threads take
 //      by turns (with the sheet, one piece on the tool's own --jobs
 //      threads, which share its rows)
@@ -40,6 +40,8 @@
 
 #include "calc/numeric.h"
 #include "logic/families.h"
+#include "logic/poisson_ratio.h"
+#include "section/run_alone.h"
 #include "section/sheet.h"
 #include "tools/section-props/csv.h"
 #include "tools/section-props/section_props.h"
@@ -307,8 +309,11 @@ std::string ProgramMessage(std::string text) {
 }
 
 py::dict Run(const std::vector<std::string>& names, const py::list& columns, bool sheet, bool asText,
-             unsigned jobs) {
+             unsigned jobs, const std::string& nu) {
   if (names.size() != columns.size()) throw std::invalid_argument("one name for each column");
+  // Poisson's ratio of the rows whose column nu gives none, as --nu reads it.
+  const logic::PoissonRatioRead ratio = logic::ReadPoissonRatio(nu, U'.', logic::kDefaultPoissonRatio);
+  if (!ratio.nu) throw py::value_error("nu: " + ratio.problem);
   if (jobs < 1 || jobs > section_props::kMostJobs)
     throw std::invalid_argument("jobs takes a whole number from 1 to " + std::to_string(section_props::kMostJobs));
 
@@ -361,6 +366,7 @@ py::dict Run(const std::vector<std::string>& names, const py::list& columns, boo
 
   section_props::Options options;
   options.sheet = sheet;
+  options.nu = *ratio.nu;
   // The columns the tool writes: the input's, A, II, IT, the sheet's,
   // error, sheet_error.
   std::vector<OutputColumn> output;
@@ -519,9 +525,12 @@ std::vector<std::string> SheetColumns() {
 }  // namespace
 
 PYBIND11_MODULE(_core, m) {
+  section::ShareMemoryUnderALimit();  // before the module's threads (section/run_alone.h)
   m.doc() = "The batch tool section-props, called in the process (see section_props).";
   m.def("run", &Run, py::arg("names"), py::arg("columns"), py::arg("sheet"), py::arg("as_text"), py::arg("jobs"),
-        "The batch tool over columns: {\"numbers\": (names, float64 block), \"texts\": (names, str block)}.");
+        py::arg("nu") = "",
+        "The batch tool over columns: {\"numbers\": (names, float64 block), \"texts\": (names, str block)}; "
+        "nu: --nu's text, empty for its default.");
   m.def("write_csv", &WriteCsv, py::arg("names"), py::arg("columns"),
         "The batch tool's CSV bytes of a table of texts.");
   m.def("families", &Families, "Each family's name and input symbols, in order.");

@@ -85,7 +85,9 @@ for target in "${targets[@]}"; do
     number_to_text) args+=(-max_len=16) ;;
     extended) args+=(-max_len=1344) ;;
     drawing) args+=(-max_len=128) ;;
-    torsion) args+=(-max_len=128) ;;
+    # A box of 100 cells takes some 15 s with the sanitizers (0.6 s in a
+    # release build): J, then the warping and flexure functions.
+    torsion) args+=(-max_len=128 -timeout=30) ;;
     text_to_number) args+=(-max_len=8192) ;;
     *) args+=(-max_len=4096) ;;
   esac

@@ -455,9 +455,11 @@ void Reader::Read(std::string_view text) {
       all.loops.back().pieces.push_back(piece);
       all.loops.back().pieces.push_back({piece.end, piece.end, false, {}, true});
     }
-  const double extent = ExtentOf(all.loops);
+  Drawing whole;
+  whole.loops = all.loops;
+  const double extent = Extent(whole);
   Sketch sketch;
-  Join(kRelativeTolerance * (std::isfinite(extent) ? extent : 0), sketch);
+  Join(kResolution * (std::isfinite(extent) ? extent : 0), sketch);
   if (Failed()) return;
   MakeDrawing(sketch, source_, out_);
 }

@@ -424,6 +424,8 @@ Mesh MeshLoops(const Drawing& drawing, int level) {
                          [](const Point& p) { return p.y; });
       cdt.insertEdges(edges);
       cdt.eraseOuterTrianglesAndHoles();
+    } catch (const std::bad_alloc&) {
+      throw;  // memory, not the drawing: the caller may run it again alone
     } catch (const std::exception& failure) {
       throw std::logic_error(std::string("the torsion mesh's triangulation failed: ") + failure.what());
     }

@@ -292,14 +292,6 @@ bool Contains(const Bounds& box, Point p) {
 
 }  // namespace
 
-double ExtentOf(const std::vector<section::Loop>& loops) {
-  if (loops.empty()) return 0;
-  Drawing drawing;
-  drawing.loops = loops;
-  const Bounds b = BoundsOf(drawing);
-  return std::max(b.right - b.left, b.top - b.bottom);
-}
-
 double SignedArea(const section::Loop& loop) {
   Drawing one;
   one.loops.push_back(loop);
@@ -369,8 +361,10 @@ void MakeDrawing(const Sketch& sketch, const std::string& source, DrawingRead& o
 
   std::vector<section::Loop> loops(loopCount);
   for (std::size_t l = 0; l < loopCount; ++l) loops[l].pieces = sketch.loops[l].pieces;
-  const double extent = ExtentOf(loops);
-  const double tolerance = kRelativeTolerance * extent;
+  Drawing whole;
+  whole.loops = loops;
+  const double extent = Extent(whole);
+  const double tolerance = kResolution * extent;
   if (!(extent > 0)) {
     report.Whole("nothing to compute: every point of the drawing is the same");
     return;

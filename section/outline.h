@@ -6,11 +6,11 @@
 // drawing from either is the same `Drawing` with `loops` filled and
 // `shape == Shape::Drawn`, and every check and message is written once.
 //
-// The tolerance of a drawing: kRelativeTolerance times its extent (the larger
-// of the width and the height of the box round its pieces). Two points
-// closer than that are one point; two pieces closer than that touch. It is
-// the one tolerance of the drawing, applied here and in the DXF reader's
-// joining of LINE and ARC ends, nowhere else.
+// The tolerance of a drawing is its resolution (resolution.h): kResolution
+// times its extent. Two points closer than that are one point; two pieces
+// closer than that touch. Here and in the DXF reader's joining of LINE and
+// ARC ends it is applied to what a file holds; the resolution's own check
+// then refuses what a drawing brings closer than that (draw.cpp).
 //
 // The checks, each failure one line naming the place (see
 // docs/section-files.md for the list):
@@ -33,13 +33,9 @@
 #include <vector>
 
 #include "section/drawing.h"
+#include "section/resolution.h"
 
 namespace section {
-
-// The tolerance of a drawing relative to its extent: 10 nm on a 10 m girder,
-// a millionth of a millimetre on a 1 m section, some seven digits above
-// the rounding of the coordinates (1e-16 of the extent).
-inline constexpr double kRelativeTolerance = 1e-9;
 
 // The coordinates a drawing takes: beyond 1e100 m their squares and products
 // (1e200, 1e400) leave the range of a double.
@@ -88,10 +84,6 @@ struct DrawingRead {
 // kMostProblems are listed, the last saying how many more there were.
 inline constexpr std::size_t kMostProblems = 20;
 void MakeDrawing(const Sketch& sketch, const std::string& source, DrawingRead& out);
-
-// The extent of a set of loops (for the tolerance): the larger side of the
-// box round their pieces, arcs included. 0 when there are none.
-double ExtentOf(const std::vector<Loop>& loops);
 
 // The signed area of one loop: positive counter-clockwise.
 double SignedArea(const Loop& loop);

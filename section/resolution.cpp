@@ -7,6 +7,7 @@ static_assert(section::kResolution == 1e-9);
 #include <cmath>
 #include <vector>
 
+#include "section/integrals.h"
 #include "section/portable_math.h"
 #include "section/shortest_text.h"
 
@@ -143,21 +144,8 @@ bool MeetAgain(const Piece& a, const Piece& b, Point v, double resolution) {
 }  // namespace
 
 double Extent(const Drawing& drawing) {
-  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-  for (const Loop& loop : drawing.loops)
-    for (const Piece& piece : loop.pieces) {
-      std::vector<Point> points = {piece.start};
-      if (piece.arc) {
-        const double r = Radius(piece);
-        for (const Point d : {Point{1, 0}, Point{0, 1}, Point{-1, 0}, Point{0, -1}})
-          if (Within(piece, d)) points.push_back({piece.centre.x + r * d.x, piece.centre.y + r * d.y});
-      }
-      for (const Point p : points) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-      }
-    }
-  return std::max(maxX - minX, maxY - minY);
+  const Bounds b = BoundsOf(drawing);
+  return std::max(b.right - b.left, b.top - b.bottom);
 }
 
 std::string ResolutionProblem(const Drawing& drawing, char32_t point) {

@@ -7,6 +7,7 @@
 
 #include "section/integrals.h"
 #include "section/portable_math.h"
+#include "section/run_alone.h"
 #include "section/shortest_text.h"
 
 namespace section {
@@ -155,7 +156,12 @@ void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOr
 void SolveSheetTorsion(const Drawing& drawing, std::optional<double> legacyIT, SheetOrProblem& out,
                        const TorsionOptions& options, char32_t decimalPoint) {
   try {
-    TakeTorsion(SolveTorsion(drawing, options), legacyIT, out, decimalPoint);
+    // Beside the other threads' solves, or alone where memory runs short
+    // there: the same J whatever the number of threads.
+    TakeTorsion(RunAloneGate::Torsion().Run([&] { return SolveTorsion(drawing, options); }), legacyIT, out,
+                decimalPoint);
+  } catch (const std::bad_alloc&) {
+    out.problem = "the torsion could not be solved: it needs more memory than the program may take, even alone";
   } catch (const std::exception& failure) {
     out.problem = std::string("the torsion could not be solved: ") + failure.what();
   }

@@ -122,7 +122,7 @@ std::optional<double> TorsionValue(const Sheet& sheet) {
 }
 
 // In the order the batch tool writes them, each with its unit and meaning.
-inline constexpr std::array<SheetColumn, 19> kSheetColumns = {{
+inline constexpr std::array<SheetColumn, 27> kSheetColumns = {{
     {"A_exact", ExactValue<&Sheet::A_exact>, "m²", "area"},
     {"YC", ExactValue<&Sheet::YC>, "m", "height of the centroid above the bottom face"},
     {"XC", ExactValue<&Sheet::XC>, "m", "the centroid's x (0 on a symmetric family's axis)"},
@@ -142,6 +142,14 @@ inline constexpr std::array<SheetColumn, 19> kSheetColumns = {{
     {"J", TorsionValue<&Sheet::J>, "m⁴", "Saint-Venant torsion constant"},
     {"J_error", TorsionValue<&Sheet::J_error>, "", "bound of J's relative error: J lies within ±J_error·J"},
     {"IT_over_J", TorsionValue<&Sheet::IT_over_J>, "", "the formula's IT divided by J"},
+    {"ys", TorsionValue<&Sheet::ys>, "m", "the shear centre's y from the centroid, to the right"},
+    {"zs", TorsionValue<&Sheet::zs>, "m", "the shear centre's z from the centroid, up"},
+    {"SC_error", TorsionValue<&Sheet::SC_error>, "", "estimate of the shear centre's error over the section's extent"},
+    {"Iw", TorsionValue<&Sheet::Iw>, "m⁶", "warping constant about the shear centre"},
+    {"Iw_error", TorsionValue<&Sheet::Iw_error>, "", "estimate of Iw's relative error"},
+    {"Asy", TorsionValue<&Sheet::Asy>, "m²", "shear area for shear along y"},
+    {"Asz", TorsionValue<&Sheet::Asz>, "m²", "shear area for shear along z"},
+    {"As_error", TorsionValue<&Sheet::As_error>, "", "estimate of the shear areas' relative error"},
 }};
 
 }  // namespace section

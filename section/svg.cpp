@@ -395,6 +395,18 @@ std::string SectionSvg(const Drawing& drawing, std::span<const DimensionLine> di
     }
   }
 
+  // The shear centre, where asked and within the picture's arithmetic.
+  if (options.shearCentre) {
+    const double sx = X(options.shearCentre->x), sy = Y(options.shearCentre->y);
+    if (Finite({options.shearCentre->x, options.shearCentre->y, sx, sy})) {
+      centroidMark.push_back({sx - 7, sy - 7, sx + 7, sy + 7});
+      body += "  <g class=\"shear-centre\" stroke=\"#174\" fill=\"#3a8\"><title>" +
+              Escaped("the shear centre, " + Metres(options.shearCentre->y, point) + " above the bottom face") +
+              "</title><path stroke-width=\"1.2\" d=\"M" + Px(sx) + "," + Px(sy - 6) + " L" + Px(sx + 6) + "," + Px(sy) +
+              " L" + Px(sx) + "," + Px(sy + 6) + " L" + Px(sx - 6) + "," + Px(sy) + " Z\"/></g>\n";
+    }
+  }
+
   // The dimension lines, and their labels where they fit.
   const Box frame{X(b.left), Y(b.top), X(b.right), Y(b.bottom)};
   std::vector<Box> taken = centroidMark;

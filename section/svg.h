@@ -5,7 +5,8 @@
 // The picture shows the section to scale (material shaded, its loops
 // outlined, voids left open), its dimension lines each labelled with the
 // symbol and the value ("B = 1.2 m", the decimal point as given), and the
-// centroid marked (+) on the dashed horizontal centroidal axis.
+// centroid marked (+) on the dashed horizontal centroidal axis; where asked
+// (SvgOptions::shearCentre), the shear centre marked by a diamond.
 //
 // The labelling rules:
 // - Each label's extent is measured conservatively (each character at least
@@ -31,6 +32,7 @@
 // SVG Tiny 1.2 has (no style sheet, no paint-order), so that a renderer of
 // that profile, Qt's among them, draws it as a browser does.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +58,10 @@ struct SvgOptions {
   // none. The XML declaration opens the text whenever `xmlDeclaration`.
   std::string comment;
   bool xmlDeclaration = true;
+  // The shear centre in the drawing's coordinates (x across, y up: the
+  // centroid's plus ys and zs of the sheet), marked by a diamond where
+  // given and finite; none where the sheet has none.
+  std::optional<Point> shearCentre;
 };
 
 // The SVG text of `drawing` with its dimension lines (section/draw.h gives

@@ -11,6 +11,7 @@
 #include "section/portable_math.h"
 #include "section/torsion_fem.h"
 #include "section/torsion_levels.h"
+#include "section/warping.h"
 
 namespace section {
 
@@ -57,9 +58,28 @@ void CheckCoverage(const Drawing& drawing, torsion::MeshSolver& solver) {
     throw std::logic_error("the torsion mesh does not cover the drawing");
 }
 
-}  // namespace
+// The warping function's and the flexure functions' sums of the last two
+// solves, and how much the bracket of J narrowed from the one to the other.
+struct WarpingHistory {
+  std::optional<torsion::WarpingSums> last, before;
+  double lastGap = 0, beforeGap = 0;
 
-TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& options) {
+  void Add(const std::optional<torsion::WarpingSums>& sums, double gap) {
+    before = last, beforeGap = lastGap;
+    last = sums, lastGap = gap;
+  }
+  // The estimates compare two solves: where J needed one (the ring's
+  // warping function is 0 from the start), the next degree's warping and
+  // flexure functions are solved for them (J stays the first one's; the
+  // rate of the step is not known, taken as fast).
+  void Complete(torsion::MeshSolver& solver, int p, double nu) {
+    if (!before && p < kHighestDegree && solver.Nodes(p + 1) <= kMostTorsionUnknowns)
+      Add(solver.SolveWarping(p + 1, nu), 0);
+  }
+};
+
+// The refinement of J, the warping sums of its solves kept in `history`.
+TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, WarpingHistory& history) {
   if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
   TorsionRun run;
   run.torsion.target = options.targetError;
@@ -91,9 +111,10 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
         }
         p = within;
       }
-      const torsion::Bracket bracket = solver.Solve(p);
+      const torsion::Bracket bracket = solver.Solve(p, options.nu);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
         throw std::runtime_error("the torsion solver found no positive J");
+      history.Add(bracket.warping, (bracket.upper - bracket.lower) / bracket.lower);
       run.levels.push_back({level, p, static_cast<int>(mesh.elements.size()), bracket.unknowns, bracket.lower,
                             bracket.upper});
       const double lower = std::min(bracket.lower, bracket.upper) - bracket.lowerRounding - kQuadrature * bracket.lower,
@@ -114,12 +135,14 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
       }
       if (run.torsion.error <= options.targetError) {
         run.torsion.limit = TorsionLimit::None;
+        history.Complete(solver, p, options.nu);
         return run;
       }
       // No space narrows the bracket below what the rounding leaves.
       const double rounding = (bracket.lowerRounding + bracket.upperRounding) / (2 * bracket.lower) + kQuadrature;
       if (rounding > options.targetError / 2) {
         run.torsion.limit = TorsionLimit::Rounding;
+        history.Complete(solver, p, options.nu);
         return run;
       }
       run.torsion.limit = TorsionLimit::Degree;
@@ -144,6 +167,33 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
       if (p == kHighestDegree) break;
       p = std::min(p + step, kHighestDegree);
     }
+  }
+  return run;
+}
+
+}  // namespace
+
+TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& options) {
+  if (!(options.nu > -1 && options.nu <= 0.5))
+    throw std::invalid_argument("Poisson's ratio must lie above -1 and at most 0.5");
+  WarpingHistory history;
+  TorsionRun run = Refine(drawing, options, history);
+  if (history.last && history.before) {
+    const double rate = history.beforeGap > 0 ? history.lastGap / history.beforeGap : 1;
+    run.torsion.warping = EstimateWarping(*history.last, *history.before, rate, run.torsion.error, Extent(drawing));
+  } else if (history.last) {
+    run.torsion.warping = UnestimatedWarping(*history.last);
+  }
+  // Beyond double's range (an Iw of a section 10^51 m across), none.
+  if (const auto& w = run.torsion.warping;
+      w && !(std::isfinite(w->ys) && std::isfinite(w->zs) && std::isfinite(w->centreError) && std::isfinite(w->Iw) &&
+             std::isfinite(w->IwError) && w->Asy > 0 && w->Asz > 0 && std::isfinite(w->Asy) &&
+             std::isfinite(w->Asz) && std::isfinite(w->shearError)))
+    run.torsion.warping.reset();
+  if (run.torsion.warping) {
+    const MirrorAxes axes = MirrorAxesOf(drawing);
+    if (axes.vertical) run.torsion.warping->ys = 0;
+    if (axes.horizontal) run.torsion.warping->zs = 0;
   }
   return run;
 }

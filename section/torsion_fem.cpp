@@ -187,7 +187,12 @@ struct Condensed {
   Vector warpE;         // condensed int grad N . (y, -x), exterior nodes
   double selfLoad = 0;  // b_I K_II^-1 b_I, the interior's own share of the functional
   Vector warpY;         // L^-1 warp_I, for the interior's values
-  Vector loadY;         // L^-1 b_I, for the stress function's interior values
+  Vector loadY;         // L^-1 b_I, for the stress function's interior values (ElementGaps)
+  // Where the flexure functions are asked for: their loads about the
+  // origin, condensed (exterior) and L^-1 of the interior's, and L^-1 load_I,
+  // which moves the first to the centroid once it is known.
+  std::array<Vector, 2> flexE, flexY;
+  Vector loadI;
 };
 
 // One degree's solve on a mesh, in its steps: the elements condensed
@@ -217,6 +222,10 @@ class DegreeSolve {
   std::map<int, std::vector<ElementGeometry>> TakeGeometry() { return std::move(geometry); }
 
   int Unknowns() const { return count + static_cast<int>(elements * static_cast<std::size_t>(nI)); }
+
+  // The flexure functions' loads and the warping sums too, for Poisson's
+  // ratio nu; before CondenseElements.
+  void AskFlexure(double nu) { flexure = nu / (1 + nu); }
 
   // Each element's stiffness condensed onto its sides with its loads, and
   // the boundary edges' shares of the areas they enclose.
@@ -296,6 +305,7 @@ class DegreeSolve {
       }
       c.selfLoad = loadY.squaredNorm();
       if (keepSolutions) c.loadY = loadY;
+      if (flexure) CondenseFlexure(rule, basis, shape, c, loadY);
 
       // The boundary edges' share of the enclosed areas.
       for (std::size_t s = 0; s < 4; ++s) {
@@ -317,6 +327,55 @@ class DegreeSolve {
         edgeArea[static_cast<std::size_t>(edge)] = direction * sum;
       }
     }
+  }
+
+  // The flexure functions' loads of one element. With k the gradient of the
+  // bending stress, the shear stresses are tau = grad psi + h: div tau =
+  // -k.(x - centroid) and tau.n = 0 make psi's Neumann problem
+  //   int grad psi . grad v = int k.(x - centroid) v - int h . grad v,
+  // the warping function's matrix with other loads, for any h; h gives tau
+  // the curl that compatibility asks, nu/(1 + nu) (k_x Y - k_y X) up to a
+  // constant (the torsion that the shear centre removes): h = nu/(1 + nu)
+  // (Y^2/2, 0) for k along x, nu/(1 + nu) (0, X^2/2) along y. The centroid
+  // is the sum of all elements: here the loads of X and Y, moved to it by
+  // -centroid int N later (loadI keeps L^-1 of that load's interior).
+  void CondenseFlexure(const ElementGeometry& rule, const Basis1D& basis, const Shape& shape, Condensed& c,
+                       const Vector& loadInterior) {
+    const Eigen::Index m = rule.weight.size();
+    weights += rule.weight.sum();
+    sumX += rule.weight.dot((rule.x.array() - originX).matrix());
+    sumY += rule.weight.dot((rule.y.array() - originY).matrix());
+    Vector f(n * n), weighted(m), alongXi(m), alongEta(m);
+    Matrix rows;
+    for (int k = 0; k < 2; ++k) {
+      f.setZero();
+      // int N X_k
+      for (Eigen::Index q = 0; q < m; ++q)
+        weighted(q) = rule.weight(q) * (k == 0 ? rule.x(q) - originX : rule.y(q) - originY);
+      AddTensorSum(weighted, basis.value, basis.value, f, rows);
+      // - int h . grad N, h = flexure (Y^2/2, 0) or flexure (0, X^2/2):
+      // d/dx = a d/dxi + b d/deta, d/dy = c d/dxi + d d/deta.
+      for (Eigen::Index q = 0; q < m; ++q) {
+        const double s = k == 0 ? rule.y(q) - originY : rule.x(q) - originX;
+        const double h = -*flexure * rule.weight(q) * s * s / 2;
+        alongXi(q) = h * (k == 0 ? rule.a(q) : rule.c(q));
+        alongEta(q) = h * (k == 0 ? rule.b(q) : rule.d(q));
+      }
+      AddTensorSum(alongXi, basis.derivative, basis.value, f, rows);
+      AddTensorSum(alongEta, basis.value, basis.derivative, f, rows);
+      Vector& interior = c.flexY[static_cast<std::size_t>(k)];
+      interior.resize(nI);
+      for (Eigen::Index r = 0; r < nI; ++r) interior(r) = f(space.interiorLocal[static_cast<std::size_t>(r)]);
+      ForwardSolve(shape.L, interior.data());
+      Vector& exterior = c.flexE[static_cast<std::size_t>(k)];
+      exterior.resize(nE);
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        double sum = f(space.exteriorLocal[static_cast<std::size_t>(r)]);
+        for (Eigen::Index i = 0; i < nI; ++i) sum -= shape.Y(i, r) * interior(i);
+        exterior(r) = sum;
+      }
+    }
+    c.loadI = loadInterior;
   }
 
   // The boundaries: which side nodes lie on the outer boundary (fixed), on a
@@ -440,8 +499,36 @@ class DegreeSolve {
       std::vector<int> all(static_cast<std::size_t>(space.sideNodes));
       int next = 0;
       for (const int node : sequence) all[static_cast<std::size_t>(node)] = node == 0 ? kFixed : next++;
-      const Vector omega =
-          Solve(all, space.sideNodes - 1, [](const Condensed& c, Eigen::Index r) { return c.warpE(r); }, Vector());
+      // The flexure functions' loads, moved to the centroid.
+      const std::array<double, 2> centroid{sumX / weights, sumY / weights};
+      std::vector<Vector> flex;
+      if (flexure) {
+        flex.assign(2, Vector::Zero(space.sideNodes - 1));
+        for (std::size_t e = 0; e < elements; ++e)
+          for (Eigen::Index r = 0; r < nE; ++r) {
+            const int row = all[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+            if (row == kFixed) continue;
+            for (std::size_t k = 0; k < 2; ++k)
+              flex[k](row) += condensed[e].flexE[k](r) - centroid[k] * condensed[e].loadE(r);
+          }
+      }
+      std::vector<double> rounding;
+      const Vector omega = Solve(
+          all, space.sideNodes - 1, [](const Condensed& c, Eigen::Index r) { return c.warpE(r); }, Vector(),
+          flexure ? &flex : nullptr, &rounding);
+      WarpingSums sums;
+      int exponent = 0;
+      std::frexp(mesh.size, &exponent);
+      const double perUnit = std::ldexp(1.0, -exponent);  // 1/unit, exactly
+      sums.unit = std::ldexp(1.0, exponent);
+      if (flexure) {
+        // omega in m^2, psi in m^3: their gradients' energies in m^4 and m^6.
+        sums.omegaRounding = rounding[0] * perUnit * perUnit;
+        for (std::size_t k = 0; k < 2; ++k) sums.flexRounding[k] = rounding[k + 1] * perUnit * perUnit * perUnit;
+      }
+      Vector values, flexLocal(n * n), flexInterior(nI);
+      Matrix along;
+      std::array<Vector, 2> tauX, tauY;
       double J = 0;
       Vector exterior(nE), interior(nI), local(n * n), gx, gy, sx, sy, magnitudeLocal;
       double sizesUpper = 0;
@@ -478,6 +565,52 @@ class DegreeSolve {
         gx -= (rule.y.array() - originY).matrix();
         gy += (rule.x.array() - originX).matrix();
         J += rule.weight.dot((gx.array().square() + gy.array().square()).matrix());
+        if (flexure) {
+          // The warping function's values at the points.
+          const Eigen::Map<const Matrix> U(local.data(), n, n);
+          along.noalias() = U * basis.value.transpose();
+          const Matrix atPoints = basis.value * along;  // (qi, qj), q = qi + m qj
+          values = Eigen::Map<const Vector>(atPoints.data(), atPoints.size());
+          // The flexure stresses: grad psi_k + h_k.
+          for (std::size_t k = 0; k < 2; ++k) {
+            for (Eigen::Index r = 0; r < nE; ++r) {
+              const int at = all[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+              exterior(r) = at == kFixed ? 0 : flex[k](at);
+            }
+            flexInterior = c.flexY[k] - centroid[k] * c.loadI - c.shape->Y * exterior;
+            BackSolve(c.shape->L, flexInterior.data());
+            for (Eigen::Index r = 0; r < nE; ++r)
+              flexLocal(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
+            for (Eigen::Index r = 0; r < nI; ++r)
+              flexLocal(space.interiorLocal[static_cast<std::size_t>(r)]) = flexInterior(r);
+            GradientAt(rule, basis, basis, flexLocal, tauX[k], tauY[k], products);
+            for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
+              const double s = k == 0 ? rule.y(q) - originY : rule.x(q) - originX;
+              (k == 0 ? tauX[k](q) : tauY[k](q)) += *flexure * s * s / 2;
+            }
+          }
+          // In the unit: lengths over it, omega, the weights and tau over
+          // its square, T over it.
+          for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
+            const double u2 = perUnit * perUnit;
+            const double w = rule.weight(q) * u2, X = (rule.x(q) - originX) * perUnit,
+                         Y = (rule.y(q) - originY) * perUnit, o = values(q) * u2;
+            const double x0 = tauX[0](q) * u2, y0 = tauY[0](q) * u2, x1 = tauX[1](q) * u2, y1 = tauY[1](q) * u2;
+            const double tx = gx(q) * perUnit, ty = gy(q) * perUnit;
+            sums.area += w, sums.x += w * X, sums.y += w * Y, sums.xx += w * X * X, sums.yy += w * Y * Y,
+                sums.xy += w * X * Y;
+            sums.w += w * o, sums.wx += w * o * X, sums.wy += w * o * Y, sums.ww += w * o * o;
+            sums.absW += w * std::fabs(o), sums.absWx += w * std::fabs(o * X), sums.absWy += w * std::fabs(o * Y);
+            sums.f11 += w * (x0 * x0 + y0 * y0);
+            sums.f12 += w * (x0 * x1 + y0 * y1);
+            sums.f22 += w * (x1 * x1 + y1 * y1);
+            sums.t1 += w * (x0 * tx + y0 * ty);
+            sums.t2 += w * (x1 * tx + y1 * ty);
+            sums.tt += w * (tx * tx + ty * ty);
+            sums.m1 += w * (X * y0 - Y * x0), sums.m2 += w * (X * y1 - Y * x1), sums.mt += w * (X * ty - Y * tx);
+          }
+          sums.points += static_cast<int>(rule.weight.size());
+        }
         {
           const double scale = kUnit * 4.0 * (n + 2);
           for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
@@ -496,6 +629,10 @@ class DegreeSolve {
       if (keepSolutions) omegaKept = omega, omegaMap = all;
       bracket.upper = J;
       bracket.upperRounding = sizesUpper + kUnit * 4.0 * static_cast<double>(elements) * J;
+      if (flexure) {
+        sums.originX = originX, sums.originY = originY;
+        bracket.warping = sums;
+      }
     }
   }
 
@@ -569,8 +706,14 @@ class DegreeSolve {
 
   // The system of the side nodes numbered by `map` (kFixed: not an
   // unknown), assembled from the condensed elements, factored and solved.
+  // Each of `further` (right-hand sides in the same numbering) is solved in
+  // place with the same factorisation, and then `rounding` holds, for the
+  // solution and each of them, the energy norm of one step of iterative
+  // refinement, sqrt(dx . K dx) with K dx = b - K x: what the factorisation's
+  // rounding left in it.
   template <class LoadOf>
-  Vector Solve(const std::vector<int>& map, int size, LoadOf loadOf, Vector extra) const {
+  Vector Solve(const std::vector<int>& map, int size, LoadOf loadOf, Vector extra,
+               std::vector<Vector>* further = nullptr, std::vector<double>* rounding = nullptr) const {
     std::vector<Eigen::Triplet<double>> triplets;
     triplets.reserve(elements * static_cast<std::size_t>(nE * nE));
     Vector rhs = Vector::Zero(size);
@@ -594,7 +737,26 @@ class DegreeSolve {
     const PreorderedLDLT factor(matrix);
     if (factor.info() == Eigen::Success) {
       Vector solution = factor.solve(rhs);
-      if (factor.info() == Eigen::Success) return solution;
+      bool solved = factor.info() == Eigen::Success;
+      std::vector<Vector> others;
+      if (further)
+        for (const Vector& load : *further) {
+          others.push_back(factor.solve(load));
+          solved = solved && factor.info() == Eigen::Success;
+        }
+      if (solved) {
+        if (further) {
+          const auto K = matrix.selfadjointView<Eigen::Upper>();
+          const auto refinement = [&](const Vector& b, const Vector& x) {
+            const Vector residual = b - K * x;
+            return std::sqrt(std::fabs(factor.solve(residual).dot(residual)));
+          };
+          rounding->assign(1, refinement(rhs, solution));
+          for (std::size_t k = 0; k < others.size(); ++k) rounding->push_back(refinement((*further)[k], others[k]));
+          *further = std::move(others);
+        }
+        return solution;
+      }
     }
     // Rounding can leave the factorisation without pivoting a pivot of the
     // wrong sign where the system is as ill-conditioned as a wall of 10^-8
@@ -605,7 +767,20 @@ class DegreeSolve {
     const Matrix dense = Matrix(matrix).selfadjointView<Eigen::Upper>();
     const Eigen::LDLT<Matrix> pivoted(dense);
     if (pivoted.info() != Eigen::Success) throw std::runtime_error("the torsion solver's factorisation failed");
-    return pivoted.solve(rhs);
+    const Vector solution = pivoted.solve(rhs);
+    if (further) {
+      const auto refinement = [&](const Vector& b, const Vector& x) {
+        const Vector residual = b - dense * x;
+        return std::sqrt(std::fabs(pivoted.solve(residual).dot(residual)));
+      };
+      rounding->assign(1, refinement(rhs, solution));
+      for (Vector& load : *further) {
+        const Vector x = pivoted.solve(load);
+        rounding->push_back(refinement(load, x));
+        load = x;
+      }
+    }
+    return solution;
   }
   static constexpr int kMostDense = 2000;
 
@@ -631,6 +806,10 @@ class DegreeSolve {
   std::vector<int> unknown, sequence;
   std::vector<double> voidArea;
   int count = 0, firstVoid = 0, voids = 0;
+  // nu/(1 + nu) where the flexure functions are asked for; the area and
+  // first moments about the origin by this degree's rules.
+  std::optional<double> flexure;
+  double weights = 0, sumX = 0, sumY = 0;
 };
 
 }  // namespace
@@ -746,11 +925,12 @@ double MeshSolver::Nodes(int p) const {
          static_cast<double>(cache_->mesh.elements.size()) * (p - 1) * (p - 1);
 }
 
-Bracket MeshSolver::Solve(int p, std::vector<double>* gaps) {
+Bracket MeshSolver::Solve(int p, std::optional<double> nu, std::vector<double>* gaps) {
   if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
   DegreeSolve degree(cache_->mesh, cache_->topology, cache_->order, cache_->originX, cache_->originY,
                      cache_->geometry, p);
   degree.keepSolutions = gaps != nullptr;
+  if (nu) degree.AskFlexure(*nu);
   degree.CondenseElements();
   degree.NumberUnknowns();
   Bracket bracket;
@@ -761,6 +941,19 @@ Bracket MeshSolver::Solve(int p, std::vector<double>* gaps) {
   if (gaps) *gaps = degree.ElementGaps();
   cache_->geometry = degree.TakeGeometry();
   return bracket;
+}
+
+WarpingSums MeshSolver::SolveWarping(int p, double nu) {
+  if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
+  DegreeSolve degree(cache_->mesh, cache_->topology, cache_->order, cache_->originX, cache_->originY,
+                     cache_->geometry, p);
+  degree.AskFlexure(nu);
+  degree.CondenseElements();
+  degree.NumberUnknowns();
+  Bracket bracket;
+  degree.UpperBound(bracket);
+  cache_->geometry = degree.TakeGeometry();
+  return *bracket.warping;
 }
 
 }  // namespace section::torsion

@@ -28,11 +28,41 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "section/torsion_mesh.h"
 
 namespace section::torsion {
+
+// The integrals over the mesh, at the rules of one degree, that the shear
+// centre, the warping constant and the shear areas are made of
+// (section/warping.h). X = x - originX and Y = y - originY are the
+// coordinates from the solver's origin (in the unit below), omega the computed warping function
+// about it (pinned to 0 at one node: only its differences mean anything),
+// T = grad omega - (Y, -X) the torsion's shear stresses per unit twist and
+// G, and tau_1, tau_2 the flexure's shear stresses for a unit gradient of the
+// bending stress along x and along y (div tau_k = -(X_k - centroid), tau.n
+// = 0 on the boundary, curl tau_k the elastic one for Poisson's ratio nu).
+// The sums are kept in the unit `unit`, the power of 2 at or just above the
+// section's extent (lengths over it, so that the sixth and eighth powers of
+// the lengths stay within double's range whatever the section's size).
+struct WarpingSums {
+  double originX = 0, originY = 0;
+  double unit = 1;  // m
+  double area = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0;  // int 1, X, Y, X^2, Y^2, XY
+  double w = 0, wx = 0, wy = 0, ww = 0;                   // int omega, omega X, omega Y, omega^2
+  double absW = 0, absWx = 0, absWy = 0;                  // int |omega|, |omega X|, |omega Y|: for the rounding
+  double f11 = 0, f12 = 0, f22 = 0;                       // int tau_i . tau_j
+  double t1 = 0, t2 = 0;                                  // int tau_k . T
+  double m1 = 0, m2 = 0, mt = 0;                          // int X tau_y - Y tau_x of tau_1, tau_2 and T
+  double tt = 0;                                          // int T . T: the upper bound of J
+  int points = 0;                                         // the rule's points over the mesh
+  // What the linear solutions' rounding may have left in grad omega and
+  // grad psi_k, in the energy norm (one step of iterative refinement).
+  double omegaRounding = 0;
+  std::array<double, 2> flexRounding{};
+};
 
 struct Bracket {
   int p = 0;
@@ -44,6 +74,8 @@ struct Bracket {
   // (thin walls and rings have terms far larger than J that cancel). J lies
   // within [lower - lowerRounding, upper + upperRounding].
   double lowerRounding = 0, upperRounding = 0;
+  // Where Solve was asked for them.
+  std::optional<WarpingSums> warping;
 };
 
 // The bracket of J at several degrees on one mesh: the topology and the
@@ -58,11 +90,17 @@ class MeshSolver {
   ~MeshSolver();
   MeshSolver(const MeshSolver&) = delete;
   MeshSolver& operator=(const MeshSolver&) = delete;
-  // With `gaps`, each element's share of the bracket's width too (the
-  // hypercircle: the integral over the element of the squared difference of
-  // the two functions' stresses; they sum to upper − lower), an indicator of
-  // where the mesh is too coarse.
-  Bracket Solve(int p, std::vector<double>* gaps = nullptr);
+  // With a Poisson's ratio, the warping function's and the flexure
+  // functions' integrals too (Bracket::warping), the flexure problems solved
+  // with the factorisation of the warping function's: J's bounds are the
+  // same bits either way. With `gaps`, each element's share of the
+  // bracket's width too (the hypercircle: the integral over the element of
+  // the squared difference of the two functions' stresses; they sum to
+  // upper − lower), an indicator of where the mesh is too coarse.
+  Bracket Solve(int p, std::optional<double> nu = std::nullopt, std::vector<double>* gaps = nullptr);
+  // The warping and flexure functions' integrals of degree p alone (the
+  // upper bound of J with them, no lower bound).
+  WarpingSums SolveWarping(int p, double nu);
   // The nodes of degree p (vertices, p − 1 a side, (p − 1)² an element),
   // the size of the solve before it is built.
   double Nodes(int p) const;

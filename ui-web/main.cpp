@@ -100,6 +100,7 @@ EMSCRIPTEN_KEEPALIVE unsigned section_calc_decimal_point() {
 EMSCRIPTEN_KEEPALIVE const char* section_calc_drawn(const char* text, int length, const char* name) {
   static std::string description;
   description = web::DescribeDrawnSection(std::string_view(text, static_cast<std::size_t>(length)), name,
+                                          form ? form->PoissonRatioText() : "",
                                           form ? form->Calculator().DecimalPoint() : U'.');
   return description.c_str();
 }

@@ -122,10 +122,13 @@ void WebForm::DrawSection() const {
   PageDrawSection(description.data(), Length(description));
 }
 
+std::string WebForm::PoissonRatioText() const { return TextOf("SheetNu"); }
+
 void WebForm::ShowSheet() const {
   const TypedValues typed = ReadTypedValues(*this, calculator_.DecimalPoint());
-  const std::string description = DescribeExactSheet(typed.family, typed.values, TextOf("SheetCells"), calculator_.DecimalPoint(),
-                    calculator_.Store().IT, Text(logic::EditBox::editit));
+  const std::string description =
+      DescribeExactSheet(typed.family, typed.values, TextOf("SheetCells"), PoissonRatioText(),
+                         calculator_.DecimalPoint(), calculator_.Store().IT, Text(logic::EditBox::editit));
   PageShowSheet(description.data(), Length(description));
 }
 

@@ -55,6 +55,8 @@ class WebForm final : public logic::WindowModel {
   // reading them only; and, after a Run that succeeded, its sheet.
   void DrawSection() const;
   void ShowSheet() const;
+  // The text of the panel's box of Poisson's ratio, #SheetNu.
+  std::string PoissonRatioText() const;
 
  private:
   DialogErrorBox errorBox_;

@@ -10,6 +10,7 @@
 #include "calc/extended.h"
 #include "logic/families.h"
 #include "logic/number_text.h"
+#include "logic/poisson_ratio.h"
 #include "section/draw.h"
 #include "section/dxf.h"
 #include "section/integrals.h"
@@ -85,6 +86,14 @@ section::Drawn Draw(logic::MemberType family, std::span<const double> values, st
     }
   }
   return section::Draw(ShapeOf(family), values, cellCount, decimalPoint);
+}
+
+// Poisson's ratio from the text of #SheetNu, its message as a line of the
+// panel (a long text quoted by its first 40 characters).
+logic::PoissonRatioRead ReadNu(std::string_view text, char32_t decimalPoint) {
+  logic::PoissonRatioRead read = logic::ReadPoissonRatio(text, decimalPoint, logic::kDefaultPoissonRatio, 40);
+  if (!read.nu) read.problem = "nu: " + read.problem;
+  return read;
 }
 
 std::string DrawingJson(const std::string& svg, std::string_view message) {
@@ -187,14 +196,19 @@ std::string ValueTexts(const section::Sheet& sheet, char32_t decimalPoint) {
 }  // namespace
 
 std::string DescribeExactSheet(logic::MemberType family, std::span<const double> values, std::string_view cells,
-                               char32_t decimalPoint, double legacyIT, std::string_view legacyITText) {
+                               std::string_view nu, char32_t decimalPoint, double legacyIT,
+                               std::string_view legacyITText) {
   std::string message;
   std::string texts = ValueTexts({}, decimalPoint);
   std::string torsion = "null";
   try {
     const section::Drawn drawn = Draw(family, values, cells, decimalPoint);
+    const logic::PoissonRatioRead ratio = ReadNu(nu, decimalPoint);
     if (!drawn.ok()) {
       message = drawn.problem;
+    } else if (!ratio.nu) {
+      // No sheet with another nu than the box's: the shear areas depend on it.
+      message = ratio.problem;
     } else {
       const section::SheetOrProblem sheet = section::ExactSheet(drawn.drawing);
       message = sheet.problem;
@@ -203,7 +217,8 @@ std::string DescribeExactSheet(logic::MemberType family, std::span<const double>
         // What the torsion needs, for SolveTorsionOf: the family, the
         // separator, the legacy IT and the values, each double exactly.
         torsion = "{\"numbers\":[" + std::to_string(static_cast<int>(family)) + "," +
-                  std::to_string(static_cast<unsigned>(decimalPoint)) + "," + Number(legacyIT);
+                  std::to_string(static_cast<unsigned>(decimalPoint)) + "," + Number(legacyIT) + "," +
+                  Number(*ratio.nu);
         for (const double value : values) torsion += "," + Number(value);
         torsion += "],\"cells\":" + JsonString(cells) + ",\"legacyIT\":" + JsonString(legacyITText) + "}";
       }
@@ -216,7 +231,8 @@ std::string DescribeExactSheet(logic::MemberType family, std::span<const double>
   return "{" + texts + ",\"message\":" + JsonString(message) + ",\"torsion\":" + torsion + "}";
 }
 
-std::string DescribeDrawnSection(std::string_view text, std::string_view name, char32_t decimalPoint) {
+std::string DescribeDrawnSection(std::string_view text, std::string_view name, std::string_view nu,
+                                 char32_t decimalPoint) {
   std::string drawing, message;
   std::string texts = ValueTexts({}, decimalPoint);
   try {
@@ -238,10 +254,17 @@ std::string DescribeDrawnSection(std::string_view text, std::string_view name, c
       // The whole sheet, J included, as the batch tool gives it for the file
       // (solved here: a drawn section is shown when it is run or opened, not
       // at every keystroke).
-      const section::SheetOrProblem sheet = section::ComputeSheet(read.drawing, std::nullopt, {}, decimalPoint);
-      message = sheet.problem;
-      texts = ValueTexts(sheet.sheet, decimalPoint);
-      if (message.empty() && !read.warnings.empty()) message = read.warnings.front();
+      const logic::PoissonRatioRead ratio = ReadNu(nu, decimalPoint);
+      if (!ratio.nu) {
+        message = ratio.problem;
+      } else {
+        section::TorsionOptions options;
+        options.nu = *ratio.nu;
+        const section::SheetOrProblem sheet = section::ComputeSheet(read.drawing, std::nullopt, options, decimalPoint);
+        message = sheet.problem;
+        texts = ValueTexts(sheet.sheet, decimalPoint);
+        if (message.empty() && !read.warnings.empty()) message = read.warnings.front();
+      }
     }
   } catch (const std::exception& failure) {
     // Nothing of the panel may end the page.
@@ -258,11 +281,14 @@ std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cel
   std::string texts = ValueTexts({}, U'.');
   std::string sentence;
   try {
-    if (numbers.size() < 3) throw std::invalid_argument("no section to solve");
+    if (numbers.size() < 4) throw std::invalid_argument("no section to solve");
     const auto family = static_cast<logic::MemberType>(static_cast<int>(numbers[0]));
     const auto decimalPoint = static_cast<char32_t>(numbers[1]);
-    const std::span<const double> values = numbers.subspan(3);
-    if (family == logic::MemberType::None || values.size() != logic::FamilyOf(family).size)
+    section::TorsionOptions options;
+    options.nu = numbers[3];
+    const std::span<const double> values = numbers.subspan(4);
+    if (family == logic::MemberType::None || values.size() != logic::FamilyOf(family).size ||
+        !logic::IsPoissonRatio(options.nu))
       throw std::invalid_argument("no section to solve");
     const section::Drawn drawn = Draw(family, values, cells, decimalPoint);
     if (!drawn.ok()) throw std::invalid_argument(drawn.problem);
@@ -271,7 +297,7 @@ std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cel
     section::SheetOrProblem sheet = section::ExactSheet(drawn.drawing);
     if (!sheet.sheet.integrated) throw std::invalid_argument(sheet.problem);
     sheet.problem.clear();
-    section::SolveSheetTorsion(drawn.drawing, numbers[2], sheet, {}, decimalPoint);
+    section::SolveSheetTorsion(drawn.drawing, numbers[2], sheet, options, decimalPoint);
     message = sheet.problem;
     texts = ValueTexts(sheet.sheet, decimalPoint);
     if (sheet.sheet.IT_over_J)

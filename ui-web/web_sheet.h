@@ -47,21 +47,26 @@ std::string SheetColumnsDescription();
 // ("shown"), or no values and the drawing's message; and, where the section
 // is drawn, what the torsion needs ("torsion": numbers, cells and the legacy
 // IT as the result box shows it, `legacyITText`). Then J, J_error and
-// IT_over_J from those (SolveTorsionOf), which take long enough for the page
-// to compute them in a worker while the window goes on, with the sentence
-// that sets the formula's IT against J ("sentence"). `numbers`: the family
-// (logic::MemberType), the decimal separator's code point, the legacy IT,
-// then the family's values.
+// IT_over_J and the other solved columns from those (SolveTorsionOf), which
+// take long enough for the page to compute them in a worker while the
+// window goes on, with the sentence that sets the formula's IT against J
+// ("sentence"). `numbers`: the family (logic::MemberType), the decimal
+// separator's code point, the legacy IT, Poisson's ratio, then the family's
+// values. `nu`: the text of #SheetNu, empty for the default; one that is
+// none (logic/poisson_ratio.h) gives no values and the message "nu: ...".
 std::string DescribeExactSheet(logic::MemberType family, std::span<const double> values, std::string_view cells,
-                               char32_t decimalPoint, double legacyIT, std::string_view legacyITText);
+                               std::string_view nu, char32_t decimalPoint, double legacyIT,
+                               std::string_view legacyITText);
 std::string SolveTorsionOf(std::span<const double> numbers, std::string_view cells, std::string_view legacyITText);
 
 // A drawn section from the text of a section file or of an ASCII DXF file
 // (DXF when `name` ends with .dxf, or the text's first group is 0 SECTION),
 // read in the page: {"drawing": as DescribeDrawing, "sheet": as
 // DescribeExactSheet}, without torsion; the reader's first problem, or its
-// first warning, as the sheet's message. Nothing leaves the page.
-std::string DescribeDrawnSection(std::string_view text, std::string_view name, char32_t decimalPoint);
+// first warning, as the sheet's message. Nothing leaves the page. `nu` as
+// for DescribeExactSheet.
+std::string DescribeDrawnSection(std::string_view text, std::string_view name, std::string_view nu,
+                                 char32_t decimalPoint);
 
 // A text as a JSON string, quotes included; every character kept (a NUL as
 // \u0000), the text taken as UTF-8 and passed through as it is.

@@ -37,11 +37,6 @@ struct Place {
 };
 constexpr int kDrawingHeight = 260;
 
-bool IsTorsionColumn(std::size_t column) {
-  const std::string_view name = section::kSheetColumns[column].name;
-  return name == "J" || name == "J_error" || name == "IT_over_J";
-}
-
 std::size_t ColumnNamed(std::string_view name) {
   for (std::size_t k = 0; k < desktop::kColumnCount; ++k)
     if (section::kSheetColumns[k].name == name) return k;
@@ -225,17 +220,22 @@ void SheetWindow::CreateControls(HINSTANCE instance) {
     int left, top, width, height;
   };
   const std::wstring help = L"empty: as the formula assumes; 0 open, 1 or more closed cells";
+  const std::wstring nuHelp = L"empty: 0.2; above -1 and below 0.5, for the shear areas";
   const ControlRow table[] = {
       {kDrawing, kDrawingClass, L"The section to scale", 0, kMargin, 8, inner, kDrawingHeight},
       {kDrawingMessage, L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, kMargin, 272, inner, 30},
       {kCellsLabel, L"STATIC", L"&Cells of a box section (cells)", SS_LEFT, kMargin, 309, 180, 16},
       {kCells, L"EDIT", L"", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, kMargin + 184, 306, inner - 184, 21},
       {kCellsHelp, L"STATIC", help.c_str(), SS_LEFT | SS_NOPREFIX, kMargin, 331, inner, 16},
+      // In the order of the keyboard: nu after cells, before the table.
+      {kNuLabel, L"STATIC", L"Poisson's &ratio (nu)", SS_LEFT, kMargin, 354, 180, 16},
+      {kNu, L"EDIT", L"", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, kMargin + 184, 351, inner - 184, 21},
+      {kNuHelp, L"STATIC", nuHelp.c_str(), SS_LEFT | SS_NOPREFIX, kMargin, 376, inner, 16},
       {kTableCaption, L"STATIC", L"After each Run that succeeds, from the section as drawn", SS_LEFT | SS_NOPREFIX,
-       kMargin, 351, inner, 16},
+       kMargin, 396, inner, 16},
       {kTable, WC_LISTVIEWW, L"After each Run that succeeds, from the section as drawn",
-       WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, kMargin, 369,
-       inner, 250},
+       WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, kMargin, 414,
+       inner, 205},
       {kRatio, L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, kMargin, 623, inner, 30},
       {kSheetMessage, L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, kMargin, 653, inner, 16},
       {kCopy, L"BUTTON", L"Cop&y the results as a table", WS_TABSTOP | BS_PUSHBUTTON, kMargin, 671, 200, 24},
@@ -243,7 +243,7 @@ void SheetWindow::CreateControls(HINSTANCE instance) {
       {kStatus, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, kMargin + 396, 675, inner - 396, 16},
   };
   for (const ControlRow& c : table) {
-    const HWND control = CreateWindowExW(c.id == kCells ? WS_EX_CLIENTEDGE : 0, c.className, c.text,
+    const HWND control = CreateWindowExW(c.id == kCells || c.id == kNu ? WS_EX_CLIENTEDGE : 0, c.className, c.text,
                                          WS_CHILD | WS_VISIBLE | c.style, px(c.left), px(c.top), px(c.width),
                                          px(c.height), window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)),
                                          instance, c.id == kDrawing ? this : nullptr);
@@ -363,14 +363,15 @@ void SheetWindow::RunSucceeded() {
   ++run_;
   legacy_ = {form_.Text(logic::EditBox::edita), form_.Text(logic::EditBox::editii), form_.Text(logic::EditBox::editit)};
   desktop::SheetStart start =
-      desktop::StartSheet(form_, Narrow(WindowText(Control(kCells))), form_.DecimalPoint(), form_.StoreIT());
+      desktop::StartSheet(form_, Narrow(WindowText(Control(kCells))), Narrow(WindowText(Control(kNu))),
+                          form_.DecimalPoint(), form_.StoreIT());
   exactMessage_ = start.exact.message;
   ShowTexts(start.exact);
   SetWindowTextW(Control(kRatio), L"");
   if (start.torsion) {
     solving_ = true;
     for (std::size_t k = 0; k < desktop::kColumnCount; ++k) {
-      if (!IsTorsionColumn(k)) continue;
+      if (!desktop::IsSolvedColumn(k)) continue;
       LVITEMW item{};
       item.iSubItem = 1;
       item.pszText = const_cast<wchar_t*>(kSolving.c_str());

@@ -81,6 +81,9 @@ class SheetWindow {
     kCopy,
     kSave,
     kStatus,
+    kNuLabel,
+    kNu,
+    kNuHelp,
   };
 
  private:

@@ -1,5 +1,7 @@
 #include "ui/sheet_window.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -39,11 +41,6 @@ QString FromUtf8(std::string_view text) {
 constexpr int kValueColumn = 1;
 
 const QString kSolving = QStringLiteral("solving…");
-
-bool IsTorsionColumn(std::size_t column) {
-  const std::string_view name = section::kSheetColumns[column].name;
-  return name == "J" || name == "J_error" || name == "IT_over_J";
-}
 
 std::size_t ColumnNamed(std::string_view name) {
   for (std::size_t k = 0; k < desktop::kColumnCount; ++k)
@@ -94,6 +91,22 @@ SheetWindow::SheetWindow(TForm1& form) : form_(form) {
   cellsHelp->setTextFormat(Qt::PlainText);
   layout->addWidget(cellsHelp);
 
+  auto* nuRow = new QHBoxLayout;
+  auto* nuLabel = new QLabel(QStringLiteral("Poisson's &ratio (nu)"), this);
+  nu_ = new QLineEdit(this);
+  nu_->setObjectName(QStringLiteral("SheetNu"));
+  nu_->setAccessibleName(QStringLiteral("Poisson's ratio (nu)"));
+  const QString nuHelp = QStringLiteral("empty: 0.2; above -1 and below 0.5, for the shear areas");
+  nu_->setAccessibleDescription(nuHelp);
+  nu_->setToolTip(nuHelp);
+  nuLabel->setBuddy(nu_);
+  nuRow->addWidget(nuLabel);
+  nuRow->addWidget(nu_, 1);
+  layout->addLayout(nuRow);
+  auto* nuHelpLabel = new QLabel(nuHelp, this);
+  nuHelpLabel->setTextFormat(Qt::PlainText);
+  layout->addWidget(nuHelpLabel);
+
   auto* caption = new QLabel(QStringLiteral("After each Run that succeeds, from the section as drawn"), this);
   layout->addWidget(caption);
   table_ = new QTableWidget(static_cast<int>(desktop::kColumnCount), 3, this);
@@ -117,9 +130,13 @@ SheetWindow::SheetWindow(TForm1& form) : form_(form) {
   table_->setColumnWidth(kValueColumn, 130);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->resizeRowsToContents();
-  table_->setMinimumHeight(table_->verticalHeader()->length() + 2 * table_->frameWidth());
-  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(table_);
+  // At least the exact part's rows in view; the rest scroll, and the table
+  // takes what room the window has beside the drawing.
+  const int rowsInView = std::min(table_->rowCount(), 16);
+  table_->setMinimumHeight(table_->verticalHeader()->sectionViewportPosition(0) +
+                           table_->rowHeight(0) * rowsInView + 2 * table_->frameWidth());
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  layout->addWidget(table_, 1);
 
   ratio_ = new QLabel(this);
   ratio_->setObjectName(QStringLiteral("SheetRatio"));
@@ -154,8 +171,9 @@ SheetWindow::SheetWindow(TForm1& form) : form_(form) {
     label->setMinimumWidth(1);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   }
-  // The keyboard's order, as on the page: cells, the table, the buttons.
-  setTabOrder(cells_, table_);
+  // The keyboard's order, as on the page: cells, nu, the table, the buttons.
+  setTabOrder(cells_, nu_);
+  setTabOrder(nu_, table_);
   setTabOrder(table_, copy_);
   setTabOrder(copy_, save_);
 
@@ -218,14 +236,15 @@ void SheetWindow::StartSheet() {
              form_.Text(logic::EditBox::editit)};
   legacyIT_ = legacy_[2];
   desktop::SheetStart start =
-      desktop::StartSheet(form_, cells_->text().toStdString(), form_.DecimalPoint(), form_.StoreIT());
+      desktop::StartSheet(form_, cells_->text().toStdString(), nu_->text().toStdString(), form_.DecimalPoint(),
+                          form_.StoreIT());
   exactMessage_ = start.exact.message;
   ShowTexts(start.exact);
   ratio_->clear();
   if (start.torsion) {
     solving_ = true;
     for (std::size_t k = 0; k < desktop::kColumnCount; ++k)
-      if (IsTorsionColumn(k)) table_->item(static_cast<int>(k), kValueColumn)->setText(kSolving);
+      if (desktop::IsSolvedColumn(k)) table_->item(static_cast<int>(k), kValueColumn)->setText(kSolving);
     solver_->Solve(run_, std::move(*start.torsion));
   } else {
     solving_ = false;

@@ -79,6 +79,7 @@ class SheetWindow final : public QWidget {
   QSvgWidget* drawing_ = nullptr;
   QLabel* drawingMessage_ = nullptr;
   QLineEdit* cells_ = nullptr;
+  QLineEdit* nu_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* ratio_ = nullptr;
   QLabel* sheetMessage_ = nullptr;

@@ -84,7 +84,7 @@ TEST(DrawTyped, DrawsTheSectionAsTyped) {
 
 TEST(Sheet, ExactPartAtOnceTorsionAfter) {
   const FakeWindow window = Rectangle("1", "0,5");
-  const SheetStart start = StartSheet(window, "", U',', 0x1.0p-4);
+  const SheetStart start = StartSheet(window, "", "", U',', 0x1.0p-4);
   ASSERT_TRUE(start.torsion.has_value());
   EXPECT_EQ(start.exact.texts[Column("A_exact")], "0,5");
   EXPECT_EQ(start.exact.texts[Column("J")], "");
@@ -95,8 +95,50 @@ TEST(Sheet, ExactPartAtOnceTorsionAfter) {
   EXPECT_EQ(whole.message, "");
 }
 
+// Poisson's ratio from its box: empty for the default, the box's own for the
+// solver, and one that is none leaves the sheet out with its message, the
+// rejected text set apart as a box's is.
+TEST(Sheet, TakesPoissonsRatioFromItsBox) {
+  struct Case {
+    const char* name;
+    std::string nu;
+    char32_t decimalPoint;
+    std::optional<double> solved;  // the job's nu
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"empty", "", U'.', 0.2, ""},
+           {"its own", "0.3", U'.', 0.3, ""},
+           {"with the comma", "-0,5", U',', -0.5, ""},
+           {"incompressible", "0.5", U'.', std::nullopt,
+            "nu: '0.5' is outside -1 < nu < 0.5 (Poisson's ratio of an isotropic material)"},
+           {"no number", "\u202E0.3", U'.', std::nullopt,
+            "nu: '\u2068\u202E0.3\u202C\u2069' is not a valid floating point value"},
+       }) {
+    SCOPED_TRACE(c.name);
+    const SheetStart start = StartSheet(Rectangle("1", c.decimalPoint == U',' ? "0,5" : "0.5"), "", c.nu,
+                                        c.decimalPoint, 0x1.0p-4);
+    EXPECT_EQ(start.exact.message, c.message);
+    ASSERT_EQ(start.torsion.has_value(), c.solved.has_value());
+    if (c.solved) {
+      EXPECT_EQ(start.torsion->nu, *c.solved);
+    } else {
+      EXPECT_EQ(start.exact.texts, SheetTexts{}.texts);
+    }
+  }
+}
+
+// The columns that wait for the solver: J's and those after it.
+TEST(Sheet, SolvedColumnsAreTheTorsionsAndTheWarpings) {
+  std::vector<std::string_view> solved;
+  for (std::size_t k = 0; k < kColumnCount; ++k)
+    if (IsSolvedColumn(k)) solved.push_back(section::kSheetColumns[k].name);
+  EXPECT_EQ(solved, (std::vector<std::string_view>{"J", "J_error", "IT_over_J", "ys", "zs", "SC_error", "Iw",
+                                                    "Iw_error", "Asy", "Asz", "As_error"}));
+}
+
 TEST(Sheet, FinishSheetPutsTheNumericRulesInForceOnItsThread) {
-  const SheetStart start = StartSheet(Rectangle("1", "0.5"), "", U'.', 0x1.0p-4);
+  const SheetStart start = StartSheet(Rectangle("1", "0.5"), "", "", U'.', 0x1.0p-4);
   ASSERT_TRUE(start.torsion.has_value());
   const SheetTexts expected = FinishSheet(*start.torsion);
   SheetTexts foreign;
@@ -152,7 +194,7 @@ TEST(SheetSolver, DeliversTheLastJobOfThoseThatWaited) {
     results->runs.push_back(run);
     results->arrived.notify_all();
   });
-  const SheetStart start = StartSheet(Rectangle("1", "0.5"), "", U'.', 0x1.0p-4);
+  const SheetStart start = StartSheet(Rectangle("1", "0.5"), "", "", U'.', 0x1.0p-4);
   ASSERT_TRUE(start.torsion.has_value());
   for (std::uint64_t run = 1; run <= 5; ++run) solver.Solve(run, *start.torsion);
   std::unique_lock lock(results->mutex);
@@ -172,7 +214,7 @@ TEST(SheetSolver, GoesAtOnceWhileSolvingAndDeliversNothingAfter) {
            {EditBox::editb, "12"}, {EditBox::edith, "0.8"}, {EditBox::editd, "0.5"},
            {EditBox::edith1, "0.1"}, {EditBox::editb1, "0.4"}, {EditBox::editn, "12"}})
     window.texts[box] = text;
-  const SheetStart start = StartSheet(window, "", U'.', 0.01);
+  const SheetStart start = StartSheet(window, "", "", U'.', 0.01);
   ASSERT_TRUE(start.torsion.has_value()) << start.exact.message;
   const auto before = std::chrono::steady_clock::now();
   {

@@ -2,9 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "section/draw.h"
+#include "section/sheet.h"
+#include "section/shortest_text.h"
 #include "section/svg.h"
 
 namespace figures {
@@ -24,6 +28,31 @@ std::string Svg(const section::Drawn& drawn, std::string_view what, std::string_
   options.title = std::string(what) + ", to scale";
   options.caption = std::string(caption);
   options.comment = std::string(what) + ", as the program draws it; to scale. Made by formula-figures.";
+  return section::SectionSvg(drawn.drawing, drawn.dimensions, options);
+}
+
+// The section with its centroid and, where the sheet has it, its shear
+// centre at (XC + ys, YC + zs), from the sheet the program computes.
+std::string WithShearCentre(const section::Drawn& drawn, std::string_view what, std::string_view dimensions) {
+  if (!drawn.ok()) {
+    std::fprintf(stderr, "formula-figures: %s cannot be drawn: %s\n", std::string(what).c_str(), drawn.problem.c_str());
+    std::exit(3);
+  }
+  const section::SheetOrProblem sheet = section::ComputeSheet(drawn.drawing, std::nullopt);
+  const section::Sheet& s = sheet.sheet;
+  section::SvgOptions options;
+  options.width = 380;
+  options.height = 280;
+  options.title = std::string(what) + ", to scale, with its centroid and shear centre";
+  options.comment = std::string(what) + ", as the program draws it, its centroid (+) and shear centre (diamond) "
+                    "from the program's sheet; to scale. Made by formula-figures.";
+  if (s.ys && s.zs) {
+    options.shearCentre = section::Point{s.XC + *s.ys, s.YC + *s.zs};
+    options.caption = std::string(dimensions) + "; shear centre ys = " + section::RoundedText(*s.ys, 3) +
+                      " m, zs = " + section::RoundedText(*s.zs, 3) + " m";
+  } else {
+    options.caption = std::string(dimensions) + "; the shear centre is not computed";
+  }
   return section::SectionSvg(drawn.drawing, drawn.dimensions, options);
 }
 
@@ -49,6 +78,14 @@ std::vector<DrawingFile> AllDrawings() {
            "B 0.99, H 0.6, N = 2, D 0.38, H1 0.08, B1 0.12")},
       {"drawing-annular.svg",
        Svg(section::DrawAnnular({0.5, 0.3}), "annular section", "R1 = 0.5, R2 = 0.3")},
+      // The T-beam of the batch tool's example and the single cell with
+      // unequal webs of its tests (BS, HS, BX, HX, B11, B2, HF, cells).
+      {"drawing-shear-centre-t.svg",
+       WithShearCentre(section::DrawRectTBox({2, 0.25, 0, 0, 0.5, 0, 1, 0.0}), "T-section",
+                       "BS 2, HS 0.25, B11 0.5, HF 1")},
+      {"drawing-shear-centre-cell.svg",
+       WithShearCentre(section::DrawRectTBox({3, 0.25, 2, 0.125, 0.5, 0.25, 1.5, 1.0}), "single cell, unequal webs",
+                       "cells = 1: B11 0.5 left, B2 0.25 right")},
   };
 }
 

@@ -123,7 +123,8 @@ def test_sheet_of_one_section_is_its_row(section, dimensions, texts):
     assert list(got) == ["A", "II", "IT", *section_props.SHEET_COLUMNS, "A_text", "II_text", "IT_text"]
     row = section_props.table(pandas.DataFrame({k: [v] for k, v in dimensions.items()}), sheet=True).iloc[0]
     for name, value in got.items():
-        assert value == row[name], name
+        # An empty column (the solver gave none) is NaN in both.
+        assert value == row[name] or (value != value and row[name] != row[name]), name
     for name, text in texts.items():
         assert got[name] == text
     if section == "ring" and dimensions["R1"] == 0.5:
@@ -141,10 +142,13 @@ def test_sheet_of_one_section_is_its_row(section, dimensions, texts):
      "Floating point overflow."),
     ("rect", {"BS": 2, "HS": 0.25, "BX": 0, "HX": 0, "B11": 0.5, "B2": 0, "HF": 1, "cells": "x"}, ValueError,
      "cells: 'x' is not a valid floating point value"),
+    ("ring", {"R1": 1, "nu": 0.5}, ValueError,
+     "nu: '0.5' is outside -1 < nu < 0.5 (Poisson's ratio of an isotropic material)"),
+    ("ring", {"R1": 1, "nu": "0,3"}, ValueError, "nu: '0,3' is not a valid floating point value"),
     ("ring", {"R": 1}, TypeError, "sheet(): 'ring' has no input 'R'; its inputs are R1, R2"),
     ("tube", {}, NotImplementedError, "no family 'tube' (rect, slab or ring); reading a section file is not available yet"),
 ], ids=["empty box", "not a number", "inner above outer", "no material", "voids through", "overflow", "cells",
-        "unknown input", "unknown family"])
+        "nu outside", "nu no number", "unknown input", "unknown family"])
 def test_a_bad_section_raises_the_programs_message(section, dimensions, error, message):
     with pytest.raises(error) as raised:
         section_props.sheet(section, **dimensions)
@@ -177,6 +181,26 @@ def test_a_table_keeps_its_index_its_columns_and_their_names():
     assert list(got["A_text"]) == ["2.35619445", "12.5663704"]
     # A mapping of arrays is a table too.
     pandas.testing.assert_frame_equal(section_props.table(data), got.reset_index(drop=True))
+
+
+def test_poissons_ratio_by_keyword_and_by_column():
+    frame = pandas.DataFrame({"R1": [1.0] * 4, "R2": [0.5] * 4, "nu": [numpy.nan, 0.3, 0.5, -1.0]})
+    got = section_props.table(frame, sheet=True, nu=0.1, jobs=2)
+    outside = " is outside -1 < nu < 0.5 (Poisson's ratio of an isotropic material)"
+    assert list(got["sheet_error"]) == ["", "", "nu: '0.5'" + outside, "nu: '-1.0'" + outside]
+    assert got["A_exact"].isna().tolist() == [False, False, True, True]
+    # A row's own beats the keyword; a missing one is the keyword's.
+    ring = pandas.DataFrame({"R1": [1.0], "R2": [0.5]})
+    for row, nu in [(0, 0.1), (1, 0.3)]:
+        alone = section_props.table(ring, sheet=True, nu=nu, as_text=True).iloc[0]
+        texts = section_props.table(frame, sheet=True, nu=0.1, as_text=True).iloc[row]
+        assert list(texts[list(section_props.SHEET_COLUMNS)]) == list(alone[list(section_props.SHEET_COLUMNS)])
+    assert section_props.sheet("ring", R1=1, R2=0.5, nu=0.3)["A_exact"] == got["A_exact"][1]
+    for nu, message in [(0.5, "nu: '0.5'" + outside), ("x", "nu: 'x' is not a valid floating point value"),
+                        (float("nan"), "nu: 'nan' is not a valid floating point value")]:
+        with pytest.raises(ValueError) as raised:
+            section_props.table(ring, sheet=True, nu=nu)
+        assert str(raised.value) == message
 
 
 def test_an_empty_table_has_the_tools_columns():

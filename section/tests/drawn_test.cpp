@@ -84,10 +84,11 @@ void ExpectRelative(double got, double expected, const std::string& what, double
   EXPECT_LE(std::fabs(got - expected), relative * scale) << what << ": " << got << " against " << expected;
 }
 
-const Sheet SheetOf(const std::string& file, const std::string& name = "test.sec") {
+// The exact sheet, and with `torsion` J and J_error too.
+const Sheet SheetOf(const std::string& file, const std::string& name = "test.sec", bool torsion = false) {
   const DrawingRead read = ReadSectionFile(file, name);
   EXPECT_TRUE(read.ok()) << name << ": " << (read.problems.empty() ? "" : read.problems.front());
-  const SheetOrProblem sheet = ExactSheet(read.drawing);
+  const SheetOrProblem sheet = torsion ? ComputeSheet(read.drawing, std::nullopt) : ExactSheet(read.drawing);
   EXPECT_TRUE(sheet.sheet.integrated) << name << ": " << sheet.problem;
   return sheet.sheet;
 }
@@ -227,8 +228,9 @@ Loops Asymmetric() {
 
 TEST(DrawnSheet, InvariantUnderTranslationRotationAndMirroring) {
   const Loops base = Asymmetric();
-  const Sheet s = SheetOf(FileOf(base));
+  const Sheet s = SheetOf(FileOf(base), "test.sec", true);
   ASSERT_NE(s.Iyz, 0);
+  ASSERT_TRUE(s.J && s.J_error);
   const auto transformed = [&](auto map, bool mirror) {
     Loops loops = base;
     for (auto& [kind, vertices] : loops)
@@ -237,12 +239,16 @@ TEST(DrawnSheet, InvariantUnderTranslationRotationAndMirroring) {
         v.x = x, v.y = y;
         if (mirror) v.bulge = -v.bulge;
       }
-    return SheetOf(FileOf(loops));
+    return SheetOf(FileOf(loops), "test.sec", true);
   };
   const auto same = [](const Sheet& a, const Sheet& b, const std::string& what) {
     ExpectRelative(a.A_exact, b.A_exact, what + " A");
     ExpectRelative(a.I1, b.I1, what + " I1");
     ExpectRelative(a.I2, b.I2, what + " I2");
+    // Another mesh of the same section: the two J agree within their bounds.
+    ASSERT_TRUE(a.J && a.J_error) << what;
+    EXPECT_LE(std::fabs(*a.J - *b.J), *a.J_error * *a.J + *b.J_error * *b.J) << what << " J";
+    EXPECT_LE(*a.J_error, 1e-6) << what;
   };
   const Sheet moved = transformed([](double x, double y) { return std::pair(x + 1234.5, y - 987.25); }, false);
   same(moved, s, "translated");

@@ -240,13 +240,15 @@ TEST(ExactSheet, ReportsWhatDoublesCannotHold) {
 
 TEST(SheetColumns, AreTheSheetInItsOrder) {
   const char* names[] = {"A_exact", "YC", "XC", "Iy", "Iz", "Iyz", "I1", "I2", "theta_1", "Wy_top", "Wy_bottom",
-                         "Wz", "iy", "iz", "Wpl_y", "Wpl_z", "J", "J_error", "IT_over_J"};
+                         "Wz", "iy", "iz", "Wpl_y", "Wpl_z", "J", "J_error", "IT_over_J",
+                         "ys", "zs", "SC_error", "Iw", "Iw_error", "Asy", "Asz", "As_error"};
   ASSERT_EQ(std::size(names), kSheetColumns.size());
   Sheet s;
   s.integrated = true;
   s.A_exact = 1, s.YC = 2, s.XC = 3, s.Iy = 4, s.Iz = 5, s.Iyz = 6, s.I1 = 7, s.I2 = 8, s.theta_1 = 9;
   s.Wy_top = 10, s.Wy_bottom = 11, s.Wz = 12, s.iy = 13, s.iz = 14;
   s.Wpl_y = 15, s.Wpl_z = 16, s.J = 17, s.J_error = 18, s.IT_over_J = 19;
+  s.ys = 20, s.zs = 21, s.SC_error = 22, s.Iw = 23, s.Iw_error = 24, s.Asy = 25, s.Asz = 26, s.As_error = 27;
   for (std::size_t k = 0; k < kSheetColumns.size(); ++k) {
     EXPECT_EQ(kSheetColumns[k].name, names[k]);
     EXPECT_EQ(kSheetColumns[k].value(s), static_cast<double>(k + 1)) << names[k];

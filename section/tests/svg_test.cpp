@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <regex>
@@ -225,6 +226,34 @@ TEST(SectionSvg, MarksTheCentroid) {
   const std::string svg = Picture(t);
   EXPECT_NE(svg.find("<g class=\"centroid\""), std::string::npos);
   EXPECT_NE(svg.find("the centroid, YC = "), std::string::npos);
+}
+
+TEST(SectionSvg, MarksTheShearCentreWhereGiven) {
+  // A T 1.2 wide, 1.2 deep: drawn 0.2 m above the bottom face, 0.1 m right
+  // of the axis, the diamond is 1/6 of the depth above the bottom edge and
+  // 1/12 of the width right of the middle.
+  const Drawn t = DrawRectTBox({1.2, 0.2, 0, 0, 0.3, 0, 1});
+  EXPECT_EQ(Picture(t).find("shear-centre"), std::string::npos);
+  SvgOptions options;
+  options.shearCentre = Point{0.1, 0.2};
+  const std::string svg = Picture(t, options);
+  const std::string d = Attribute(svg, "<g class=\"shear-centre\"", "d");
+  ASSERT_NE(d, "") << svg;
+  const std::string material = Attribute(svg, "class=\"material\"", "d");
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+  for (const std::regex point("([-0-9.]+),([-0-9.]+)"); const auto& m :
+       std::vector(std::sregex_iterator(material.begin(), material.end(), point), std::sregex_iterator())) {
+    left = std::min(left, std::stod(m[1])), right = std::max(right, std::stod(m[1]));
+    top = std::min(top, std::stod(m[2])), bottom = std::max(bottom, std::stod(m[2]));
+  }
+  double x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(d.c_str(), "M%lf,%lf", &x, &y), 2) << d;
+  EXPECT_NEAR(x, (left + right) / 2 + (right - left) / 12, 0.01) << d;
+  EXPECT_NEAR(y + 6, bottom - (bottom - top) / 6, 0.01) << d;
+  EXPECT_NE(svg.find("the shear centre, 0.2 m above the bottom face"), std::string::npos);
+  // One that is not finite is not marked.
+  options.shearCentre = Point{std::nan(""), 0.2};
+  EXPECT_EQ(Picture(t, options).find("shear-centre"), std::string::npos);
 }
 
 // The FNV-1a hash of a text, 64 bits.

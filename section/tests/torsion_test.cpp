@@ -213,7 +213,7 @@ TEST(TorsionMesh, SharesTheBracketAmongItsElements) {
     torsion::MeshSolver solver(mesh);
     for (const int p : {2, 4}) {
       std::vector<double> gaps;
-      const torsion::Bracket bracket = solver.Solve(p, &gaps);
+      const torsion::Bracket bracket = solver.Solve(p, std::nullopt, &gaps);
       ASSERT_EQ(gaps.size(), mesh.elements.size());
       double sum = 0;
       for (const double gap : gaps) {

@@ -13,6 +13,7 @@
 #include "section/sheet.h"
 #include "tools/section-props/csv.h"
 #include "tools/section-props/sheet_row.h"
+#include "tools/section-props/threads.h"
 
 namespace section_props {
 
@@ -105,38 +106,68 @@ int RunDrawnSections(const std::vector<std::string_view>& files, std::ostream& o
   line += "\r\n";
   out << line;
 
-  int status = kEveryRowAccounted;
-  for (const std::string_view file : files) {
+  // Each file's row and messages, computed on the threads in any order
+  // and written in the files' order.
+  struct Done {
+    std::string messages, row;
+    bool unreadable = false;
+  };
+  std::vector<Done> done(files.size());
+  const auto compute = [&](std::size_t k) {
+    const std::string_view file = files[k];
+    Done& d = done[k];
     std::string text;
     const std::size_t largest = IsDxf(file) ? section::kLargestDxfFile : section::kLargestSectionFile;
     if (!ReadWhole(file, largest, text)) {
-      err << kProgram << "cannot read " << Quoted(file) << ": " << std::strerror(errno) << "; left out\n";
-      status = kMalformedRows;
-      continue;
+      d.messages = std::string(kProgram) + "cannot read " + Quoted(file) + ": " + std::strerror(errno) + "; left out\n";
+      d.unreadable = true;
+      return;
     }
     const std::string source = Quoted(file);
     const section::DrawingRead read =
         IsDxf(file) ? section::ReadDxf(text, source) : section::ReadSectionFile(text, source, options.unit);
-    for (const std::string& warning : read.warnings) err << kProgram << "warning: " << warning << '\n';
-    for (const std::string& problem : read.problems) err << kProgram << problem << '\n';
+    for (const std::string& warning : read.warnings) d.messages += std::string(kProgram) + "warning: " + warning + '\n';
+    for (const std::string& problem : read.problems) d.messages += std::string(kProgram) + problem + '\n';
 
     SheetRow row;
-    if (read.ok()) row = SheetRowOf(section::ComputeSheet(read.drawing, std::nullopt, {}, options.decimalPoint), options.decimalPoint);
+    section::TorsionOptions torsion;
+    torsion.nu = options.nu;
+    if (read.ok())
+      row = SheetRowOf(section::ComputeSheet(read.drawing, std::nullopt, torsion, options.decimalPoint),
+                       options.decimalPoint);
     else row.error = read.problems.front();
-    line.clear();
-    csv::WriteCell(line, file, delimiter);
-    line.append(3, delimiter);
+    std::string& cells = d.row;
+    csv::WriteCell(cells, file, delimiter);
+    cells.append(3, delimiter);
     for (const std::string& value : row.texts) {
-      line += delimiter;
-      line += value;
+      cells += delimiter;
+      cells += value;
     }
-    line += delimiter;  // error: no legacy calculation
-    line += delimiter;
-    csv::WriteCell(line, row.error, delimiter);
-    if (options.exact) line.append(3, delimiter);
-    line += "\r\n";
-    out << line;
+    cells += delimiter;  // error: no legacy calculation
+    cells += delimiter;
+    csv::WriteCell(cells, row.error, delimiter);
+    if (options.exact) cells.append(3, delimiter);
+    cells += "\r\n";
+  };
+  int status = kEveryRowAccounted;
+  const auto write = [&](const Done& d) {
+    err << d.messages;
+    if (d.unreadable) {
+      status = kMalformedRows;
+      return;
+    }
+    out << d.row;
     if (options.lineBuffered) out.flush();
+  };
+  if (options.lineBuffered) {
+    // Each row as soon as it is done.
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      compute(k);
+      write(done[k]);
+    }
+  } else {
+    OnThreads(files.size(), options.jobs, compute);
+    for (const Done& d : done) write(d);
   }
   out.flush();
   if (!out) {

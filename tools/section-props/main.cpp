@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "section/run_alone.h"
 #include "tools/section-props/output_file.h"
 #include "tools/section-props/section_props.h"
 
 int main(int argc, char** argv) {
+  section::ShareMemoryUnderALimit();  // before any thread (section/run_alone.h)
   std::ios::sync_with_stdio(false);  // buffered standard streams: rows in and out in chunks
   // A limit on the file size (ulimit -f) fails the write that meets it, as a
   // full disk does, instead of ending the process in the middle of a row.

@@ -24,6 +24,7 @@
 #include "tools/section-props/csv.h"
 #include "tools/section-props/drawn_sections.h"
 #include "tools/section-props/sheet_row.h"
+#include "tools/section-props/threads.h"
 
 namespace section_props {
 
@@ -47,8 +48,8 @@ bool OpenFile(std::ifstream& in, std::string_view name) {
 
 // The usage line, which follows a refused option, and the help text.
 constexpr std::string_view kUsage =
-    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered]\n"
-    "                     [--progress] [FILE]\n";
+    "usage: section-props [--exact] [--sheet] [--nu NU] [--jobs N] [--decimal-point C]\n"
+    "                     [--line-buffered] [--progress] [FILE]\n";
 constexpr std::string_view kHelp =
     "Computes A, II and IT for each row of a CSV table of sections, read from FILE\n"
     "or, without FILE or with \"-\", from standard input; writes the table with the\n"
@@ -61,9 +62,12 @@ constexpr std::string_view kHelp =
     "  --decimal-point C  read and write numbers with the decimal point C instead\n"
     "                     of \".\"; with \",\" the delimiter of the table is \";\"\n"
     "  --sheet            also write the property sheet of the section as drawn\n"
-    "                     (the columns A_exact to IT_over_J below) after IT, and\n"
+    "                     (the columns A_exact to As_error below) after IT, and\n"
     "                     sheet_error after error; a column cells gives a box's\n"
     "                     number of cells (0 an open section, 1 one cell, k cells)\n"
+    "  --nu NU            Poisson's ratio for the shear areas Asy and Asz, above -1\n"
+    "                     and below 0.5 (default 0.2); a column nu gives a row's own,\n"
+    "                     an empty cell this one\n"
     "  --jobs N           compute the sheets on N threads (default: one per core);\n"
     "                     the output is the same for every N\n"
     "  --line-buffered    write out every row as soon as it is computed\n"
@@ -96,10 +100,17 @@ constexpr std::string_view kHelp =
     "  J                  Saint-Venant torsion constant, by finite elements (m^4)\n"
     "  J_error            J lies within +/-J_error*J: a bound, not an estimate (1)\n"
     "  IT_over_J          IT/J (1)\n"
+    "  ys, zs             the shear centre from the centroid, y to the right, z up (m)\n"
+    "  SC_error           estimate of the shear centre's error over the section's\n"
+    "                     extent (1)\n"
+    "  Iw                 warping constant about the shear centre (m^6)\n"
+    "  Iw_error           estimate of Iw's relative error (1)\n"
+    "  Asy, Asz           shear areas for shear along y and along z, for nu (m^2)\n"
+    "  As_error           estimate of their relative error (1)\n"
     "  sheet_error        why the dimensions make no section, or the first box\n"
     "                     that is not a number\n"
     "Use J for analysis, IT for agreement with the legacy formula.\n"
-    "or: section-props --sheet [--unit U] [--exact] FILE.sec|FILE.dxf ...\n"
+    "or: section-props --sheet [--unit U] [--nu NU] [--exact] FILE.sec|FILE.dxf ...\n"
     "Writes the property sheet of each drawn section (a section file or DXF; see\n"
     "docs/section-files.md), one row per file, named by the file.\n"
     "  --unit U           the unit of a section file without a unit line: m (the\n"
@@ -133,6 +144,7 @@ struct Layout {
   std::size_t width = 0;                  // the number of cells of every row
   std::array<std::size_t, logic::kMostBoxes> columns{};  // per symbol, in the family's order
   std::optional<std::size_t> cells;                      // the column named cells, if any
+  std::optional<std::size_t> nu;                         // the column named nu, if any
 };
 
 std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, std::string& problem);
@@ -226,15 +238,17 @@ std::optional<Layout> ReadHeader(const std::vector<std::string_view>& header, st
     }
     layout.columns[k] = *column;
   }
-  for (std::size_t c = 0; c < header.size(); ++c) {
-    if (header[c] != "cells") continue;
-    if (layout.cells) {
-      problem = "the header names cells twice (columns " + std::to_string(*layout.cells + 1) + " and " +
-                std::to_string(c + 1) + ")";
-      return std::nullopt;
+  for (const auto& [name, place] : {std::pair{std::string_view("cells"), &layout.cells},
+                                     std::pair{std::string_view("nu"), &layout.nu}})
+    for (std::size_t c = 0; c < header.size(); ++c) {
+      if (header[c] != name) continue;
+      if (*place) {
+        problem = "the header names " + std::string(name) + " twice (columns " + std::to_string(**place + 1) +
+                  " and " + std::to_string(c + 1) + ")";
+        return std::nullopt;
+      }
+      *place = c;
     }
-    layout.cells = c;
-  }
   return layout;
 }
 
@@ -275,11 +289,11 @@ constexpr std::size_t kBatchBytes = std::size_t{4} << 20;
 // A row read and not yet computed: its own cells as they are written out,
 // and a copy of the few that the calculation reads (the reader's views do
 // not outlive the next record): the family's, in its order, then the
-// cells column if there is one; the rest of a row of any width is only in
-// `line`.
+// cells and nu columns if there are; the rest of a row of any width is only
+// in `line`.
 struct PendingRow {
   std::string line;
-  std::array<std::string, logic::kMostBoxes + 1> cells;
+  std::array<std::string, logic::kMostBoxes + 2> cells;
   std::size_t lineNumber = 0;
   std::string name;   // --write-shape: the row's name cell, if it has one
   std::string shape;  // --write-shape: the drawing's section file
@@ -290,6 +304,7 @@ Layout PendingLayout(const Layout& layout) {
   Layout pending = layout;
   for (std::size_t k = 0; k < layout.family->size; ++k) pending.columns[k] = k;
   if (layout.cells) pending.cells = layout.family->size;
+  if (layout.nu) pending.nu = layout.family->size + 1;
   return pending;
 }
 
@@ -315,7 +330,10 @@ void AppendResults(std::string& line, const std::vector<std::string_view>& cells
     for (std::size_t k = 0; k < count; ++k) texts[k] = cells[layout.columns[k]];
     const std::optional<std::string_view> cellsText =
         layout.cells ? std::optional<std::string_view>(cells[*layout.cells]) : std::nullopt;
-    sheet = ComputeSheetRow(layout.family->type, std::span(texts).first(count), cellsText, options.decimalPoint,
+    const std::optional<std::string_view> nuText =
+        layout.nu ? std::optional<std::string_view>(cells[*layout.nu]) : std::nullopt;
+    sheet = ComputeSheetRow(layout.family->type, std::span(texts).first(count), cellsText, nuText, options.nu,
+                            options.decimalPoint,
                             result.computed ? std::optional<double>(result.store.IT) : std::nullopt, shape);
     for (const std::string& text : sheet.texts) {
       line += delimiter;
@@ -342,32 +360,11 @@ void AppendResults(PendingRow& row, const Layout& layout, const Options& options
                 options.shapeDirectory.empty() ? nullptr : &row.shape);
 }
 
-// The rows of a batch computed on up to options.jobs threads, each taking
-// the next row not yet taken. Every row is computed alone, from its own
-// cells, so the results do not depend on the threads; each thread puts the
-// numeric rules in force for itself first (a new thread starts with the
-// system's default floating-point state, which on Windows is not ours).
+// The rows of a batch computed on up to options.jobs threads. Every row is
+// computed alone, from its own cells, so the results do not depend on the
+// threads.
 void ComputeBatch(std::vector<PendingRow>& rows, const Layout& layout, const Options& options) {
-  const std::size_t threads = std::min<std::size_t>(options.jobs, rows.size());
-  if (threads <= 1) {
-    for (PendingRow& row : rows) AppendResults(row, layout, options);
-    return;
-  }
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    calc::PutNumericRulesInForce();
-    const calc::NumericRulesScope rules;  // the inner scopes then read no register
-    for (std::size_t k; (k = next.fetch_add(1)) < rows.size();) AppendResults(rows[k], layout, options);
-  };
-  std::vector<std::thread> started;
-  {
-    // The thread that writes takes the termination signals (output_file.h).
-    const TerminationSignalsBlocked blocked;
-    for (std::size_t k = 1; k < threads; ++k) started.emplace_back(work);
-  }
-  work();
-  calc::PutNumericRulesInForce();
-  for (std::thread& thread : started) thread.join();
+  OnThreads(rows.size(), options.jobs, [&](std::size_t k) { AppendResults(rows[k], layout, options); });
 }
 
 // The rows and the messages on their way out, each held in a buffer of its
@@ -802,6 +799,7 @@ int RunSectionProps(std::istream& in, std::ostream& out, std::ostream& err, cons
     csv::WriteRecord(row.line, record, delimiter);
     for (std::size_t k = 0; k < layout->family->size; ++k) row.cells[k] = record.cells[layout->columns[k]];
     if (layout->cells) row.cells[layout->family->size] = record.cells[*layout->cells];
+    if (layout->nu) row.cells[layout->family->size + 1] = record.cells[*layout->nu];
     row.lineNumber = record.line;
     if (!options.shapeDirectory.empty() && nameColumn < record.cells.size()) row.name = record.cells[nameColumn];
     pendingBytes += row.line.size();
@@ -842,6 +840,8 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
   std::vector<std::string_view> files;
   bool optionsEnded = false;
   bool progressAsked = false;
+  // Read once every option is known: with the decimal point of --decimal-point.
+  std::optional<std::string_view> nuText;
   const auto refuse = [&err](const std::string& problem) {
     err << kProgram << problem << '\n' << kUsage << "(section-props --help tells more)\n";
     return kUnusable;
@@ -882,6 +882,10 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
           return refuse("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) + ", not " +
                         Quoted(value));
         options.jobs = jobs;
+      } else if (arg == "--nu" || arg.starts_with("--nu=")) {
+        if (arg == "--nu" && k + 1 == args.size()) return refuse("--nu needs Poisson's ratio");
+        nuText = arg == "--nu" ? args[++k] : arg.substr(std::string_view("--nu=").size());
+        if (nuText->empty()) return refuse("--nu needs Poisson's ratio");
       } else if (arg == "--unit" || arg.starts_with("--unit=")) {
         const std::string_view value =
             arg == "--unit" ? (k + 1 == args.size() ? std::string_view() : args[++k]) : arg.substr(7);
@@ -909,6 +913,12 @@ int SectionPropsMain(const std::vector<std::string_view>& args, std::istream& st
       continue;
     }
     files.push_back(arg);
+  }
+
+  if (nuText) {
+    const logic::PoissonRatioRead nu = logic::ReadPoissonRatio(*nuText, options.decimalPoint, options.nu);
+    if (!nu.nu) return refuse("--nu " + nu.problem);
+    options.nu = *nu.nu;
   }
 
   // Drawn sections: one row per file.

@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "logic/poisson_ratio.h"
 #include "section/section_file.h"
 #include "tools/section-props/output_file.h"
 #include "tools/section-props/progress.h"
@@ -70,6 +71,9 @@ struct Options {
   // before its line ("section-props: 'rings.csv', line 3: ..."); empty for
   // standard input ("section-props: standard input, line 3: ...").
   std::string inputName;
+  // Poisson's ratio for the shear areas (--nu), where a row's nu column
+  // gives none; valid (logic::IsPoissonRatio).
+  double nu = logic::kDefaultPoissonRatio;
   // The unit of a section file that states none (--unit).
   section::Unit unit = section::Unit::Metre;
   // With --sheet: each row's drawing as a section file in this directory
@@ -129,7 +133,7 @@ struct Console {
 // own with --progress into anything else; else not at all.
 ProgressDisplay ProgressFor(const Console& console, bool asked);
 
-// The whole command: `section-props [--exact] [--sheet] [--jobs N]
+// The whole command: `section-props [--exact] [--sheet] [--nu NU] [--jobs N]
 // [--decimal-point C] [--line-buffered] [--progress] [--write-shape DIR]
 // [FILE]`, or `section-props --sheet [--unit U] [...] FILE.sec|FILE.dxf ...`
 // for drawn sections (drawn_sections.h); `args` without the program's name.

@@ -5,11 +5,15 @@
 #include "calc/extended.h"
 #include "calc/numeric.h"
 #include "logic/number_text.h"
+#include "logic/poisson_ratio.h"
 #include "section/draw.h"
 #include "section/section_file.h"
 #include "section/shortest_text.h"
 
 namespace section_props {
+
+// The section layer's default is the one of the rules.
+static_assert(section::TorsionOptions{}.nu == logic::kDefaultPoissonRatio);
 
 namespace {
 
@@ -35,8 +39,9 @@ section::Shape ShapeOf(logic::MemberType family) {
 }  // namespace
 
 SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
-                         std::optional<std::string_view> cells, char32_t decimalPoint,
-                         std::optional<double> legacyIT, std::string* shape) {
+                         std::optional<std::string_view> cells, std::optional<std::string_view> nu,
+                         double defaultNu, char32_t decimalPoint, std::optional<double> legacyIT,
+                         std::string* shape) {
   // The drawing, the integrals and the solver under the same modes as the
   // legacy calculation: under denormals-are-zero a subnormal dimension
   // would read as 0 and draw another section.
@@ -67,6 +72,15 @@ SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_v
     }
   }
 
+  // No sheet with a nu other than the row's: the shear areas depend on it.
+  const logic::PoissonRatioRead ratio = logic::ReadPoissonRatio(nu.value_or(""), decimalPoint, defaultNu);
+  if (!ratio.nu) {
+    row.error = "nu: " + ratio.problem;
+    return row;
+  }
+  section::TorsionOptions torsion;
+  torsion.nu = *ratio.nu;
+
   // The drawing's and the sheet's messages hold amounts, not the row's
   // texts: they are written with the table's decimal point.
   const section::Drawn drawn = section::Draw(ShapeOf(family), values, cellCount, decimalPoint);
@@ -76,7 +90,7 @@ SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_v
   }
 
   if (shape) *shape = section::WriteSectionFile(drawn.drawing);
-  return SheetRowOf(section::ComputeSheet(drawn.drawing, legacyIT, {}, decimalPoint), decimalPoint);
+  return SheetRowOf(section::ComputeSheet(drawn.drawing, legacyIT, torsion, decimalPoint), decimalPoint);
 }
 
 SheetRow SheetRowOf(const section::SheetOrProblem& sheet, char32_t decimalPoint) {

@@ -22,15 +22,18 @@ struct SheetRow {
   std::string error;
 };
 
-// `texts`: the family's input texts in its order; `cells`: the text of the
-// cells column when the table has one. A text that the family's reading
-// rejects leaves the sheet empty, and the error names its box ("HF: 'abc'
-// is not a valid floating point value."); `legacyIT` is the legacy IT when
-// its calculation completed.
+// `texts`: the family's input texts in its order; `cells`, `nu`: the texts
+// of the cells and nu columns when the table has them (an empty nu, or
+// none, is `defaultNu`: --nu's). A text that the family's reading rejects,
+// or a nu that is none (logic/poisson_ratio.h), leaves the sheet empty, and
+// the error names its column ("HF: 'abc' is not a valid floating point
+// value", "nu: '0.5' is outside -1 < nu < 0.5, ..."); `legacyIT` is the
+// legacy IT when its calculation completed.
 // `shape`, when given, receives the section file of the drawing (empty when
 // there is none): --write-shape.
 SheetRow ComputeSheetRow(logic::MemberType family, std::span<const std::string_view> texts,
-                         std::optional<std::string_view> cells, char32_t decimalPoint,
+                         std::optional<std::string_view> cells, std::optional<std::string_view> nu,
+                         double defaultNu, char32_t decimalPoint,
                          std::optional<double> legacyIT, std::string* shape = nullptr);
 
 // A computed sheet as the row's texts, written with `decimalPoint`, and its

@@ -167,10 +167,12 @@ const sheetNames = (() => {
 })();
 
 // The batch tool's sheet for each row (symbol -> text, `cells` among them
-// for a box): each column's text and the drawing's message.
+// for a box, `nu` where a row gives one): each column's text and the
+// drawing's message.
 function batchSheets(symbols, rows, decimalPoint = '.') {
   const delimiter = decimalPoint === ',' ? ';' : ',';
-  const withCells = symbols.includes('BS') ? [...symbols, 'cells'] : symbols;
+  const boxes = symbols.includes('BS') ? [...symbols, 'cells'] : symbols;
+  const withCells = rows.some((row) => 'nu' in row) ? [...boxes, 'nu'] : boxes;
   const input = [
     withCells.join(delimiter),
     ...rows.map((row) => withCells.map((s) => csvCell(row[s] ?? '', delimiter)).join(delimiter)),
@@ -1002,6 +1004,26 @@ describe('the page', () => {
     });
   }
 
+  test('takes Poisson\'s ratio from its box as the batch tool takes a column nu', async () => {
+    const rows = [
+      { R1: '1', R2: '0.5', nu: '' },
+      { R1: '1', R2: '0.5', nu: '0.3' },
+      { R1: '1', R2: '0.5', nu: '0.5' },
+      { R1: '1', R2: '0.5', nu: '0.3x' },
+    ];
+    const expected = batchSheets(['R1', 'R2'], rows);
+    assert.equal(expected[2].error, 'nu: \'0.5\' is outside -1 < nu < 0.5 (Poisson\'s ratio of an isotropic material)');
+    await withPage(servedUrl(), async (page) => {
+      await page.click('#rbth');
+      for (const [i, row] of rows.entries()) {
+        await fillFamily(page, 'ring', row);
+        await page.fill('#SheetNu', row.nu);
+        await page.click('#Button1');
+        assertSheet(await sheetShown(page), expected[i], JSON.stringify(row));
+      }
+    });
+  });
+
   test('draws a section of the user\'s own, typed or opened, with the batch tool\'s sheet of the same file', async () => {
     const files = ['box-girder-haunched.sec', 'box-girder-haunched.dxf'].map((name) => path.join(examples, name));
     const output = execFileSync(toolPath, ['--sheet', ...files], { encoding: 'utf8' });
@@ -1230,7 +1252,8 @@ describe('the page', () => {
       await page.click('#CopyTable');
       const table = await page.evaluate(() => navigator.clipboard.readText());
       const units = { A_exact: 'm²', YC: 'm', XC: 'm', Iy: 'm⁴', Iz: 'm⁴', Iyz: 'm⁴', I1: 'm⁴', I2: 'm⁴', theta_1: '°', Wy_top: 'm³', Wy_bottom: 'm³', Wz: 'm³', iy: 'm', iz: 'm',
-        Wpl_y: 'm³', Wpl_z: 'm³', J: 'm⁴', J_error: '', IT_over_J: '' };
+        Wpl_y: 'm³', Wpl_z: 'm³', J: 'm⁴', J_error: '', IT_over_J: '', ys: 'm', zs: 'm', SC_error: '', Iw: 'm⁶',
+        Iw_error: '', Asy: 'm²', Asz: 'm²', As_error: '' };
       const [a, ii, it] = await results(page);
       assert.equal(table, [['A', a, 'm²'], ['II', ii, 'm⁴'], ['IT', it, 'm⁴'],
         ...sheetNames.map((name) => [name, values[name], units[name]])].map((row) => `${row.join('\t')}\r\n`).join(''));
@@ -1256,8 +1279,9 @@ describe('the page', () => {
         }
         return seen;
       };
-      assert.deepEqual(await keys('F6', 'Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'F6', 'Shift+Tab'),
-        ['SheetCells', 'CopyTable', 'SaveDrawing', 'DrawnSummary', 'SheetCells', 'DrawnSummary', 'Editbs', 'Button2']);
+      assert.deepEqual(await keys('F6', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'F6', 'Shift+Tab'),
+        ['SheetCells', 'SheetNu', 'CopyTable', 'SaveDrawing', 'DrawnSummary', 'SheetCells', 'DrawnSummary', 'Editbs',
+          'Button2']);
       // Opened, the drawn section's controls join the panel's round.
       await page.click('#DrawnSummary');
       await page.focus('#DrawnSummary');

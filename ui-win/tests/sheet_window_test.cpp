@@ -154,6 +154,7 @@ TEST_F(SheetWindowTest, ShowsTheSheetOfARunAndJWhenSolved) {
   Run();
   EXPECT_EQ(sheet.Value(0), L"6.64381 m\u00B2");
   EXPECT_EQ(sheet.Value(RowOf("J")), L"solving\u2026");
+  EXPECT_EQ(sheet.Value(RowOf("Asy")), L"solving\u2026");
   ASSERT_TRUE(WaitForSheets(1));
   EXPECT_EQ(sheet.Value(RowOf("J")).substr(sheet.Value(RowOf("J")).size() - 3), L" m\u2074");
   const std::wstring sentence = WindowText(sheet.Control(SheetWindow::kRatio));
@@ -161,6 +162,23 @@ TEST_F(SheetWindowTest, ShowsTheSheetOfARunAndJWhenSolved) {
   const std::wstring table = sheet.TableText();
   EXPECT_EQ(table.substr(0, 2), L"A\t");
   EXPECT_EQ(std::count(table.begin(), table.end(), L'\n'), std::ptrdiff_t{3 + section::kSheetColumns.size()});
+}
+
+// A nu outside the range leaves the sheet empty and says why; nothing is
+// solved with another.
+TEST_F(SheetWindowTest, APoissonsRatioThatIsNoneLeavesTheSheetOut) {
+  SheetWindow& sheet = Sheet();
+  Choose("rbth");
+  Type(EditBox::editr1, "1");
+  SetWindowTextW(sheet.Control(SheetWindow::kNu), L"0.5");
+  Deliver();
+  Run();
+  EXPECT_FALSE(sheet.Solving());
+  EXPECT_EQ(sheet.SheetsReady(), 1);
+  EXPECT_EQ(WindowText(sheet.Control(SheetWindow::kSheetMessage)),
+            L"nu: '0.5' is outside -1 < nu < 0.5 (Poisson's ratio of an isotropic material)");
+  EXPECT_EQ(sheet.Value(0), L"");
+  EXPECT_EQ(sheet.Value(RowOf("J")), L"");
 }
 
 TEST_F(SheetWindowTest, CopiesTheTableAndSavesTheDrawing) {
@@ -258,11 +276,11 @@ TEST_F(SheetWindowTest, TabWalksTheSheetsControls) {
   SetForegroundWindow(sheet.Handle());
   SetFocus(sheet.Control(SheetWindow::kCells));
   std::vector<int> visited;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 5; ++k) {
     PressKey(VK_TAB);
     visited.push_back(GetDlgCtrlID(GetFocus()));
   }
-  EXPECT_EQ(visited, (std::vector<int>{SheetWindow::kTable, SheetWindow::kCopy, SheetWindow::kSave,
+  EXPECT_EQ(visited, (std::vector<int>{SheetWindow::kNu, SheetWindow::kTable, SheetWindow::kCopy, SheetWindow::kSave,
                                        SheetWindow::kCells}));
 }
 

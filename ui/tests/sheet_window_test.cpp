@@ -55,6 +55,7 @@ class SheetWindowTest : public QObject {
   void sheetOfARun_data();
   void sheetOfARun();
   void failedRunKeepsTheSheet();
+  void poissonsRatioThatIsNone();
   void laterRunWins();
   void closingWhileSolving();
   void foreignModesOnTheWindowsThread();
@@ -142,6 +143,7 @@ void SheetWindowTest::sheetOfARun() {
   // The exact part at once, J on its way.
   QCOMPARE(Value(sheet, 0), area);
   QCOMPARE(Value(sheet, RowOf("J")), QStringLiteral("solving…"));
+  QCOMPARE(Value(sheet, RowOf("Asy")), QStringLiteral("solving…"));
   QVERIFY(ready.wait(60000));
   QVERIFY(!sheet.Solving());
   QVERIFY2(Value(sheet, RowOf("J")).endsWith(QStringLiteral(" m⁴")), qPrintable(Value(sheet, RowOf("J"))));
@@ -167,6 +169,23 @@ void SheetWindowTest::failedRunKeepsTheSheet() {
   QVERIFY(seen.seen);
   QCOMPARE(sheet.TableText(), table);
   QCOMPARE(ready.count(), 1);
+}
+
+// A nu outside the range leaves the sheet empty and says why; nothing is
+// solved with another.
+void SheetWindowTest::poissonsRatioThatIsNone() {
+  SheetWindow& sheet = Open();
+  QSignalSpy ready(&sheet, &SheetWindow::SheetReady);
+  Choose(QStringLiteral("rbth"));
+  Set(QStringLiteral("editr1"), QStringLiteral("1"));
+  sheet.findChild<QLineEdit*>(QStringLiteral("SheetNu"))->setText(QStringLiteral("0.5"));
+  Find<QPushButton>(QStringLiteral("Button1"))->click();
+  QCOMPARE(ready.count(), 1);
+  QVERIFY(!sheet.Solving());
+  QCOMPARE(sheet.findChild<QLabel*>(QStringLiteral("SheetMessage"))->text(),
+           QStringLiteral("nu: '0.5' is outside -1 < nu < 0.5 (Poisson's ratio of an isotropic material)"));
+  QCOMPARE(Value(sheet, 0), QString());
+  QCOMPARE(Value(sheet, RowOf("J")), QString());
 }
 
 void SheetWindowTest::laterRunWins() {
@@ -239,11 +258,11 @@ void SheetWindowTest::keyboardAndScreenReader() {
   QVERIFY(QTest::qWaitForWindowActive(&sheet));
   sheet.findChild<QLineEdit*>(QStringLiteral("SheetCells"))->setFocus(Qt::TabFocusReason);
   QStringList visited{FocusName()};
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 5; ++k) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited << FocusName();
   }
-  QCOMPARE(visited, (QStringList{"SheetCells", "SheetTable", "CopyTable", "SaveDrawing", "SheetCells"}));
+  QCOMPARE(visited, (QStringList{"SheetCells", "SheetNu", "SheetTable", "CopyTable", "SaveDrawing", "SheetCells"}));
   for (QWidget* widget : sheet.findChildren<QWidget*>())
     if (widget->focusPolicy() & Qt::TabFocus) QVERIFY2(!widget->accessibleName().isEmpty() || !widget->property("text").toString().isEmpty(), qPrintable(widget->objectName()));
   QVERIFY(!sheet.findChild<QSvgWidget*>(QStringLiteral("SectionDrawing"))->accessibleName().isEmpty());

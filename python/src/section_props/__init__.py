@@ -5,7 +5,7 @@ Three calls, each forwarding to the batch tool's own C++ code in the process
 
 ``sheet("rect", BS=2, HS=0.25, BX=0, HX=0, B11=0.5, B2=0, HF=1)``
     One section: a dict of the batch tool's result columns with ``--sheet``
-    (``A``, ``II``, ``IT``, ``A_exact`` ... ``IT_over_J``) as floats, and the
+    (``A``, ``II``, ``IT``, ``A_exact`` ... ``As_error``) as floats, and the
     window's texts of the legacy results as ``A_text``, ``II_text``,
     ``IT_text``. A section that cannot be computed raises ValueError with the
     program's message.
@@ -104,14 +104,28 @@ def _frame(data: Any) -> Any:
     raise TypeError(f"table() takes a pandas DataFrame or a mapping of column names to arrays, not {type(data).__name__}")
 
 
-def table(data: Any, sheet: bool = False, *, as_text: bool = False, jobs: int | None = None) -> Any:
+def _nu_text(nu: Any) -> str:
+    """Poisson's ratio as the batch tool's --nu gets it: None is its default."""
+    if nu is None:
+        return ""
+    return nu if isinstance(nu, str) else str(nu)
+
+
+def table(data: Any, sheet: bool = False, *, as_text: bool = False, jobs: int | None = None,
+          nu: Any = None) -> Any:
     """The batch tool ``section-props`` (``--sheet`` with ``sheet=True``) over a table.
 
     ``data``: a pandas DataFrame, or a mapping of column names to arrays of
     equal length, whose columns name one family's inputs by symbol
     (``BS, HS, BX, HX, B11, B2, HF``; ``B, H, D, H1, B1, N``; or ``R1, R2``),
     in any order; other columns (a section's name, say) are carried through,
-    and a column ``cells`` gives a box's cells to the sheet.
+    a column ``cells`` gives a box's cells to the sheet, and a column ``nu``
+    a row's own Poisson's ratio (a missing value: ``nu``'s).
+
+    ``nu``: Poisson's ratio for the shear areas ``Asy``, ``Asz``, as
+    ``--nu`` (default 0.2), above -1 and below 0.5; one that is none raises
+    ValueError ("nu: '0.5' is outside -1 < nu < 0.5 ..."). A row whose column
+    ``nu`` is none gets no sheet, and ``sheet_error`` says why.
 
     Returns a DataFrame with the index of ``data`` and the batch tool's
     columns, in its order: the input columns, ``A``, ``II``, ``IT``, with
@@ -136,7 +150,7 @@ def table(data: Any, sheet: bool = False, *, as_text: bool = False, jobs: int | 
         jobs = _default_jobs()
     names = [str(name) for name in frame.columns]
     columns = [_column(frame.iloc[:, k]) for k in range(len(names))]
-    result = _core.run(names, columns, bool(sheet), bool(as_text), int(jobs))
+    result = _core.run(names, columns, bool(sheet), bool(as_text), int(jobs), _nu_text(nu))
 
     import pandas
 
@@ -198,7 +212,8 @@ def _sheet_of_file(path: str | os.PathLike[str]) -> dict[str, float | str]:
     return reader(os.fspath(path))
 
 
-def sheet(section: str | os.PathLike[str], /, cells: Any = None, **dimensions: Any) -> dict[str, float | str]:
+def sheet(section: str | os.PathLike[str], /, cells: Any = None, nu: Any = None,
+          **dimensions: Any) -> dict[str, float | str]:
     """The property sheet of one section, as ``section-props --sheet`` computes its row.
 
     ``section``: the family, ``"rect"`` (rectangular, T or box: BS, HS, BX,
@@ -208,10 +223,11 @@ def sheet(section: str | os.PathLike[str], /, cells: Any = None, **dimensions: A
     metres, as numbers or as the texts one would type (a missing one is an
     empty box, which the family's rule reads: an error for ``"rect"``, 0 for
     the others); ``cells``: the cells of a box (``"rect"``), as the column
-    ``cells`` of the batch tool.
+    ``cells`` of the batch tool; ``nu``: Poisson's ratio for the shear areas
+    (default 0.2), as its column ``nu``.
 
     Returns ``{"A": ..., "II": ..., "IT": ..., "A_exact": ..., ...,
-    "IT_over_J": ..., "A_text": ..., "II_text": ..., "IT_text": ...}``: the
+    "As_error": ..., "A_text": ..., "II_text": ..., "IT_text": ...}``: the
     floats of the batch tool's texts, bit for bit, and the window's texts of
     the legacy results.
 
@@ -238,6 +254,9 @@ def sheet(section: str | os.PathLike[str], /, cells: Any = None, **dimensions: A
     if cells is not None:
         names.append("cells")
         texts.append(_cell_text(cells))
+    if nu is not None:
+        names.append("nu")
+        texts.append(_nu_text(nu))
     columns = [_column([text]) for text in texts]
     result = _core.run(names, columns, True, False, 1)
     text_names, text_block = result["texts"]

@@ -12,8 +12,9 @@ lines of the output. Fails, printing the output, where an example differs.
 
   doc_examples.py --update TOOL SOURCE_DIR DOCUMENT...
 
-writes each differing example's output into its block instead (an example
-with "..." is left for a person to shorten again).
+writes each differing example's output into its block instead; one with a
+"..." keeps as many of the output's first and last lines around it as it
+showed.
 """
 
 import re
@@ -31,6 +32,18 @@ def matches(expected, actual):
     if expected[0] == "...":
         return any(matches(expected[1:], actual[k:]) for k in range(len(actual) + 1))
     return bool(actual) and actual[0] == expected[0] and matches(expected[1:], actual[1:])
+
+
+def updated_lines(expected, actual):
+    """What a block shows of the output: all of it, or with one "..." the
+    same number of its first and last lines around the "..."."""
+    if expected.count("...") != 1:
+        return actual
+    cut = expected.index("...")
+    head, tail = cut, len(expected) - cut - 1
+    if head + tail > len(actual):
+        return actual
+    return actual[:head] + ["..."] + (actual[len(actual) - tail:] if tail else [])
 
 
 def main():
@@ -51,8 +64,9 @@ def main():
             actual = result.stdout.decode("utf-8").replace("\r\n", "\n").rstrip("\n").split("\n")
             ran += 1
             if result.returncode != 0 or not matches(lines[1:], actual):
-                if update and "..." not in lines[1:] and result.returncode == 0:
-                    updated = updated.replace(block.group(1), "\n".join([lines[0]] + actual) + "\n", 1)
+                shown = updated_lines(lines[1:], actual)
+                if update and result.returncode == 0 and matches(shown, actual):
+                    updated = updated.replace(block.group(1), "\n".join([lines[0]] + shown) + "\n", 1)
                     print(f"updated {document}: {lines[0][2:]}")
                     continue
                 failures += 1

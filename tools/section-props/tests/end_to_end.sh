@@ -9,6 +9,8 @@
 # CASES_DIR/$err_case.err when err_case is set (the messages name the input:
 # the same table read from a file and from standard input). The cases run in
 # CASES_DIR, so that the file names in the messages are the short ones.
+# With UPDATE=1 an expected file that exists is rewritten with what the tool
+# wrote (review the difference before committing it).
 set -u
 tool=$1
 # SECTION_PROPS_PLATFORM=windows: the tool is the Windows build (under wine).
@@ -37,6 +39,7 @@ check() {
     [ "$stream" = err ] && [ -n "${err_case:-}" ] && expected="$cases/$err_case.err"
     [ -f "$expected" ] || expected=/dev/null
     if ! cmp -s "$work/$stream" "$expected"; then
+      [ "${UPDATE:-}" = 1 ] && [ "$expected" != /dev/null ] && cp "$work/$stream" "$expected"
       echo "FAIL $name: the $stream stream differs from $expected (od -c, expected <, got >):"
       diff <(od -c "$expected") <(od -c "$work/$stream") | head -20
       ok=0
@@ -64,6 +67,10 @@ check sections-sheet 0 /dev/null --sheet "$examples/sections.csv"
 check hollow-slabs-sheet 0 /dev/null --sheet "$examples/hollow-slabs.csv"
 check slabs-decimal-comma-sheet 0 slabs-decimal-comma.csv --sheet --exact --decimal-point ,
 check cells 0 cells.csv --sheet
+# Poisson's ratio per row, the option's where a row's cell is empty, read
+# with the table's decimal comma; a row whose nu is none has no sheet.
+check nu 0 nu.csv --sheet --nu 0,25 --decimal-point ,
+check bad-nu 2 nu.csv --sheet --nu=0,5 --decimal-point ,
 check slabs-sheet 0 slabs-sheet.csv --sheet
 check rings-sheet 0 /dev/null --sheet "$examples/rings.csv"
 check rings-decimal-comma-sheet 0 rings-decimal-comma.csv --sheet --exact --decimal-point ,
@@ -167,6 +174,14 @@ for jobs in 2 7; do
   fi
 done
 expect jobs-rows 57 "$(wc -l <"$work/jobs1")"
+# Drawn files likewise, their rows and messages in the files' order: the
+# written family sections, a file that fails its checks and one that cannot
+# be read among them.
+drawn=("$work/examples"/*.sec crossing.sec no-such-file.sec plate.sec "$work/examples"/*.sec)
+"$tool" --sheet --jobs 1 "${drawn[@]}" >"$work/drawn1" 2>&1
+"$tool" --sheet --jobs 5 "${drawn[@]}" >"$work/drawn5" 2>&1
+cmp -s "$work/drawn1" "$work/drawn5" && expect drawn-jobs-5-same-as-one same same ||
+  expect drawn-jobs-5-same-as-one same differ
 
 # Output that cannot be written. A closed pipe ends the tool by SIGPIPE, as
 # it does other Unix tools (141 in the shell); with SIGPIPE ignored, and on a

@@ -19,6 +19,7 @@
 
 #include "calc/numeric.h"
 #include "logic/frame.h"
+#include "section/sheet.h"
 #include "tools/section-props/csv.h"
 
 namespace {
@@ -128,6 +129,80 @@ TEST(SectionPropsTable, ExampleOfTheHeaderComment) {
             "T-beam,2,0.25,0,0,0.5,0,1,1,0.141927083333333,0.0382057456970215,\r\n"
             "no web height,2,0.25,0,0,0.5,0,,,,,'' is not a valid floating point value.\r\n");
   EXPECT_EQ(outcome.err, "");
+}
+
+// A column nu gives a row its own Poisson's ratio, an empty cell --nu's; a
+// nu that is none leaves that row's sheet out (the shear areas depend on
+// it) and says why in its sheet_error, and the legacy results stand.
+TEST(SectionPropsTable, ANuColumnGivesEachRowItsOwn) {
+  section_props::Options sheet;
+  sheet.sheet = true;
+  sheet.jobs = 2;
+  sheet.nu = 0.1;
+  const Outcome outcome = RunTool(
+      "name,R1,R2,nu\n"
+      "the option's,0.5,0.3,\n"
+      "its own,0.5,0.3,0.3\n"
+      "incompressible,0.5,0.3,0.5\n"
+      "a word,0.5,0.3,abc\n"
+      "outside and a bad box,0.5,x,7\n",
+      sheet);
+  EXPECT_EQ(outcome.status, section_props::kEveryRowAccounted);
+  EXPECT_EQ(outcome.err, "");
+  const std::vector<std::vector<std::string>> records = Records(outcome.out, ',');
+  ASSERT_EQ(records.size(), 6u);
+  const std::vector<std::string>& header = records[0];
+  const auto column = [&header](std::string_view name) {
+    return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  ASSERT_EQ(header.size(), 4 + 3 + section::kSheetColumns.size() + 2);
+  const std::size_t first = column("A_exact"), last = column("As_error");
+  ASSERT_EQ(last - first + 1, section::kSheetColumns.size());
+  const auto sheetOf = [&](const std::vector<std::string>& row) {
+    return std::vector<std::string>(row.begin() + static_cast<std::ptrdiff_t>(first),
+                                    row.begin() + static_cast<std::ptrdiff_t>(last + 1));
+  };
+  const std::vector<std::string> none(section::kSheetColumns.size());
+
+  // The same rows with their nu given the other way: as the option.
+  const auto asOption = [](double nu) {
+    section_props::Options options;
+    options.sheet = true;
+    options.nu = nu;
+    const Outcome alone = RunTool("R1,R2\n0.5,0.3\n", options);
+    const std::vector<std::vector<std::string>> rows = Records(alone.out, ',');
+    EXPECT_EQ(rows.size(), 2u);
+    return rows.back();
+  };
+  const std::vector<std::string> option = asOption(0.1), own = asOption(0.3);
+  const std::size_t shift = 2;  // name and nu, which the others lack
+  const auto sheetAlone = [&](const std::vector<std::string>& row) {
+    return std::vector<std::string>(row.begin() + static_cast<std::ptrdiff_t>(first - shift),
+                                    row.begin() + static_cast<std::ptrdiff_t>(last + 1 - shift));
+  };
+  EXPECT_EQ(sheetOf(records[1]), sheetAlone(option));
+  EXPECT_EQ(sheetOf(records[2]), sheetAlone(own));
+  EXPECT_NE(records[1][column("A_exact")], "");
+  EXPECT_EQ(records[1][column("sheet_error")], "");
+  EXPECT_EQ(records[2][column("sheet_error")], "");
+
+  struct Refused {
+    std::size_t record;
+    std::string sheetError;
+    std::string error;
+  };
+  for (const Refused& row : {
+           Refused{3, "nu: '0.5' is outside -1 < nu < 0.5 (Poisson's ratio of an isotropic material)", ""},
+           Refused{4, "nu: 'abc' is not a valid floating point value", ""},
+           // A box that is no number is named first, as the Run names it.
+           Refused{5, "R2: 'x' is not a valid floating point value", "'x' is not a valid floating point value."},
+       }) {
+    SCOPED_TRACE(records[row.record][0]);
+    EXPECT_EQ(sheetOf(records[row.record]), none);
+    EXPECT_EQ(records[row.record][column("sheet_error")], row.sheetError);
+    EXPECT_EQ(records[row.record][column("error")], row.error);
+    EXPECT_EQ(records[row.record][column("A")] != "", row.error.empty());
+  }
 }
 
 // The cells go out as they came in, quoted only where the delimiter, a quote
@@ -256,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 3: the header names the input columns of more than one family (B,H,D,H1,B1,N and "
                    "R1,R2); a table holds one family"},
         HeaderCase{"SymbolTwice", "BS,HS,BX,HX,B11,B2,HF,HS", "line 1: the header names HS twice (columns 2 and 8)"},
+        HeaderCase{"NuTwice", "nu,BS,HS,BX,HX,B11,B2,HF,nu", "line 1: the header names nu twice (columns 1 and 9)"},
         HeaderCase{"NotCsv", "\"BS\"x,HS", "line 1: the header cannot be read: text after the closing quote of cell 1"},
         // A table of the decimal comma read without its option: the message
         // says which option reads it.
@@ -671,15 +747,29 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"DecimalPointJoined", {"--exact", "--decimal-point=,"}, "R1;R2\n", 0, "R1;R2;A;II;IT;error;A_hex;II_hex;IT_hex\r\n", ""},
         CommandCase{"DecimalPointApostrophe", {"--decimal-point", "'"}, "R1,R2\n0'5,0'3\n", 0, "R1,R2,A,II,IT,error\r\n0'5,0'3,0'502654816", ""},
         CommandCase{"Help", {"--help"}, "", 0,
-                    "usage: section-props [--exact] [--sheet] [--jobs N] [--decimal-point C] [--line-buffered]\n"
-                    "                     [--progress] [FILE]\n", ""},
+                    "usage: section-props [--exact] [--sheet] [--nu NU] [--jobs N] [--decimal-point C]\n"
+                    "                     [--line-buffered] [--progress] [FILE]\n", ""},
         CommandCase{"Version", {"--version", "--exakt"}, "", 0, "section-props " + std::string(logic::Version()) + "\n", ""},
         CommandCase{"Sheet", {"--sheet", "--jobs", "3"}, kRingTable, 0,
-                    "R1,R2,A,II,IT,A_exact,YC,XC,Iy,Iz,Iyz,I1,I2,theta_1,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,error,"
-                    "sheet_error\r\n0.5,0.3,0.502654816,0.04272565936,0.08545131872,0.5026548245743669,0.5,", ""},
+                    "R1,R2,A,II,IT,A_exact,YC,XC,Iy,Iz,Iyz,I1,I2,theta_1,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,"
+                    "ys,zs,SC_error,Iw,Iw_error,Asy,Asz,As_error,error,sheet_error\r\n0.5,0.3,0.502654816,0.04272565936,0.08545131872,0.5026548245743669,0.5,", ""},
         CommandCase{"SheetAndExact", {"--exact", "--sheet", "--jobs=1"}, "R1,R2\n", 0,
-                    "R1,R2,A,II,IT,A_exact,YC,XC,Iy,Iz,Iyz,I1,I2,theta_1,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,error,"
-                    "sheet_error,A_hex,II_hex,IT_hex\r\n", ""},
+                    "R1,R2,A,II,IT,A_exact,YC,XC,Iy,Iz,Iyz,I1,I2,theta_1,Wy_top,Wy_bottom,Wz,iy,iz,Wpl_y,Wpl_z,J,J_error,IT_over_J,"
+                    "ys,zs,SC_error,Iw,Iw_error,Asy,Asz,As_error,error,sheet_error,A_hex,II_hex,IT_hex\r\n", ""},
+        // Poisson's ratio: read once the decimal point is known, whichever
+        // comes first.
+        CommandCase{"NuMissing", {"--sheet", "--nu"}, kRingTable, 2, "", "section-props: --nu needs Poisson's ratio"},
+        CommandCase{"NuEmpty", {"--nu="}, kRingTable, 2, "", "section-props: --nu needs Poisson's ratio"},
+        CommandCase{"NuNotANumber", {"--nu", "0.3x"}, kRingTable, 2, "",
+                    "section-props: --nu '0.3x' is not a valid floating point value"},
+        CommandCase{"NuOneHalf", {"--nu=0.5"}, kRingTable, 2, "",
+                    "section-props: --nu '0.5' is outside -1 < nu < 0.5 (Poisson's ratio of an isotropic material)"},
+        CommandCase{"NuMinusOne", {"--sheet", "--nu", "-1"}, kRingTable, 2, "",
+                    "section-props: --nu '-1' is outside -1 < nu < 0.5 (Poisson's ratio of an isotropic material)"},
+        CommandCase{"NuWithTheDecimalComma", {"--nu", "0,3", "--decimal-point", ","}, "R1;R2\n0,5;0,3\n", 0,
+                    "R1;R2;A;II;IT;error\r\n0,5;0,3;0,502654816", ""},
+        CommandCase{"NuWithAPointBesideTheComma", {"--decimal-point=,", "--nu=0.3"}, "R1;R2\n", 2, "",
+                    "section-props: --nu '0.3' is not a valid floating point value"},
         CommandCase{"JobsMissing", {"--jobs"}, kRingTable, 2, "", "section-props: --jobs needs a number of threads"},
         CommandCase{"JobsNone", {"--jobs=0"}, kRingTable, 2, "",
                     "section-props: --jobs takes a whole number from 1 to 256, not '0'"},

@@ -301,6 +301,34 @@ TEST(TakeTorsion, RefusesAJAboveThePolarMoment) {
   }
 }
 
+TEST(TakeTorsion, LeavesOutWarpingValuesThatAreNoNumbers) {
+  const SheetOrProblem t = ExactSheet(DrawRectTBox({2, 0.25, 0, 0, 0.5, 0, 1}).drawing);
+  const WarpingProperties good{0, 0.22, 1e-9, 0.004, 1e-6, 0.53, 0.44, 1e-4};
+  struct Case {
+    const char* name;
+    double WarpingProperties::*member;
+    double value;
+  } cases[] = {
+      {"as solved", nullptr, 0},
+      {"a shear centre that is NaN", &WarpingProperties::zs, std::nan("")},
+      {"an infinite warping constant", &WarpingProperties::Iw, INFINITY},
+      {"a shear area of 0", &WarpingProperties::Asz, 0},
+      {"an estimate that is NaN", &WarpingProperties::shearError, std::nan("")},
+  };
+  for (const Case& c : cases) {
+    Torsion torsion{0.04, 1e-7};
+    torsion.warping = good;
+    if (c.member) (*torsion.warping).*c.member = c.value;
+    SheetOrProblem s = t;
+    TakeTorsion(torsion, 0.038, s);
+    EXPECT_TRUE(s.sheet.J) << c.name;
+    EXPECT_EQ(s.sheet.zs.has_value(), c.member == nullptr) << c.name;
+    EXPECT_EQ(s.sheet.As_error.has_value(), c.member == nullptr) << c.name;
+    EXPECT_EQ(s.problem, c.member ? "the warping function gave no usable shear centre, warping constant or shear areas; they are left out" : "")
+        << c.name;
+  }
+}
+
 TEST(SheetTorsion, FindsJWithinItsErrorOfTheExactValues) {
   struct Case {
     const char* name;

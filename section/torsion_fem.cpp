@@ -499,8 +499,10 @@ class DegreeSolve {
       std::vector<int> all(static_cast<std::size_t>(space.sideNodes));
       int next = 0;
       for (const int node : sequence) all[static_cast<std::size_t>(node)] = node == 0 ? kFixed : next++;
-      // The flexure functions' loads, moved to the centroid.
-      const std::array<double, 2> centroid{sumX / weights, sumY / weights};
+      // The flexure functions' loads, moved to the centroid (summed only
+      // where they are asked for).
+      const std::array<double, 2> centroid =
+          flexure ? std::array<double, 2>{sumX / weights, sumY / weights} : std::array<double, 2>{0, 0};
       std::vector<Vector> flex;
       if (flexure) {
         flex.assign(2, Vector::Zero(space.sideNodes - 1));

@@ -189,6 +189,60 @@ Cut CutLoops(const Drawing& drawing, const std::vector<std::vector<double>>& ext
   for (const Source& s : cut.sources) features.push_back(s.start);
 
   cut.params.assign(n, {0.0, 1.0});
+  std::vector<char> gapEnd(n, 0);  // per source: the end of a thin gap
+  // The end of a thin gap: a straight piece between two re-entrant corners,
+  // a ninth of its distance to the rest of the drawing or less. Seen from
+  // beyond its length the two corners are one tip, round which the stress
+  // varies as r^(−1/2) (a crack's): rings of interior points round the
+  // piece's middle, geometric (about kGapRatio apart) from a third of that
+  // distance down to the piece's length, and cuts where they meet the gap's
+  // sides. Without them the elements next to the tip are as large as the
+  // wall beyond it, and the bracket narrows slowly however high the degree.
+  for (const std::vector<int>& indices : cut.loopSources) {
+    const std::size_t m = indices.size();
+    if (m < 3) continue;
+    for (std::size_t k = 0; k < m; ++k) {
+      const int inIndex = indices[(k + m - 1) % m], endIndex = indices[k], outIndex = indices[(k + 1) % m];
+      const Source &in = cut.sources[static_cast<std::size_t>(inIndex)],
+                   &end = cut.sources[static_cast<std::size_t>(endIndex)],
+                   &out = cut.sources[static_cast<std::size_t>(outIndex)];
+      if (end.arc) continue;
+      double first = 0, second = 0;
+      if (!(InteriorAngle(in, end, first) > 1.25 * kPi) || !(InteriorAngle(end, out, second) > 1.25 * kPi)) continue;
+      const double length = end.LengthOf(0, 1);
+      if (!(length > 0)) continue;
+      const Point centre = end.At(0.5);
+      double clearance = INFINITY;
+      for (std::size_t j = 0; j < n; ++j) {
+        const int index = static_cast<int>(j);
+        if (index == inIndex || index == endIndex || index == outIndex) continue;
+        clearance = std::min(clearance, cut.sources[j].DistanceTo(centre));
+      }
+      const double reach = std::min({clearance / 3, in.LengthOf(0, 1) / 2, out.LengthOf(0, 1) / 2});
+      if (!(reach > 3 * length)) continue;
+      gapEnd[static_cast<std::size_t>(endIndex)] = 1;
+      // The gap lies on the piece's right: the rings' points on its other
+      // three sides (corners of at least 225° leave the piece's line to the
+      // material), each ring's ends on the gap's sides.
+      const Point along = Times(1 / length, Minus(end.end, end.start));
+      const double gapAngle = AngleOf({along.y, -along.x});
+      const int rings =
+          std::max(1, static_cast<int>(std::ceil(portable::Log(reach / length) / portable::Log(1 / kGapRatio) - 1e-9)));
+      const double ratio = portable::Exp(portable::Log(length / reach) / rings);
+      double r = reach;
+      for (int ring = 0; ring < rings; ++ring, r *= ratio) {
+        for (int s = 1; s < 4; ++s) {
+          const double angle = gapAngle + kPi * s / 2;
+          const Point at{centre.x + r * portable::Cos(angle), centre.y + r * portable::Sin(angle)};
+          // Clear of the gap's sides (the rest of the drawing is three times
+          // farther than the ring).
+          if (in.DistanceTo(at) >= r / 4 && out.DistanceTo(at) >= r / 4) cut.interior.push_back(at);
+        }
+        cut.params[static_cast<std::size_t>(inIndex)].push_back(1 - r / in.LengthOf(0, 1));
+        cut.params[static_cast<std::size_t>(outIndex)].push_back(r / out.LengthOf(0, 1));
+      }
+    }
+  }
   // Corners: geometric layers along both pieces, rings of interior points
   // at a re-entrant corner.
   for (const std::vector<int>& indices : cut.loopSources) {
@@ -212,7 +266,8 @@ Cut CutLoops(const Drawing& drawing, const std::vector<std::vector<double>>& ext
         scale = std::min(scale, cut.sources[j].DistanceTo(v) / 3);
       }
       if (!(scale > 0)) continue;
-      const int layers = reentrant ? kCornerLayers : 1;
+      const bool ofGap = gapEnd[static_cast<std::size_t>(inIndex)] || gapEnd[static_cast<std::size_t>(outIndex)];
+      const int layers = reentrant ? (ofGap ? kGapCornerLayers : kCornerLayers) : 1;
       double r = scale;
       for (int layer = 0; layer < layers; ++layer, r *= kCornerRatio) {
         cut.params[static_cast<std::size_t>(outIndex)].push_back(r / out.LengthOf(0, 1));

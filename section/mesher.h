@@ -11,7 +11,10 @@
 //    ends of thin walls and stay long along them, never shrunk to the wall's
 //    thickness); and at every corner geometric layers kCornerRatio apart,
 //    kCornerLayers of them at a re-entrant corner, where the stress varies as
-//    r^(π/ω − 1), with rings of interior points at the same radii.
+//    r^(π/ω − 1), with rings of interior points at the same radii; round the
+//    end of a thin gap (a short piece between two re-entrant corners) rings
+//    kGapRatio apart from the wall beyond down to the gap's width, the two
+//    corners graded as one crack tip (and kGapCornerLayers each inside).
 // 2. A constrained Delaunay triangulation of those points (the CDT library,
 //    with Shewchuk's robust predicates) keeps every cut piece as an edge and
 //    drops what lies outside the material and in its holes.
@@ -33,6 +36,11 @@ namespace section::torsion {
 
 inline constexpr double kLargestArcAngle = 0.5235987755982988;  // π/6
 inline constexpr double kSizeRatio = 1.0;
+// The rings round the end of a thin gap, as one crack tip: about this ratio
+// apart; and the layers of the gap's two corners, inside the rings (two, not
+// kCornerLayers: a third layer there narrows the bracket by 1 % at most).
+inline constexpr double kGapRatio = 0.3;
+inline constexpr int kGapCornerLayers = 2;
 
 // Level 0 is the mesher's own mesh; each level above halves every element in
 // both directions. Throws std::invalid_argument when the loops make no mesh

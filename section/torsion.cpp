@@ -99,10 +99,17 @@ TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, Warping
     for (int p = level == 0 ? 2 : kRefinedDegree; p <= kHighestDegree;) {
       // The unknowns of degree p, known before it is built: each vertex,
       // p − 1 a side, (p − 1)² an element.
-      const double unknowns = solver.Nodes(p);
-      if (unknowns > kMostTorsionUnknowns && !(level == 0 && p == 2)) {
-        run.torsion.limit = TorsionLimit::Unknowns;
-        return run;
+      if (solver.Nodes(p) > kMostTorsionUnknowns && !(level == 0 && p == 2)) {
+        // Beyond the limit: on the mesher's own mesh the highest degree
+        // above the last that stays within it, if there is one (a narrower
+        // bracket than stopping here); otherwise the bracket as it is.
+        int within = p - 1;
+        while (level == 0 && within > previousDegree && solver.Nodes(within) > kMostTorsionUnknowns) --within;
+        if (level > 0 || within <= previousDegree) {
+          run.torsion.limit = TorsionLimit::Unknowns;
+          return run;
+        }
+        p = within;
       }
       const torsion::Bracket bracket = solver.Solve(p, options.nu);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
@@ -112,14 +119,19 @@ TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, Warping
                             bracket.upper});
       const double lower = std::min(bracket.lower, bracket.upper) - bracket.lowerRounding - kQuadrature * bracket.lower,
                    upper = std::max(bracket.lower, bracket.upper) + bracket.upperRounding + kQuadrature * bracket.upper;
+      double J = (lower + upper) / 2, error = (upper - lower) / (2 * lower);
       if (!(lower > 0)) {
         // The arithmetic cannot tell J from 0 on this mesh: the bracket from
         // 0, which no finer degree narrows enough to serve.
-        run.torsion.J = upper / 2;
-        run.torsion.error = 1;
-      } else {
-        run.torsion.J = (lower + upper) / 2;
-        run.torsion.error = (upper - lower) / (2 * lower);
+        J = upper / 2;
+        error = 1;
+      }
+      // A step whose rounding leaves a wider bracket than an earlier one's
+      // (a higher degree across a wall thin enough for the conditioning to
+      // show) does not replace it: the narrowest bracket is the one written.
+      if (run.levels.size() == 1 || error < run.torsion.error) {
+        run.torsion.J = J;
+        run.torsion.error = error;
       }
       if (run.torsion.error <= options.targetError) {
         run.torsion.limit = TorsionLimit::None;
@@ -141,7 +153,7 @@ TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, Warping
       // in vain. Before there is a rate (or when the last step did not
       // narrow the bracket), kFirstRate: straight to the degree it says, if
       // that is at most three up; otherwise one up, to measure the rate.
-      const double gap = run.torsion.error;
+      const double gap = error;
       int step = 1;
       if (previousGap > gap && gap > 0) {
         const double rate = portable::Log(gap / previousGap) / (p - previousDegree);

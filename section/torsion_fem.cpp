@@ -187,6 +187,7 @@ struct Condensed {
   Vector warpE;         // condensed int grad N . (y, -x), exterior nodes
   double selfLoad = 0;  // b_I K_II^-1 b_I, the interior's own share of the functional
   Vector warpY;         // L^-1 warp_I, for the interior's values
+  Vector loadY;         // L^-1 b_I, for the stress function's interior values (ElementGaps)
   // Where the flexure functions are asked for: their loads about the
   // origin, condensed (exterior) and L^-1 of the interior's, and L^-1 load_I,
   // which moves the first to the centroid once it is known.
@@ -303,6 +304,7 @@ class DegreeSolve {
         c.loadE(r) = sumLoad, c.warpE(r) = sumWarp;
       }
       c.selfLoad = loadY.squaredNorm();
+      if (keepSolutions) c.loadY = loadY;
       if (flexure) CondenseFlexure(rule, basis, shape, c, loadY);
 
       // The boundary edges' share of the enclosed areas.
@@ -442,7 +444,7 @@ class DegreeSolve {
   }
 
   // Prandtl's stress function: the lower bound.
-  void LowerBound(Bracket& bracket) const {
+  void LowerBound(Bracket& bracket) {
     // Prandtl: K phi = 2 (int N, plus the void's area on its constant).
     {
       Vector extra = Vector::Zero(voids);
@@ -485,6 +487,7 @@ class DegreeSolve {
         // share of the functional differs by about r of its terms.
         mapSizes += relative[e] * (std::fabs(4 * c.loadE.dot(exterior)) + std::fabs(energy) + 4 * c.selfLoad);
       }
+      if (keepSolutions) phiKept = phi;
       bracket.lower = J;
       // Each term's rounding is a few units of the last place per operation
       // that made it: the element sums (n^2 points, nE + nI nodes) and the
@@ -504,8 +507,10 @@ class DegreeSolve {
       std::vector<int> all(static_cast<std::size_t>(space.sideNodes));
       int next = 0;
       for (const int node : sequence) all[static_cast<std::size_t>(node)] = node == 0 ? kFixed : next++;
-      // The flexure functions' loads, moved to the centroid.
-      const std::array<double, 2> centroid{sumX / weights, sumY / weights};
+      // The flexure functions' loads, moved to the centroid (summed only
+      // where they are asked for).
+      const std::array<double, 2> centroid =
+          flexure ? std::array<double, 2>{sumX / weights, sumY / weights} : std::array<double, 2>{0, 0};
       std::vector<Vector> flex;
       if (flexure) {
         flex.assign(2, Vector::Zero(space.sideNodes - 1));
@@ -631,6 +636,7 @@ class DegreeSolve {
           }
         }
       }
+      if (keepSolutions) omegaKept = omega, omegaMap = all;
       bracket.upper = J;
       bracket.upperRounding = sizesUpper + kUnit * 4.0 * static_cast<double>(elements) * J;
       if (flexure) {
@@ -640,8 +646,52 @@ class DegreeSolve {
     }
   }
 
+  // The hypercircle's share of each element: the integral over it of
+  // |grad omega - (y, -x) - (dphi/dy, -dphi/dx)|^2, both functions as solved;
+  // the shares sum to the bracket's width, upper - lower. After LowerBound
+  // and UpperBound with keepSolutions set.
+  std::vector<double> ElementGaps() {
+    std::vector<double> gaps(elements, 0);
+    Vector exterior(nE), interior(nI), local(n * n), phiLocal(n * n), gx, gy, fx, fy;
+    GradientScratch products;
+    for (std::size_t e = 0; e < elements; ++e) {
+      const Condensed& c = condensed[e];
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        const int at = omegaMap[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+        exterior(r) = at == kFixed ? 0 : omegaKept(at);
+      }
+      interior = c.warpY - c.shape->Y * exterior;
+      BackSolve(c.shape->L, interior.data());
+      for (Eigen::Index r = 0; r < nE; ++r) local(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
+      for (Eigen::Index r = 0; r < nI; ++r) local(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
+      for (Eigen::Index r = 0; r < nE; ++r) {
+        const int at = unknown[static_cast<std::size_t>(space.exterior[e][static_cast<std::size_t>(r)])];
+        exterior(r) = at == kFixed ? 0 : phiKept(at);
+      }
+      interior = 2 * c.loadY - c.shape->Y * exterior;
+      BackSolve(c.shape->L, interior.data());
+      for (Eigen::Index r = 0; r < nE; ++r) phiLocal(space.exteriorLocal[static_cast<std::size_t>(r)]) = exterior(r);
+      for (Eigen::Index r = 0; r < nI; ++r) phiLocal(space.interiorLocal[static_cast<std::size_t>(r)]) = interior(r);
+      const ElementGeometry& rule = geometryOf(e);
+      const Basis1D& basis = basisFor(RulePoints(mesh.elements[e], p));
+      GradientAt(rule, basis, basis, local, gx, gy, products);
+      GradientAt(rule, basis, basis, phiLocal, fx, fy, products);
+      double sum = 0;
+      for (Eigen::Index q = 0; q < rule.weight.size(); ++q) {
+        const double dx = gx(q) - (rule.y(q) - originY) - fy(q), dy = gy(q) + (rule.x(q) - originX) + fx(q);
+        sum += rule.weight(q) * (dx * dx + dy * dy);
+      }
+      gaps[e] = sum;
+    }
+    return gaps;
+  }
+
+  bool keepSolutions = false;
+
  private:
   static constexpr int kFixed = -1;
+  Vector phiKept, omegaKept;
+  std::vector<int> omegaMap;
 
   const Basis1D& basisFor(int points) {
     auto found = bases.find(points);
@@ -811,16 +861,46 @@ MeshSolver::MeshSolver(const Mesh& mesh) : cache_(std::make_unique<Cache>(mesh))
   if (mesh.elements.empty()) throw std::invalid_argument("the torsion mesh has no elements");
   cache_->topology = TopologyOf(mesh);
   cache_->order = EliminationOrder(cache_->topology);
-  // The warping function's coordinates from the middle of the section, so
-  // that (y, -x) stays small against the warping it is compared with.
+  // The warping function's coordinates from the section's centroid (of
+  // the elements' corners, each element as the quadrilateral of its four),
+  // so that (y, -x) stays small against the warping it is compared with:
+  // about the centroid, nearer the shear centre than the middle of the
+  // extent of an unsymmetric section, the warping function's values are
+  // smaller, and so is the rounding of the gradients made from them across
+  // a thin wall (an open T of walls 1:10^4 reaches 10^-6 so, not from the
+  // middle). Summed from the middle of the extent, so that a section far
+  // from the drawing's origin keeps the digits of its own size.
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-  for (const Element& element : mesh.elements)
-    for (const double xi : {-1.0, 1.0})
-      for (const double eta : {-1.0, 1.0}) {
-        const Point at = mesh.At(element, xi, eta);
-        minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
-      }
-  cache_->originX = (minX + maxX) / 2, cache_->originY = (minY + maxY) / 2;
+  std::vector<std::array<Point, 4>> corners(mesh.elements.size());
+  for (std::size_t e = 0; e < mesh.elements.size(); ++e) {
+    const Element& element = mesh.elements[e];
+    corners[e] = {mesh.At(element, -1, -1), mesh.At(element, 1, -1), mesh.At(element, 1, 1), mesh.At(element, -1, 1)};
+    for (const Point at : corners[e])
+      minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+  }
+  const double middleX = (minX + maxX) / 2, middleY = (minY + maxY) / 2;
+  double area = 0, firstX = 0, firstY = 0;
+  for (const std::array<Point, 4>& quad : corners) {
+    // Each element's share counter-clockwise, whichever way its map turns.
+    double a = 0, fx = 0, fy = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double x0 = quad[k].x - middleX, y0 = quad[k].y - middleY, x1 = quad[(k + 1) % 4].x - middleX,
+                   y1 = quad[(k + 1) % 4].y - middleY;
+      const double cross = x0 * y1 - x1 * y0;
+      a += cross, fx += (x0 + x1) * cross, fy += (y0 + y1) * cross;
+    }
+    const double sense = a < 0 ? -1.0 : 1.0;
+    area += sense * a, firstX += sense * fx, firstY += sense * fy;
+  }
+  // A symmetric section's centroid is the middle (but for rounding): the
+  // middle then, so that its bits do not hang on that rounding.
+  cache_->originX = middleX, cache_->originY = middleY;
+  const double size = std::max(maxX - minX, maxY - minY);
+  if (area > 0 && std::isfinite(firstX) && std::isfinite(firstY)) {
+    const double dx = firstX / (3 * area), dy = firstY / (3 * area);
+    if (std::fabs(dx) > 1e-6 * size) cache_->originX = middleX + dx;
+    if (std::fabs(dy) > 1e-6 * size) cache_->originY = middleY + dy;
+  }
 }
 
 MeshSolver::~MeshSolver() = default;
@@ -855,10 +935,11 @@ double MeshSolver::Nodes(int p) const {
          static_cast<double>(cache_->mesh.elements.size()) * (p - 1) * (p - 1);
 }
 
-Bracket MeshSolver::Solve(int p, std::optional<double> nu) {
+Bracket MeshSolver::Solve(int p, std::optional<double> nu, std::vector<double>* gaps) {
   if (p < 2 || p > 16) throw std::invalid_argument("the torsion solver's degree must lie between 2 and 16");
   DegreeSolve degree(cache_->mesh, cache_->topology, cache_->order, cache_->originX, cache_->originY,
                      cache_->geometry, p);
+  degree.keepSolutions = gaps != nullptr;
   if (nu) degree.AskFlexure(*nu);
   degree.CondenseElements();
   degree.NumberUnknowns();
@@ -867,6 +948,7 @@ Bracket MeshSolver::Solve(int p, std::optional<double> nu) {
   bracket.unknowns = degree.Unknowns();
   degree.LowerBound(bracket);
   degree.UpperBound(bracket);
+  if (gaps) *gaps = degree.ElementGaps();
   cache_->geometry = degree.TakeGeometry();
   return bracket;
 }

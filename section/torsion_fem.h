@@ -29,6 +29,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "section/torsion_mesh.h"
 
@@ -92,8 +93,11 @@ class MeshSolver {
   // With a Poisson's ratio, the warping function's and the flexure
   // functions' integrals too (Bracket::warping), the flexure problems solved
   // with the factorisation of the warping function's: J's bounds are the
-  // same bits either way.
-  Bracket Solve(int p, std::optional<double> nu = std::nullopt);
+  // same bits either way. With `gaps`, each element's share of the
+  // bracket's width too (the hypercircle: the integral over the element of
+  // the squared difference of the two functions' stresses; they sum to
+  // upper − lower), an indicator of where the mesh is too coarse.
+  Bracket Solve(int p, std::optional<double> nu = std::nullopt, std::vector<double>* gaps = nullptr);
   // The warping and flexure functions' integrals of degree p alone (the
   // upper bound of J with them, no lower bound).
   WarpingSums SolveWarping(int p, double nu);

@@ -196,6 +196,35 @@ TEST(TorsionMesh, IntegratesAreaAndMomentsExactly) {
   }
 }
 
+// Each element's share of the bracket (the hypercircle: the squared
+// difference of the two functions' stresses over it) is never negative, and
+// the shares sum to the bracket's width, voids' constants and arcs
+// included.
+TEST(TorsionMesh, SharesTheBracketAmongItsElements) {
+  const std::pair<const char*, Drawing> cases[] = {
+      {"T-section", Box({2, 0.25, 0, 0, 0.5, 0, 1, {}})},
+      {"cell with a gap of 1e-4", Box({1, 0.05, 1, 0.05, 1 - 1e-4, 0, 0.6, 1.0})},
+      {"bridge slab", Slab({0.99, 0.6, 0.38, 0.08, 0.12, 2})},
+      {"ring", Ring(0.5, 0.3)},
+  };
+  for (const auto& [name, drawing] : cases) {
+    SCOPED_TRACE(name);
+    const torsion::Mesh mesh = torsion::MeshLoops(drawing, 0);
+    torsion::MeshSolver solver(mesh);
+    for (const int p : {2, 4}) {
+      std::vector<double> gaps;
+      const torsion::Bracket bracket = solver.Solve(p, std::nullopt, &gaps);
+      ASSERT_EQ(gaps.size(), mesh.elements.size());
+      double sum = 0;
+      for (const double gap : gaps) {
+        EXPECT_GE(gap, 0);
+        sum += gap;
+      }
+      EXPECT_LE(std::fabs(sum - (bracket.upper - bracket.lower)), 1e-9 * bracket.upper) << "degree " << p;
+    }
+  }
+}
+
 TEST(SolveTorsion, RefusesWhatCannotBeMeshed) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const auto square = [](double left, double size) {
@@ -254,6 +283,10 @@ TEST(SolveTorsion, SolvesWhatIsDrawnOrTheDrawingRefusesIt) {
        RingJ(2.503980053683479, 2.503980025697802), 1e-5, nullptr},
       {"ring of a hole 1e-6 R1", DrawAnnular({0.412116, 4.32646e-07}), RingJ(0.412116, 4.32646e-07), 1e-6, nullptr},
       {"rectangle 1:10,000 as the webs", DrawRectTBox({0, 0, 0, 0, 1, 0, 0.0001, 0.0}), RectangleJ(1, 0.0001), 1e-5, nullptr},
+      // The warping function about the centroid: about the middle of the
+      // extent its values across the flange are twice as large, and so is
+      // their rounding (1.2e-6).
+      {"open T of walls 1:10,000", DrawRectTBox({1, 0.0001, 0, 0, 0.0001, 0, 1, 0.0}), {}, 1e-6, nullptr},
       {"cells 99, webs 1.6e-6", DrawRectTBox({0.585694, 0.230321, 0.585694, 0.106655, 1.61185e-06, 0.0873451, 0.0108315, 99.0}), {}, 1e-2, nullptr},
       {"a cell's gap below the resolution", DrawRectTBox({1, 0.05, 1, 0.05, 0.9999999999, 0, 0.6, 1.0}), {}, 0, "a side of the section is 1e-10 m long"},
       {"a web 1e-9 narrower than its flange", DrawRectTBox({0.5, 0.1, 0, 0, 0.4999999995, 0, 0.6, 0.0}), {}, 0, "a side of the section is 2.5e-10 m long"},
@@ -320,25 +353,61 @@ TEST(SolveTorsion, BoundsSmallHolesByThePhiThatVaries) {
   EXPECT_LE(slab.error, 2e-7);
 }
 
+// At the limit of unknowns: the highest degree that stays within it, not
+// the degree the rate asked for (beyond it) nor a stop at the first step;
+// the limit said, no solve beyond it, and the narrowest bracket of the steps
+// written.
+TEST(SolveTorsion, GoesAsFarAsTheLimitAllows) {
+  struct Case {
+    const char* name;
+    Drawing drawing;
+    int degree;         // of the last step
+    double most;        // its J_error at most
+    TorsionLimit limit;
+  };
+  const Case cases[] = {
+      {"38 cells", Box({1.56323, 0.0839771, 2.33517, 0.114526, 0.0856232, 0.573683, 1.75763, 38.0}), 3, 3e-5,
+       TorsionLimit::Unknowns},
+      {"slab of 12 voids, side walls 9e-6", Slab({3.23036, 0.305873, 0.269188, 0.0365106, 8.99409e-06, 12}), 4, 1e-6,
+       TorsionLimit::None},
+      {"100 cells", Box({10, 0.1, 10, 0.1, 0.2, 9, 1, 100.0}), 2, 5e-4, TorsionLimit::Unknowns},
+      // A bottom flange 3.2e-6 thick: p = 7, the last within the limit, is
+      // wider (4.8e-6) than p = 6 for the rounding; p = 6's bracket is written.
+      {"3 cells, a flange of 3.2e-6", Box({2.59682, 0.0143065, 2.09684, 3.23557e-06, 8.11699e-06, 4.06868e-06, 1.61971, 3.0}),
+       7, 3e-6, TorsionLimit::Unknowns},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TorsionRun run = SolveTorsionWithLevels(c.drawing);
+    ASSERT_FALSE(run.levels.empty());
+    EXPECT_EQ(run.levels.back().p, c.degree);
+    EXPECT_EQ(run.torsion.limit, c.limit);
+    EXPECT_LE(run.torsion.error, c.most);
+    for (const TorsionLevel& level : run.levels) EXPECT_LE(level.unknowns, kMostTorsionUnknowns);
+  }
+}
+
 // A cell's gap closing towards the drawing's resolution: J rises as the gap
-// closes (material added), every bound overlaps the next in that sense,
-// and J tends to the J of the cell with its wall, 0.0568887 (the section
-// with a gap of 1e-8, within its bound), never to the solid section's
-// 0.06500899.
+// closes (material added), every bound overlaps the next in that sense, each
+// reaches the target (the ends of the gap graded as crack tips: without
+// them the bound stays at 1e-4 to 1e-3 from a gap of 1e-4 down), and J
+// tends to the J of the cell with its wall, 0.0568915 (the section with a
+// gap of 1e-8, within its bound), never to the solid section's 0.06500899.
 TEST(SolveTorsion, FollowsACellsGapAsItCloses) {
   std::vector<Torsion> sequence;
   for (const double gap : {1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8}) {
     const Torsion torsion = SolveTorsion(Box({1, 0.05, 1, 0.05, 1 - gap, 0, 0.6, 1.0}));
     SCOPED_TRACE(gap);
-    EXPECT_LE(torsion.error, 2e-2);
-    EXPECT_LT(torsion.J * (1 - torsion.error), 0.0568887);
+    EXPECT_LE(torsion.error, 1e-6);
+    EXPECT_EQ(torsion.limit, TorsionLimit::None);
+    EXPECT_LT(torsion.J * (1 - torsion.error), 0.0568915);
     if (!sequence.empty()) {
       EXPECT_GE(torsion.J * (1 + torsion.error), sequence.back().J * (1 - sequence.back().error));
     }
     sequence.push_back(torsion);
   }
   const Torsion& closest = sequence.back();
-  EXPECT_LE(std::fabs(closest.J - 0.0568887), closest.error * closest.J + 1e-7);
+  EXPECT_LE(std::fabs(closest.J - 0.0568915), closest.error * closest.J + 1e-7);
 }
 
 // Walls thinning to 1:10,000: rectangles three ways against Saint-Venant's

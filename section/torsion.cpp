@@ -72,14 +72,34 @@ struct WarpingHistory {
   // warping function is 0 from the start), the next degree's warping and
   // flexure functions are solved for them (J stays the first one's; the
   // rate of the step is not known, taken as fast).
-  void Complete(torsion::MeshSolver& solver, int p, double nu) {
-    if (!before && p < kHighestDegree && solver.Nodes(p + 1) <= kMostTorsionUnknowns)
-      Add(solver.SolveWarping(p + 1, nu), 0);
+  void Complete(torsion::MeshSolver& solver, int p, std::optional<double> nu) {
+    if (nu && !before && p < kHighestDegree && solver.Nodes(p + 1) <= kMostTorsionUnknowns)
+      Add(solver.SolveWarping(p + 1, *nu), 0);
   }
 };
 
-// The refinement of J, the warping sums of its solves kept in `history`.
-TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, WarpingHistory& history) {
+// A ring's or a solid circle's: the warping function is 0, so the shear
+// centre is the centre and Iw = 0, exactly; the shear areas are the
+// energy-equivalent ones of the exact flexure stresses, A·6(1 + ν)²(1 + m²)²
+// /((7 + 14ν + 8ν²)(1 + m²)² + 4(5 + 10ν + 4ν²)m²), m = R2/R1 (a sum of
+// positive terms: some ten roundings, kRingRounding). Empty for any other
+// drawing.
+constexpr double kRingRounding = 1e-14;
+std::optional<WarpingProperties> RingWarping(const Drawing& drawing, double nu) {
+  const std::optional<Circles> circles = ConcentricCircles(drawing);
+  if (!circles) return std::nullopt;
+  const double m = circles->inner / circles->outer, m2 = m * m, s = (1 + m2) * (1 + m2);
+  const double k = 6 * (1 + nu) * (1 + nu) * s / ((7 + 14 * nu + 8 * nu * nu) * s + 4 * (5 + 10 * nu + 4 * nu * nu) * m2);
+  WarpingProperties w;
+  w.Asy = w.Asz = IntegralsOf(*circles).area * k;
+  w.shearError = kRingRounding;
+  return w;
+}
+
+// The refinement of J, the warping sums of its solves kept in `history`
+// (none without `nu`).
+TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, std::optional<double> nu,
+                  WarpingHistory& history) {
   if (!(options.targetError > 0)) throw std::invalid_argument("the torsion solver's target error must be positive");
   TorsionRun run;
   run.torsion.target = options.targetError;
@@ -111,7 +131,7 @@ TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, Warping
         }
         p = within;
       }
-      const torsion::Bracket bracket = solver.Solve(p, options.nu);
+      const torsion::Bracket bracket = solver.Solve(p, nu);
       if (!(bracket.lower > 0) || !std::isfinite(bracket.upper))
         throw std::runtime_error("the torsion solver found no positive J");
       history.Add(bracket.warping, (bracket.upper - bracket.lower) / bracket.lower);
@@ -135,14 +155,14 @@ TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, Warping
       }
       if (run.torsion.error <= options.targetError) {
         run.torsion.limit = TorsionLimit::None;
-        history.Complete(solver, p, options.nu);
+        history.Complete(solver, p, nu);
         return run;
       }
       // No space narrows the bracket below what the rounding leaves.
       const double rounding = (bracket.lowerRounding + bracket.upperRounding) / (2 * bracket.lower) + kQuadrature;
       if (rounding > options.targetError / 2) {
         run.torsion.limit = TorsionLimit::Rounding;
-        history.Complete(solver, p, options.nu);
+        history.Complete(solver, p, nu);
         return run;
       }
       run.torsion.limit = TorsionLimit::Degree;
@@ -176,9 +196,12 @@ TorsionRun Refine(const Drawing& drawing, const TorsionOptions& options, Warping
 TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& options) {
   if (!(options.nu > -1 && options.nu <= 0.5))
     throw std::invalid_argument("Poisson's ratio must lie above -1 and at most 0.5");
+  const std::optional<WarpingProperties> ring = options.ringsInClosedForm ? RingWarping(drawing, options.nu) : std::nullopt;
   WarpingHistory history;
-  TorsionRun run = Refine(drawing, options, history);
-  if (history.last && history.before) {
+  TorsionRun run = Refine(drawing, options, ring ? std::nullopt : std::optional<double>(options.nu), history);
+  if (ring) {
+    run.torsion.warping = ring;
+  } else if (history.last && history.before) {
     const double rate = history.beforeGap > 0 ? history.lastGap / history.beforeGap : 1;
     run.torsion.warping = EstimateWarping(*history.last, *history.before, rate, run.torsion.error, Extent(drawing));
   } else if (history.last) {

@@ -11,6 +11,10 @@ namespace section {
 struct TorsionOptions {
   double targetError = 1e-6;  // relative; refinement stops when J_error reaches it
   double nu = 0.2;            // Poisson's ratio, for the flexure problems of the shear areas
+  // A ring's or a solid circle's shear centre, warping constant and shear
+  // areas by their closed forms, exact to a few units of rounding; false:
+  // solved on the mesh as every other section's are (to test the elements).
+  bool ringsInClosedForm = true;
 };
 
 // What the warping function and the flexure functions give beside J, on the

@@ -42,9 +42,11 @@ Drawing Outline(const std::vector<Point>& vertices) {
   return read.drawing;
 }
 
-WarpingProperties WarpingOf(const Drawing& drawing, double nu = 0.2) {
+// `onTheMesh`: a ring's too, not by its closed forms.
+WarpingProperties WarpingOf(const Drawing& drawing, double nu = 0.2, bool onTheMesh = false) {
   TorsionOptions options;
   options.nu = nu;
+  options.ringsInClosedForm = !onTheMesh;
   const Torsion torsion = SolveTorsion(drawing, options);
   EXPECT_TRUE(torsion.warping.has_value());
   return torsion.warping.value_or(WarpingProperties{});
@@ -122,8 +124,10 @@ struct Exact {
 // shear centre), 1e-2 (Iw) and 2e-2 (the shear areas): they overstate the
 // error, which the change from a coarser solve stands for.
 TEST(Warping, ReachesExactValuesWithinItsEstimates) {
-  const double circle = pi * 0.25, ring = pi * (0.25 - 0.09), thin = pi * (1 - 0.99 * 0.99),
-               thinner = pi * (1 - 0.9999 * 0.9999), thinnest = pi * (1 - 0.999999 * 0.999999),
+  // (The areas with 1 − m as a factor, exact in doubles: 1 − m² loses the
+  // digits of a thin wall.)
+  const double circle = pi * 0.25, ring = pi * (0.25 - 0.09), thin = pi * (1 - 0.99) * (1 + 0.99),
+               thinner = pi * (1 - 0.9999) * (1 + 0.9999), thinnest = pi * (1 - 0.999999) * (1 + 0.999999),
                hole = pi * (1 - 1e-4);
   const Exact cases[] = {
       {"solid circle, nu = 0", Ring(0.5, 0), 0, 0, circle * CircleShearCoefficient(0), circle * CircleShearCoefficient(0)},
@@ -152,9 +156,19 @@ TEST(Warping, ReachesExactValuesWithinItsEstimates) {
       {"4 x 1 stacked, nu = 0.2", Box({4, 0.25, 4, 0.35, 4, 0, 0.4, 0.0}), 0.2, RectangleIw(4, 1),
        RectangleShearArea(1, 4, 0.2), RectangleShearArea(4, 1, 0.2)},
   };
+  // Every case solved on the mesh, and the rings by their closed forms too.
+  for (const bool onTheMesh : {true, false})
   for (const Exact& c : cases) {
-    SCOPED_TRACE(c.name);
-    const WarpingProperties w = WarpingOf(c.drawing, c.nu);
+    const bool round = c.name.find("ring") != std::string::npos || c.name.find("circle") != std::string::npos;
+    if (!onTheMesh && !round) continue;
+    SCOPED_TRACE(c.name + (onTheMesh ? ", on the mesh" : ", closed forms"));
+    const WarpingProperties w = WarpingOf(c.drawing, c.nu, onTheMesh);
+    if (!onTheMesh) {
+      // Exact but for the rounding of the areas' formula.
+      EXPECT_EQ(w.centreError, 0);
+      EXPECT_EQ(w.IwError, 0);
+      EXPECT_LE(w.shearError, 1e-14);
+    }
     // Every axis of a ring and a rectangle is one of symmetry.
     EXPECT_EQ(w.ys, 0);
     EXPECT_EQ(w.zs, 0);
@@ -173,7 +187,7 @@ TEST(Warping, ReachesExactValuesWithinItsEstimates) {
       // (The ring of 1:10^6 is at the end of the flexure functions' digits:
       // its Asy and Asz, equal by symmetry, come out 1.3 % and 0.4 % high,
       // the rounding of their solutions, which the estimate measures.)
-      EXPECT_LE(w.shearError, c.name == "ring 1:10^6" ? 0.25 : 2e-2);
+      EXPECT_LE(w.shearError, c.name == "ring 1:10^6" && onTheMesh ? 0.25 : 2e-2);
     }
   }
 }
@@ -182,8 +196,12 @@ TEST(Warping, ReachesExactValuesWithinItsEstimates) {
 // functions' solutions leaves no digit of the shear areas (they come out 4
 // and 7 times the exact one), and their estimate says so; Iw stays 0.
 TEST(Warping, SaysWhereTheRoundingLeavesNoDigits) {
-  const WarpingProperties w = WarpingOf(Ring(1, 1 - 1e-8), 0.2);
-  const double exact = pi * (1 - (1 - 1e-8) * (1 - 1e-8)) * RingShearCoefficient(1, 1 - 1e-8, 0.2);
+  const WarpingProperties w = WarpingOf(Ring(1, 1 - 1e-8), 0.2, true);
+  const double exact = pi * (1 - (1 - 1e-8)) * (1 + (1 - 1e-8)) * RingShearCoefficient(1, 1 - 1e-8, 0.2);
+  // By the closed forms, the program's way for a ring, the exact value.
+  const WarpingProperties closed = WarpingOf(Ring(1, 1 - 1e-8), 0.2);
+  EXPECT_LE(std::fabs(closed.Asy - exact), 1e-15 * exact);
+  EXPECT_EQ(closed.Asy, closed.Asz);
   EXPECT_GT(std::fabs(w.Asy - exact), 0.5 * exact);
   EXPECT_LE(std::fabs(w.Asy - exact), w.shearError * exact);
   EXPECT_LE(std::fabs(w.Asz - exact), w.shearError * exact);

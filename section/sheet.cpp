@@ -168,12 +168,8 @@ void TakeTorsion(const Torsion& torsion, std::optional<double> legacyIT, SheetOr
   }
   if (legacyIT && std::isfinite(*legacyIT / torsion.J)) s.IT_over_J = *legacyIT / torsion.J;
   const std::optional<WarpingProperties>& w = torsion.warping;
-  // Each a finite number, the areas positive, the errors at least 0, or
-  // none of them: never a NaN in a column.
-  const bool usable = w && std::isfinite(w->ys) && std::isfinite(w->zs) && std::isfinite(w->Iw) && w->Iw >= 0 &&
-                      Usable(w->Asy) && Usable(w->Asz) && std::isfinite(w->centreError) && w->centreError >= 0 &&
-                      std::isfinite(w->IwError) && w->IwError >= 0 && std::isfinite(w->shearError) &&
-                      w->shearError >= 0;
+  // All of them or none: never a NaN in a column.
+  const bool usable = w && Usable(*w);
   if (w && !usable && out.problem.empty())
     out.problem = "the warping function gave no usable shear centre, warping constant or shear areas; they are left out";
   if (usable) {

@@ -207,12 +207,8 @@ TorsionRun SolveTorsionWithLevels(const Drawing& drawing, const TorsionOptions& 
   } else if (history.last) {
     run.torsion.warping = UnestimatedWarping(*history.last);
   }
-  // Beyond double's range (an Iw of a section 10^51 m across), none.
-  if (const auto& w = run.torsion.warping;
-      w && !(std::isfinite(w->ys) && std::isfinite(w->zs) && std::isfinite(w->centreError) && std::isfinite(w->Iw) &&
-             std::isfinite(w->IwError) && w->Asy > 0 && w->Asz > 0 && std::isfinite(w->Asy) &&
-             std::isfinite(w->Asz) && std::isfinite(w->shearError)))
-    run.torsion.warping.reset();
+  // Beyond double's range, none.
+  if (run.torsion.warping && !Usable(*run.torsion.warping)) run.torsion.warping.reset();
   if (run.torsion.warping) {
     const MirrorAxes axes = MirrorAxesOf(drawing);
     if (axes.vertical) run.torsion.warping->ys = 0;

@@ -209,6 +209,13 @@ MirrorAxes MirrorAxesOf(const Drawing& drawing) {
   return {MirroredOnto(pieces, true, x, tolerance), MirroredOnto(pieces, false, y, tolerance), x, y};
 }
 
+bool Usable(const WarpingProperties& w) {
+  const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+  const auto atLeastZero = [](double v) { return std::isfinite(v) && v >= 0; };
+  return std::isfinite(w.ys) && std::isfinite(w.zs) && atLeastZero(w.Iw) && positive(w.Asy) && positive(w.Asz) &&
+         atLeastZero(w.centreError) && atLeastZero(w.IwError) && atLeastZero(w.shearError);
+}
+
 WarpingProperties UnestimatedWarping(const torsion::WarpingSums& only) {
   WarpingProperties w = WarpingOf(only);
   w.centreError = w.IwError = w.shearError = 1;

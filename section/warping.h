@@ -58,4 +58,9 @@ MirrorAxes MirrorAxesOf(const Drawing& drawing);
 // Where only one solve was made: every error is 1 (nothing is known of it).
 WarpingProperties UnestimatedWarping(const torsion::WarpingSums& only);
 
+// Whether every value can stand in a column: finite numbers, Iw and the
+// errors at least 0, the shear areas above 0 (beyond double's range, an Iw
+// of a section 10^51 m across, they are not).
+bool Usable(const WarpingProperties& w);
+
 }  // namespace section
